@@ -1,0 +1,23 @@
+#pragma once
+// Frame time and game time, in seconds. The world advances it once per frame.
+namespace engine {
+
+class Clock {
+public:
+    // Duration of the last frame.
+    static float deltaTime() { return s_delta; }
+    // Time since the application started.
+    static float time() { return static_cast<float>(s_time); }
+    static double timeExact() { return s_time; }
+    static long frameCount() { return s_frames; }
+
+    static void advance(float delta);
+    static void reset();
+
+private:
+    static inline float s_delta = 0.0f;
+    static inline double s_time = 0.0;
+    static inline long s_frames = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : m_world(world), m_name(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Sequences first, so that no suspended frame outlives its component.
+    for (auto& c : m_components) {
+        m_world.stopAllSequences(*c);
+        m_world.unregisterComponent(*c);
+    }
+    // Components go in reverse order of creation.
+    while (!m_components.empty()) {
+        m_components.pop_back();
+    }
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    m_world.registerComponent(*component);
+    m_components.push_back(std::move(component));
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
+    const Vec3 world = m_transform.position();
+    if (m_parent) {
+        std::erase(m_parent->m_children, this);
+    }
+    m_parent = parent;
+    if (m_parent) {
+        m_parent->m_children.push_back(this);
+    }
+    if (keepWorldPosition) {
+        m_transform.setPosition(world);
+    }
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->m_parent) {
+        if (!o->m_active) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (m_active == active) {
+        return;
+    }
+    m_active = active;
+    if (!active) {
+        stopSequencesInTree();
+    }
+}
+
+void GameObject::stopSequencesInTree() {
+    for (auto& c : m_components) {
+        m_world.stopAllSequences(*c);
+    }
+    for (GameObject* child : m_children) {
+        child->stopSequencesInTree();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+// A scene object: a node of the scene tree with a name, tag, layer, transform and
+// components. Active in the hierarchy when it and all its parents are active.
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& world() const { return m_world; }
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void setTag(std::string tag) { m_tag = std::move(tag); }
+    // Layer number 0..31, matched against cameras' culling masks.
+    int layer() const { return m_layer; }
+    void setLayer(int layer) { m_layer = layer; }
+
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+
+    GameObject* parent() const { return m_parent; }
+    const std::vector<GameObject*>& children() const { return m_children; }
+    // Keeps the local position unless keepWorldPosition.
+    void setParent(GameObject* parent, bool keepWorldPosition = false);
+
+    bool activeSelf() const { return m_active; }
+    bool activeInHierarchy() const;
+    // Deactivating ends the sequences of its components and of its children's.
+    void setActive(bool active);
+    bool destroyed() const { return m_destroyed; }
+
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        s_constructing = this;
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        s_constructing = nullptr;
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <class T> T* getComponent() const {
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    // On this object or the nearest parent that has one.
+    template <class T> T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->m_parent) {
+            if (T* t = o->getComponent<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    // Depth first, this object included, active or not.
+    template <class T> T* getComponentInChildren() const {
+        if (T* t = getComponent<T>()) {
+            return t;
+        }
+        for (const GameObject* c : m_children) {
+            if (T* t = c->getComponentInChildren<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> void getComponentsInChildren(std::vector<T*>& out) const {
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        for (const GameObject* c : m_children) {
+            c->getComponentsInChildren(out);
+        }
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    // The object under construction while a component's constructor runs.
+    static GameObject* constructing() { return s_constructing; }
+
+private:
+    friend class World;
+    void attach(std::unique_ptr<Component> component);
+    void stopSequencesInTree();
+
+    World& m_world;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    Transform m_transform{*this};
+    GameObject* m_parent = nullptr;
+    std::vector<GameObject*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    bool m_active = true;
+    bool m_destroyed = false;
+    bool m_persistent = false;
+
+    static inline GameObject* s_constructing = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/Sequence.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <exception>
+
+namespace engine {
+
+void Sequence::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::error(std::string("sequence ") + (state ? state->name : "?") + " failed: " + e.what());
+    } catch (...) {
+        Log::error(std::string("sequence ") + (state ? state->name : "?") + " failed");
+    }
+}
+
+Sequence::~Sequence() {
+    if (m_handle) {
+        m_handle.destroy();
+    }
+}
+
+Sequence::Handle Sequence::release() {
+    Handle h = m_handle;
+    m_handle = {};
+    return h;
+}
+
+bool SequenceHandle::running() const {
+    return m_id != 0 && World::hasCurrent() && World::current().isSequenceRunning(m_id);
+}
+
+void SequenceHandle::await_suspend(Sequence::Handle h) const {
+    SequenceState& s = *h.promise().state;
+    s.wait = SequenceWait::Sequence;
+    s.waitFor = m_id;
+}
+
+void NextFrame::await_suspend(Sequence::Handle h) const {
+    SequenceState& s = *h.promise().state;
+    s.wait = SequenceWait::NextFrame;
+    s.suspendedFrame = World::current().frame();
+}
+
+void WaitSeconds::await_suspend(Sequence::Handle h) const {
+    SequenceState& s = *h.promise().state;
+    s.wait = SequenceWait::Seconds;
+    s.resumeAt = Clock::timeExact() + static_cast<double>(seconds);
+}
+
+} // namespace engine

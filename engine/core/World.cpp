@@ -1,0 +1,374 @@
+#include "engine/core/World.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Gui.h"
+#include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/ColliderSystem.h"
+#include "engine/physics/TriggerSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+World::World(WorldOptions options)
+    : m_colliders(std::make_unique<ColliderSystem>()),
+      m_triggers(std::make_unique<TriggerSystem>()), m_render(std::make_unique<RenderSystem>()),
+      m_audio(std::make_unique<AudioSystem>()), m_pointer(std::make_unique<Pointer>()),
+      m_store(options.store ? std::move(options.store) : std::make_unique<SettingsStore>()),
+      m_resources(std::make_unique<Resources>()), m_screen(std::make_unique<Screen>()),
+      m_application(std::make_unique<Application>()), m_gui(std::make_unique<Gui>()) {
+    m_screen->setSize(options.screenWidth, options.screenHeight);
+    m_sequences.reserve(64);
+    s_current = this;
+}
+
+World::~World() {
+    // Children before parents: objects are deleted in reverse creation order.
+    while (!m_objects.empty()) {
+        m_objects.pop_back();
+    }
+    if (s_current == this) {
+        s_current = nullptr;
+    }
+}
+
+World& World::current() {
+    assert(s_current && "no world is running");
+    return *s_current;
+}
+
+bool World::hasCurrent() { return s_current != nullptr; }
+
+// ---------------------------------------------------------------- scene objects
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *m_objects.back();
+    if (parent) {
+        object.setParent(parent);
+    }
+    return object;
+}
+
+GameObject& World::instantiate(const Template& source, Vec3 position, GameObject* parent) {
+    GameObject& root = source(*this);
+    if (parent) {
+        root.setParent(parent);
+    }
+    root.transform().setPosition(position);
+    return root;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& object : m_objects) {
+        if (!object->m_destroyed && object->name() == name && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::destroy(GameObject& object) {
+    if (!object.m_destroyed) {
+        m_pendingDestroy.push_back(&object);
+    }
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    root->m_persistent = true;
+}
+
+void World::setSceneBuilder(std::function<void(World&)> builder) {
+    m_sceneBuilder = std::move(builder);
+}
+
+void World::loadScene() {
+    if (m_sceneBuilder) {
+        m_sceneBuilder(*this);
+    }
+}
+
+void World::requestSceneReload() { m_reloadRequested = true; }
+
+void World::sendMessage(GameObject& target, std::string_view name, const std::any& argument) {
+    bool handled = false;
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        handled = target.components()[i]->onMessage(name, argument) || handled;
+    }
+    if (!handled) {
+        Log::error("SendMessage " + std::string(name) + " has no receiver on " + target.name());
+    }
+}
+
+void World::registerComponent(Component& component) {
+    component.m_registryIndex = m_components.size();
+    m_components.push_back(&component);
+}
+
+void World::unregisterComponent(Component& component) {
+    if (component.m_registryIndex < m_components.size() &&
+        m_components[component.m_registryIndex] == &component) {
+        m_components[component.m_registryIndex] = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void World::step(float deltaTime) {
+    ++m_frame;
+    Clock::advance(deltaTime);
+    MainThreadQueue::drain();
+    m_pointer->sample();
+    m_triggers->dispatchContacts();
+    runUpdates();
+    resumeSequences();
+    processDestroys();
+    m_store->flush();
+    renderFrame();
+    m_audio->update(deltaTime);
+}
+
+void World::runUpdates() {
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (!c || !c->m_enabled || !c->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        if (!c->m_started) {
+            c->m_started = true;
+            c->start();
+            if (!m_components[i] || !c->isActiveAndEnabled()) {
+                continue;
+            }
+        }
+        c->update();
+    }
+}
+
+void World::renderFrame() {
+    m_gui->beginFrame();
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->isActiveAndEnabled()) {
+            c->onGui();
+        }
+    }
+    m_render->renderFrame();
+}
+
+void World::processDestroys() {
+    if (m_reloadRequested) {
+        for (const auto& object : m_objects) {
+            if (!object->parent() && !object->m_persistent) {
+                m_pendingDestroy.push_back(object.get());
+            }
+        }
+    }
+    if (!m_pendingDestroy.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(m_pendingDestroy);
+        for (GameObject* root : roots) {
+            destroyNow(*root);
+        }
+        // Move the doomed objects out, then delete them newest first (children first).
+        auto doomed = std::stable_partition(m_objects.begin(), m_objects.end(),
+                                            [](const auto& o) { return !o->m_destroyed; });
+        std::vector<std::unique_ptr<GameObject>> graveyard(std::make_move_iterator(doomed),
+                                                           std::make_move_iterator(m_objects.end()));
+        m_objects.erase(doomed, m_objects.end());
+        while (!graveyard.empty()) {
+            graveyard.pop_back();
+        }
+        std::erase(m_components, nullptr);
+        for (size_t i = 0; i < m_components.size(); ++i) {
+            m_components[i]->m_registryIndex = i;
+        }
+    }
+    if (m_reloadRequested) {
+        m_reloadRequested = false;
+        loadScene();
+    }
+}
+
+void World::destroyNow(GameObject& object) {
+    if (object.m_destroyed) {
+        return;
+    }
+    object.m_destroyed = true;
+    object.stopSequencesInTree();
+    if (object.parent()) {
+        object.setParent(nullptr);
+    }
+    std::vector<GameObject*> stack(object.children().begin(), object.children().end());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->m_destroyed = true;
+        stack.insert(stack.end(), o->children().begin(), o->children().end());
+    }
+}
+
+// ---------------------------------------------------------------- timed sequences
+
+SequenceHandle World::startSequence(Component& owner, std::string name, Sequence sequence) {
+    Sequence::Handle handle = sequence.release();
+    if (!handle) {
+        return {};
+    }
+    if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
+        Log::warning("sequence " + name + " not started: " + owner.gameObject().name() +
+                     " is inactive");
+        handle.destroy();
+        return {};
+    }
+    auto state = std::make_unique<SequenceState>();
+    state->owner = &owner;
+    state->name = std::move(name);
+    state->handle = handle;
+    state->id = m_nextSequenceId++;
+    handle.promise().state = state.get();
+    SequenceState& ref = *state;
+    m_sequences.push_back(std::move(state));
+    resume(ref); // the first step runs at once
+    return SequenceHandle(ref.id);
+}
+
+void World::resume(SequenceState& state) {
+    state.running = true;
+    state.wait = SequenceWait::None;
+    state.handle.resume();
+    state.running = false;
+    if (state.cancelled || state.handle.done()) {
+        finish(state);
+    }
+}
+
+void World::finish(SequenceState& state) {
+    if (state.finished) {
+        return;
+    }
+    state.finished = true;
+    if (state.handle) {
+        state.handle.destroy();
+        state.handle = {};
+    }
+    for (const auto& other : m_sequences) {
+        if (!other->finished && other->wait == SequenceWait::Sequence &&
+            other->waitFor == state.id) {
+            other->wait = SequenceWait::Ready;
+            m_wakePending = true;
+        }
+    }
+}
+
+void World::stopState(SequenceState& state) {
+    if (state.finished) {
+        return;
+    }
+    if (state.running) {
+        state.cancelled = true; // destroyed once it hands control back
+    } else {
+        finish(state);
+    }
+}
+
+void World::stopSequences(const Component& owner, std::string_view name) {
+    for (size_t i = 0; i < m_sequences.size(); ++i) {
+        SequenceState& s = *m_sequences[i];
+        if (s.owner == &owner && s.name == name) {
+            stopState(s);
+        }
+    }
+}
+
+void World::stopAllSequences(const Component& owner) {
+    for (size_t i = 0; i < m_sequences.size(); ++i) {
+        SequenceState& s = *m_sequences[i];
+        if (s.owner == &owner) {
+            stopState(s);
+        }
+    }
+}
+
+bool World::isSequenceRunning(const Component& owner, std::string_view name) const {
+    return std::any_of(m_sequences.begin(), m_sequences.end(), [&](const auto& s) {
+        return !s->finished && !s->cancelled && s->owner == &owner && s->name == name;
+    });
+}
+
+bool World::isSequenceRunning(uint64_t id) const { return runningState(id) != nullptr; }
+
+SequenceState* World::runningState(uint64_t id) const {
+    for (const auto& s : m_sequences) {
+        if (s->id == id) {
+            return s->finished ? nullptr : s.get();
+        }
+    }
+    return nullptr;
+}
+
+size_t World::runningSequenceCount() const {
+    return static_cast<size_t>(std::count_if(m_sequences.begin(), m_sequences.end(),
+                                             [](const auto& s) { return !s->finished; }));
+}
+
+namespace {
+bool isReady(const SequenceState& s, long frame, double now) {
+    if (s.finished || s.running) {
+        return false;
+    }
+    switch (s.wait) {
+    case SequenceWait::NextFrame:
+        return s.suspendedFrame < frame;
+    case SequenceWait::Seconds:
+        return now >= s.resumeAt;
+    case SequenceWait::Ready:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void World::resumeSequences() {
+    const double now = Clock::timeExact();
+    const size_t count = m_sequences.size();
+    for (size_t i = 0; i < count; ++i) {
+        SequenceState& s = *m_sequences[i];
+        if (isReady(s, m_frame, now)) {
+            resume(s);
+        }
+    }
+    // Sequences that waited for one that ended in this pass resume in this frame too.
+    while (m_wakePending) {
+        m_wakePending = false;
+        for (size_t i = 0; i < m_sequences.size(); ++i) {
+            SequenceState& s = *m_sequences[i];
+            if (!s.finished && !s.running && s.wait == SequenceWait::Ready) {
+                resume(s);
+            }
+        }
+    }
+    compactSequences();
+}
+
+void World::compactSequences() {
+    std::erase_if(m_sequences, [](const auto& s) { return s->finished; });
+}
+
+} // namespace engine

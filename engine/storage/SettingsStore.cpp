@@ -1,0 +1,53 @@
+#include "engine/storage/SettingsStore.h"
+
+namespace engine {
+
+bool SettingsStore::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+int SettingsStore::getInt(std::string_view key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        return 0;
+    }
+    const long long* v = std::get_if<long long>(&it->second);
+    return v ? static_cast<int>(*v) : 0;
+}
+
+std::string SettingsStore::getString(std::string_view key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        return {};
+    }
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string{};
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    m_values.insert_or_assign(std::string(key), Value{static_cast<long long>(value)});
+    m_dirty = true;
+}
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    m_values.insert_or_assign(std::string(key), Value{std::string(value)});
+    m_dirty = true;
+}
+
+void SettingsStore::deleteAll() {
+    m_values.clear();
+    m_dirty = true;
+}
+
+bool SettingsStore::flush() {
+    if (!m_dirty) {
+        return true;
+    }
+    if (!persist(m_values)) {
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+bool SettingsStore::persist(const std::map<std::string, Value, std::less<>>&) { return true; }
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::NextFrame;
+using engine::Sequence;
+using engine::WaitSeconds;
+using testing_support::TestWorld;
+
+namespace {
+
+struct Recorder : engine::Component {
+    std::vector<std::string> events;
+
+    Sequence Frames(std::string tag, int count) {
+        for (int i = 0; i < count; ++i) {
+            events.push_back(tag + std::to_string(i));
+            co_await NextFrame{};
+        }
+        events.push_back(tag + "end");
+    }
+    Sequence Seconds(float s) {
+        events.push_back("wait");
+        co_await WaitSeconds{s};
+        events.push_back("t=" + std::to_string(engine::Clock::frameCount()));
+    }
+    Sequence Outer() {
+        events.push_back("outer");
+        co_await startSequence("inner", Frames("i", 2));
+        events.push_back("outer-after@" + std::to_string(engine::Clock::frameCount()));
+    }
+};
+
+TEST(Sequence, FirstStepRunsAtOnceThenOncePerFrame) {
+    TestWorld t;
+    auto& r = t->createObject("o").addComponent<Recorder>();
+    r.startSequence("f", r.Frames("a", 2));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"a0"}));
+    t.step();
+    EXPECT_EQ(r.events.back(), "a1");
+    t.step();
+    EXPECT_EQ(r.events.back(), "aend");
+    EXPECT_FALSE(r.isSequenceRunning("f"));
+}
+
+TEST(Sequence, WaitSecondsResumesInFirstFrameReachingTheTime) {
+    TestWorld t;
+    auto& r = t->createObject("o").addComponent<Recorder>();
+    r.startSequence("s", r.Seconds(0.1f));
+    t.step(10, 0.01f); // game time 0.0999... after 10 frames of 0.01 in float steps
+    t.step(2, 0.01f);
+    ASSERT_EQ(r.events.size(), 2u);
+    // 0.1 s at 0.01 s per frame: frame 10 or 11 depending on rounding, never later.
+    EXPECT_TRUE(r.events[1] == "t=10" || r.events[1] == "t=11") << r.events[1];
+}
+
+TEST(Sequence, WaitForAnotherResumesInTheFrameItEnds) {
+    TestWorld t;
+    auto& r = t->createObject("o").addComponent<Recorder>();
+    r.startSequence("outer", r.Outer());
+    EXPECT_EQ(r.events, (std::vector<std::string>{"outer", "i0"}));
+    t.step(2);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"outer", "i0", "i1", "iend", "outer-after@2"}));
+}
+
+TEST(Sequence, StopByNameEndsAllOfThatNameAndStoppingNoneIsNoOp) {
+    TestWorld t;
+    auto& r = t->createObject("o").addComponent<Recorder>();
+    r.startSequence("x", r.Frames("a", 5));
+    r.startSequence("x", r.Frames("b", 5));
+    r.startSequence("y", r.Frames("c", 5));
+    r.stopSequence("x");
+    r.stopSequence("nothing");
+    r.events.clear();
+    t.step();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"c1"}));
+    EXPECT_EQ(t->runningSequenceCount(), 1u);
+}
+
+TEST(Sequence, DeactivatingAParentEndsChildSequences) {
+    TestWorld t;
+    auto& parent = t->createObject("p");
+    auto& child = t->createObject("c", &parent);
+    auto& r = child.addComponent<Recorder>();
+    r.startSequence("f", r.Frames("a", 5));
+    parent.setActive(false);
+    parent.setActive(true);
+    r.events.clear();
+    t.step(3);
+    EXPECT_TRUE(r.events.empty());
+    EXPECT_EQ(t->runningSequenceCount(), 0u);
+}
+
+TEST(Sequence, DestroyWhileSuspendedIsClean) {
+    TestWorld t;
+    auto& o = t->createObject("o");
+    auto& r = o.addComponent<Recorder>();
+    r.startSequence("f", r.Frames("a", 100));
+    r.startSequence("s", r.Seconds(10));
+    t->destroy(o);
+    t.step(3);
+    EXPECT_EQ(t->runningSequenceCount(), 0u);
+    EXPECT_EQ(t->objectCount(), 0u);
+}
+
+TEST(Sequence, StartingOnAnInactiveObjectDoesNotRun) {
+    TestWorld t;
+    auto& o = t->createObject("o");
+    auto& r = o.addComponent<Recorder>();
+    o.setActive(false);
+    auto h = r.startSequence("f", r.Frames("a", 3));
+    EXPECT_FALSE(h.running());
+    EXPECT_TRUE(r.events.empty());
+}
+
+struct SelfStopper : engine::Component {
+    int steps = 0;
+    Sequence Loop() {
+        while (true) {
+            ++steps;
+            if (steps == 2) {
+                stopSequence("loop"); // ends once it hands control back
+            }
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST(Sequence, StoppingItselfEndsAtItsNextWait) {
+    TestWorld t;
+    auto& s = t->createObject("o").addComponent<SelfStopper>();
+    s.startSequence("loop", s.Loop());
+    t.step(5);
+    EXPECT_EQ(s.steps, 2);
+    EXPECT_FALSE(s.isSequenceRunning("loop"));
+}
+
+} // namespace

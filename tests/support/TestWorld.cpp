@@ -1,0 +1,55 @@
+#include "tests/support/TestWorld.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Random.h"
+#include "engine/input/Pointer.h"
+
+namespace testing_support {
+
+TestWorld::TestWorld(engine::WorldOptions options) {
+    engine::ProcessStatics::resetAll();
+    engine::Clock::reset();
+    engine::Random::seed(12345);
+    engine::MainThreadQueue::clear();
+    engine::Log::setEchoToStderr(false);
+    engine::Log::clearCapture();
+    m_world = std::make_unique<engine::World>(std::move(options));
+}
+
+TestWorld::~TestWorld() {
+    m_world.reset();
+    engine::MainThreadQueue::clear();
+}
+
+void TestWorld::step(int frames, float deltaTime) {
+    for (int i = 0; i < frames; ++i) {
+        m_world->step(deltaTime);
+    }
+}
+
+void TestWorld::stepSeconds(float seconds, float deltaTime) {
+    const double end = engine::Clock::timeExact() + seconds;
+    while (engine::Clock::timeExact() < end) {
+        m_world->step(deltaTime);
+    }
+}
+
+void TestWorld::pressAt(engine::Vec2 screenPoint) {
+    m_pointer = screenPoint;
+    m_world->pointer().setRaw(true, screenPoint);
+    step();
+}
+
+void TestWorld::releasePointer() {
+    m_world->pointer().setRaw(false, m_pointer);
+    step();
+}
+
+void TestWorld::tapAt(engine::Vec2 screenPoint) {
+    pressAt(screenPoint);
+    releasePointer();
+}
+
+} // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+// Test harness: a fresh process state and a world on the headless backend, stepped
+// with a fixed frame time, with pointer presses at screen or world points.
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support {
+
+class TestWorld {
+public:
+    explicit TestWorld(engine::WorldOptions options = {});
+    ~TestWorld();
+
+    engine::World& world() { return *m_world; }
+    engine::World* operator->() { return m_world.get(); }
+
+    // Steps n frames of the fixed frame time (1/60 s unless given).
+    void step(int frames = 1, float deltaTime = 1.0f / 60.0f);
+    // Steps until the game time has advanced by at least `seconds`.
+    void stepSeconds(float seconds, float deltaTime = 1.0f / 60.0f);
+    // Presses down in the next frame at a screen point (pixels, origin bottom left).
+    void pressAt(engine::Vec2 screenPoint);
+    void releasePointer();
+    // Press, one frame held, release, one frame.
+    void tapAt(engine::Vec2 screenPoint);
+
+private:
+    std::unique_ptr<engine::World> m_world;
+    engine::Vec2 m_pointer{};
+};
+
+} // namespace testing_support
