@@ -1,0 +1,144 @@
+#include "engine/core/World.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+struct Probe : engine::Component {
+    std::string tag;
+    explicit Probe(std::string t) : tag(std::move(t)) {}
+    void start() override { journal().push_back(tag + ".start"); }
+    void update() override { journal().push_back(tag + ".update"); }
+    engine::Sequence Seq() {
+        while (true) {
+            co_await engine::NextFrame{};
+            journal().push_back(tag + ".seq");
+        }
+    }
+};
+
+struct Destroyer : engine::Component {
+    GameObject* victim = nullptr;
+    void update() override {
+        if (victim) {
+            world().destroy(*victim);
+            journal().push_back(std::string("alive-after-destroy=") +
+                                (world().find(victim->name()) ? "yes" : "no"));
+            victim = nullptr;
+        }
+    }
+};
+
+TEST(Scene, FrameRunsUpdatesInCreationOrderThenSequences) {
+    journal().clear();
+    TestWorld t;
+    auto& a = t->createObject("a").addComponent<Probe>("a");
+    t->createObject("b").addComponent<Probe>("b");
+    a.startSequence("s", a.Seq());
+    t.step();
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"a.start", "a.update", "b.start", "b.update", "a.seq"}));
+}
+
+TEST(Scene, ActiveInHierarchyNeedsEveryParentActive) {
+    TestWorld t;
+    auto& root = t->createObject("root");
+    auto& mid = t->createObject("mid", &root);
+    auto& leaf = t->createObject("leaf", &mid);
+    mid.setActive(false);
+    EXPECT_TRUE(leaf.activeSelf());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_EQ(t->find("leaf"), nullptr);
+    mid.setActive(true);
+    EXPECT_EQ(t->find("leaf"), &leaf);
+}
+
+TEST(Scene, InactiveComponentsGetNoCallsAndStartOnFirstActiveFrame) {
+    journal().clear();
+    TestWorld t;
+    auto& o = t->createObject("o");
+    o.addComponent<Probe>("p");
+    o.setActive(false);
+    t.step(2);
+    EXPECT_TRUE(journal().empty());
+    o.setActive(true);
+    t.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"p.start", "p.update"}));
+}
+
+TEST(Scene, DestroyIsDeferredToTheEndOfTheFrameWithChildren) {
+    journal().clear();
+    TestWorld t;
+    auto& victim = t->createObject("victim");
+    t->createObject("child", &victim);
+    t->createObject("killer").addComponent<Destroyer>().victim = &victim;
+    t.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"alive-after-destroy=yes"}));
+    EXPECT_EQ(t->find("victim"), nullptr);
+    EXPECT_EQ(t->find("child"), nullptr);
+    EXPECT_EQ(t->objectCount(), 1u);
+}
+
+TEST(Scene, InstantiateBuildsTheTemplateAtAWorldPositionUnderAParent) {
+    TestWorld t;
+    engine::Template bubble = [](engine::World& w) -> GameObject& {
+        auto& root = w.createObject("bubble");
+        w.createObject("shine", &root).transform().setLocalPosition({0, 1, 0});
+        return root;
+    };
+    auto& parent = t->createObject("parent");
+    parent.transform().setLocalPosition({10, 0, 0});
+    parent.transform().setLocalScale({2, 2, 1});
+    GameObject& made = t->instantiate(bubble, {3, 4, 0}, &parent);
+    EXPECT_EQ(made.parent(), &parent);
+    EXPECT_EQ(made.transform().position(), (Vec3{3, 4, 0}));
+    EXPECT_EQ(made.transform().localPosition(), (Vec3{-3.5f, 2, 0}));
+    EXPECT_EQ(made.transform().child(0).position(), (Vec3{3, 6, 0}));
+}
+
+struct Marker : engine::Component {};
+
+TEST(Scene, ComponentInParentFindsTheNearestOwner) {
+    TestWorld t;
+    auto& root = t->createObject("root");
+    auto& marker = root.addComponent<Marker>();
+    auto& leaf = t->createObject("leaf", &t->createObject("mid", &root));
+    EXPECT_EQ(leaf.getComponentInParent<Marker>(), &marker);
+    EXPECT_EQ(leaf.getComponent<Marker>(), nullptr);
+    EXPECT_EQ(root.getComponentInChildren<Marker>(), &marker);
+}
+
+TEST(Scene, ReloadKeepsPersistentObjectsAndBuildsTheSceneAgain) {
+    TestWorld t;
+    int builds = 0;
+    t->setSceneBuilder([&](engine::World& w) {
+        ++builds;
+        w.createObject("level");
+    });
+    t->loadScene();
+    auto& kept = t->createObject("kept");
+    t->keepAcrossLoads(kept);
+    GameObject* firstLevel = t->find("level");
+    t->requestSceneReload();
+    t.step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(t->find("kept"), &kept);
+    ASSERT_NE(t->find("level"), nullptr);
+    EXPECT_EQ(t->objectCount(), 2u);
+    (void)firstLevel;
+}
+
+} // namespace
