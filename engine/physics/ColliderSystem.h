@@ -12,7 +12,8 @@ class ColliderSystem {
 public:
     void add(BoxCollider& collider);
     void remove(BoxCollider& collider);
-    // Nearest enabled collider of an active object hit within maxDistance.
+    // Nearest enabled collider of an active object that the ray enters within maxDistance
+    // (the first created wins a tie). A miss leaves `hit` empty.
     bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
 
 private:

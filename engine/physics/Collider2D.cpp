@@ -1,0 +1,16 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/TriggerSystem.h"
+
+namespace engine {
+
+Collider2D::Collider2D() {
+    world().triggers().add(*this);
+}
+
+Collider2D::~Collider2D() {
+    world().triggers().remove(*this);
+}
+
+} // namespace engine

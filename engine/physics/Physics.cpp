@@ -1,0 +1,12 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/ColliderSystem.h"
+
+namespace engine {
+
+bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    return World::current().colliders().raycast(ray, maxDistance, hit);
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// A ray for ray casts: where it starts and which way it runs (any non-zero length).
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/Camera.h"
+
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Ray.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+Camera::Camera() {
+    world().render().addCamera(*this);
+}
+
+Camera::~Camera() {
+    world().render().removeCamera(*this);
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : World::current().render().cameras()) {
+        if (camera->isActiveAndEnabled() && camera->gameObject().tag() == "MainCamera") {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 Camera::screenSize() const {
+    return {world().screen().width(), world().screen().height()};
+}
+
+float Camera::aspect() const {
+    const Vec2 size = screenSize();
+    return size.x / size.y;
+}
+
+bool Camera::seesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((m_cullingMask >> layer) & 1u) != 0;
+}
+
+Vec3 Camera::viewportToWorldPoint(Vec3 viewport) const {
+    const Vec3 centre = transform().position();
+    const float halfHeight = m_orthographicSize;
+    const float halfWidth = halfHeight * aspect();
+    return {centre.x + (viewport.x * 2 - 1) * halfWidth,
+            centre.y + (viewport.y * 2 - 1) * halfHeight, centre.z + viewport.z};
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    const Vec3 centre = transform().position();
+    const float halfHeight = m_orthographicSize;
+    const float halfWidth = halfHeight * aspect();
+    return {((world.x - centre.x) / halfWidth + 1) * 0.5f,
+            ((world.y - centre.y) / halfHeight + 1) * 0.5f, world.z - centre.z};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    const Vec2 size = screenSize();
+    return viewportToWorldPoint({screen.x / size.x, screen.y / size.y, screen.z});
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec2 size = screenSize();
+    const Vec3 viewport = worldToViewportPoint(world);
+    return {viewport.x * size.x, viewport.y * size.y, viewport.z};
+}
+
+Ray Camera::screenPointToRay(Vec2 screen) const {
+    return {screenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}};
+}
+
+float Camera::pixelsPerUnit() const {
+    return screenSize().y / (2 * m_orthographicSize);
+}
+
+} // namespace engine

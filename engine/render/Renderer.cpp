@@ -1,0 +1,34 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/RenderSystem.h"
+
+#include <array>
+
+namespace engine {
+
+Renderer::Renderer() {
+    world().render().addRenderer(*this);
+}
+
+Renderer::~Renderer() {
+    world().render().removeRenderer(*this);
+}
+
+void Renderer::setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const {
+    const float left = local.x;
+    const float right = local.x + local.width;
+    const float bottom = local.y;
+    const float top = local.y + local.height;
+    const std::array<Vec3, 4> localCorners{
+        {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}}};
+    for (size_t i = 0; i < localCorners.size(); ++i) {
+        const Vec3 screen = camera.worldToScreenPoint(transform().transformPoint(localCorners[i]));
+        item.corners[i] = {screen.x, screen.y};
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Base of everything cameras draw: a tint colour and a sorting order, and the draw item
+// the renderer makes for a camera. Disabling the component hides it.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+struct DrawItem;
+
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    Color color() const { return m_color; }
+    void setColor(Color color) { m_color = color; }
+    // Lower orders are drawn first, under higher ones.
+    int sortingOrder() const { return m_sortingOrder; }
+    void setSortingOrder(int order) { m_sortingOrder = order; }
+
+    // Fills what this renderer shows through the camera; false when there is nothing.
+    // The drawing order fields are the render system's.
+    virtual bool fillDrawItem(const Camera& camera, DrawItem& item) const = 0;
+
+protected:
+    // Sets the item's corners to a rectangle in the object's local units, on the screen.
+    void setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const;
+
+private:
+    Color m_color;
+    int m_sortingOrder = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::BoxCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+namespace {
+
+struct ContactRecorder : engine::Component {
+    std::vector<std::string> others;
+    std::function<void(Collider2D&)> reaction;
+    void onTriggerEnter2D(Collider2D& other) override {
+        others.push_back(other.gameObject().name());
+        if (reaction) {
+            reaction(other);
+        }
+    }
+};
+
+struct Body {
+    GameObject& object;
+    BoxCollider2D& box;
+    ContactRecorder& recorder;
+};
+
+Body addBody(TestWorld& t, const std::string& name, Vec3 position, GameObject* parent = nullptr) {
+    auto& object = t->createObject(name, parent);
+    object.transform().setPosition(position);
+    auto& box = object.addComponent<BoxCollider2D>();
+    box.setSize({0.5f, 0.5f});
+    return {object, box, object.addComponent<ContactRecorder>()};
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(TriggerContact, ReportedOnceToBothSidesWithTheOtherCollider) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body crystal = addBody(t, "crystal", {0, 2, 0});
+    t.step(2);
+    EXPECT_TRUE(car.recorder.others.empty());
+
+    crystal.object.transform().setPosition({0.1f, 0.3f, 0});
+    t.step();
+    EXPECT_EQ(car.recorder.others, Strings{"crystal"});
+    EXPECT_EQ(crystal.recorder.others, Strings{"car"});
+
+    crystal.object.transform().setPosition({-0.1f, 0.2f, 0}); // still overlapping
+    t.step(5);
+    EXPECT_EQ(car.recorder.others.size(), 1u);
+    EXPECT_EQ(crystal.recorder.others.size(), 1u);
+}
+
+TEST(TriggerContact, DeliveredToEveryActiveEnabledComponentOfTheObject) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    auto& second = car.object.addComponent<ContactRecorder>();
+    auto& disabled = car.object.addComponent<ContactRecorder>();
+    disabled.setEnabled(false);
+    addBody(t, "bot", {0.2f, 0, 0});
+    t.step();
+    EXPECT_EQ(car.recorder.others, Strings{"bot"});
+    EXPECT_EQ(second.others, Strings{"bot"});
+    EXPECT_TRUE(disabled.others.empty());
+}
+
+struct BreakCase {
+    const char* what;
+    std::function<void(Body&, bool on)> set; // on = restore the contact
+};
+
+class TriggerReentry : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(TriggerReentry, ReportedAgainOnceTheContactWasBroken) {
+    TestWorld t;
+    auto& group = t->createObject("group");
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body bot = addBody(t, "bot", {0.2f, 0, 0}, &group);
+    t.step();
+    ASSERT_EQ(car.recorder.others.size(), 1u);
+
+    GetParam().set(bot, false);
+    t.step(2);
+    GetParam().set(bot, true);
+    t.step(2);
+    EXPECT_EQ(car.recorder.others, (Strings{"bot", "bot"})) << GetParam().what;
+    EXPECT_EQ(bot.recorder.others, (Strings{"car", "car"})) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TriggerReentry,
+    testing::Values(
+        BreakCase{"object deactivated", [](Body& b, bool on) { b.object.setActive(on); }},
+        BreakCase{"parent deactivated", [](Body& b, bool on) { b.object.parent()->setActive(on); }},
+        BreakCase{"collider disabled", [](Body& b, bool on) { b.box.setEnabled(on); }},
+        BreakCase{"moved apart", [](Body& b, bool on) {
+                      b.object.transform().setPosition({on ? 0.2f : 3.0f, 0, 0});
+                  }}));
+
+TEST(TriggerContact, NoneWhileABoxDoesNotTakePart) {
+    struct Case {
+        const char* what;
+        std::function<void(Body& car, Body& bot)> setUp;
+    };
+    const Case cases[] = {
+        {"collider disabled", [](Body&, Body& bot) { bot.box.setEnabled(false); }},
+        {"object inactive", [](Body&, Body& bot) { bot.object.setActive(false); }},
+        {"neither is a trigger",
+         [](Body& car, Body& bot) {
+             car.box.setTrigger(false);
+             bot.box.setTrigger(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        Body car = addBody(t, "car", {0, 0, 0});
+        Body bot = addBody(t, "bot", {0.2f, 0, 0});
+        c.setUp(car, bot);
+        t.step(3);
+        EXPECT_TRUE(car.recorder.others.empty()) << c.what;
+        EXPECT_TRUE(bot.recorder.others.empty()) << c.what;
+    }
+}
+
+TEST(TriggerContact, OneTriggerIsEnoughForAContact) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body line = addBody(t, "finish", {0, 0.3f, 0});
+    line.box.setTrigger(false);
+    t.step();
+    EXPECT_EQ(car.recorder.others, Strings{"finish"});
+}
+
+TEST(TriggerContact, BoxesOnOneObjectDoNotTouchEachOther) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    car.object.addComponent<BoxCollider2D>();
+    t.step();
+    EXPECT_TRUE(car.recorder.others.empty());
+}
+
+TEST(TriggerContact, BoxesFollowScaledAndRotatedParents) {
+    TestWorld t;
+    auto& bot = t->createObject("bot");
+    bot.transform().setLocalScale({4, 4, 1});
+    bot.transform().setLocalRotationZ(90);
+    auto& slot = t->createObject("slot", &bot);
+    slot.transform().setLocalPosition({0.25f, 0, 0});         // turned and scaled: world (0, 1)
+    slot.addComponent<BoxCollider2D>().setSize({0.1f, 0.1f}); // 0.4 wide in the world
+    Body car = addBody(t, "car", {0, 0.5f, 0}); // reaches up to 0.75, the slot down to 0.8
+    t.step();
+    EXPECT_TRUE(car.recorder.others.empty());
+    car.object.transform().setPosition({0.3f, 0.6f, 0});
+    t.step();
+    EXPECT_EQ(car.recorder.others, Strings{"slot"});
+}
+
+TEST(TriggerContact, AHandlerDeactivatingTheOtherObjectStopsItsDelivery) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body crystal = addBody(t, "crystal", {0.1f, 0, 0});
+    car.recorder.reaction = [](Collider2D& other) { other.gameObject().setActive(false); };
+    t.step();
+    EXPECT_EQ(car.recorder.others, Strings{"crystal"});
+    EXPECT_TRUE(crystal.recorder.others.empty());
+}
+
+TEST(TriggerContact, AHandlerMayDestroyEitherObject) {
+    TestWorld t;
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body crystal = addBody(t, "crystal", {0.1f, 0, 0});
+    addBody(t, "other", {3, 0, 0});
+    car.recorder.reaction = [&t](Collider2D& other) { t->destroy(other.gameObject()); };
+    crystal.recorder.reaction = [&t](Collider2D& other) { t->destroy(other.gameObject()); };
+    t.step();
+    EXPECT_EQ(t->find("crystal"), nullptr);
+    EXPECT_EQ(t->find("car"), nullptr);
+    EXPECT_NE(t->find("other"), nullptr);
+    t.step(2);
+}
+
+} // namespace
