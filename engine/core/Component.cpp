@@ -11,19 +11,29 @@ Component::Component() : m_owner(*GameObject::constructing()) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_owner.transform(); }
+Transform& Component::transform() const {
+    return m_owner.transform();
+}
 
-World& Component::world() const { return m_owner.world(); }
+World& Component::world() const {
+    return m_owner.world();
+}
 
-bool Component::isActiveAndEnabled() const { return m_enabled && m_owner.activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return m_enabled && m_owner.activeInHierarchy();
+}
 
 SequenceHandle Component::startSequence(std::string name, Sequence sequence) {
     return world().startSequence(*this, std::move(name), std::move(sequence));
 }
 
-void Component::stopSequence(std::string_view name) { world().stopSequences(*this, name); }
+void Component::stopSequence(std::string_view name) {
+    world().stopSequences(*this, name);
+}
 
-void Component::stopAllSequences() { world().stopAllSequences(*this); }
+void Component::stopAllSequences() {
+    world().stopAllSequences(*this);
+}
 
 bool Component::isSequenceRunning(std::string_view name) const {
     return world().isSequenceRunning(*this, name);

@@ -25,21 +25,32 @@ const char* prefix(LogLevel level) {
 }
 } // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     capture().push_back({level, std::string(text)});
     if (echo()) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
     }
 }
 
-const std::vector<LogLine>& Log::captured() { return capture(); }
-void Log::clearCapture() { capture().clear(); }
-void Log::setEchoToStderr(bool on) { echo() = on; }
+const std::vector<LogLine>& Log::captured() {
+    return capture();
+}
+void Log::clearCapture() {
+    capture().clear();
+}
+void Log::setEchoToStderr(bool on) {
+    echo() = on;
+}
 
 bool Log::contains(std::string_view text, LogLevel level) {
     return std::any_of(capture().begin(), capture().end(), [&](const LogLine& line) {

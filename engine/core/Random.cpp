@@ -7,7 +7,9 @@ std::mt19937_64& Random::generator() {
     return gen;
 }
 
-void Random::seed(uint64_t seed) { generator().seed(seed); }
+void Random::seed(uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) {
@@ -24,6 +26,8 @@ float Random::range(float min, float max) {
     return min + (max - min) * static_cast<float>(static_cast<double>(k) / steps);
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
 
 } // namespace engine

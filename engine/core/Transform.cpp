@@ -22,9 +22,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-size_t Transform::childCount() const { return m_owner.children().size(); }
+size_t Transform::childCount() const {
+    return m_owner.children().size();
+}
 
-Transform& Transform::child(size_t index) const { return m_owner.children().at(index)->transform(); }
+Transform& Transform::child(size_t index) const {
+    return m_owner.children().at(index)->transform();
+}
 
 Transform* Transform::findChild(std::string_view name) const {
     for (GameObject* c : m_owner.children()) {
@@ -36,8 +40,7 @@ Transform* Transform::findChild(std::string_view name) const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 scaled{local.x * m_localScale.x, local.y * m_localScale.y,
-                      local.z * m_localScale.z};
+    const Vec3 scaled{local.x * m_localScale.x, local.y * m_localScale.y, local.z * m_localScale.z};
     const Vec3 inParent = m_localPosition + rotateZ(scaled, m_localRotationZ);
     const Transform* p = parent();
     return p ? p->transformPoint(inParent) : inParent;

@@ -46,7 +46,9 @@ World& World::current() {
     return *s_current;
 }
 
-bool World::hasCurrent() { return s_current != nullptr; }
+bool World::hasCurrent() {
+    return s_current != nullptr;
+}
 
 // ---------------------------------------------------------------- scene objects
 
@@ -101,7 +103,9 @@ void World::loadScene() {
     }
 }
 
-void World::requestSceneReload() { m_reloadRequested = true; }
+void World::requestSceneReload() {
+    m_reloadRequested = true;
+}
 
 void World::sendMessage(GameObject& target, std::string_view name, const std::any& argument) {
     bool handled = false;
@@ -188,8 +192,8 @@ void World::processDestroys() {
         // Move the doomed objects out, then delete them newest first (children first).
         auto doomed = std::stable_partition(m_objects.begin(), m_objects.end(),
                                             [](const auto& o) { return !o->m_destroyed; });
-        std::vector<std::unique_ptr<GameObject>> graveyard(std::make_move_iterator(doomed),
-                                                           std::make_move_iterator(m_objects.end()));
+        std::vector<std::unique_ptr<GameObject>> graveyard(
+            std::make_move_iterator(doomed), std::make_move_iterator(m_objects.end()));
         m_objects.erase(doomed, m_objects.end());
         while (!graveyard.empty()) {
             graveyard.pop_back();
@@ -311,7 +315,9 @@ bool World::isSequenceRunning(const Component& owner, std::string_view name) con
     });
 }
 
-bool World::isSequenceRunning(uint64_t id) const { return runningState(id) != nullptr; }
+bool World::isSequenceRunning(uint64_t id) const {
+    return runningState(id) != nullptr;
+}
 
 SequenceState* World::runningState(uint64_t id) const {
     for (const auto& s : m_sequences) {
