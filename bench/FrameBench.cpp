@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced global allocator pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocations{0};
 } // namespace
@@ -66,7 +69,7 @@ struct Slider : engine::Component {
 void buildScene(engine::World& world) {
     auto& root = world.createObject("root");
     for (int i = 0; i < 200; ++i) {
-        auto& o = world.createObject("o" + std::to_string(i), &root);
+        auto& o = world.createObject(std::to_string(i), &root);
         o.addComponent<Spinner>();
         if (i < 50) {
             auto& p = o.addComponent<Pulser>();

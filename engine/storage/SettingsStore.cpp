@@ -1,16 +1,25 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
-bool SettingsStore::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 int SettingsStore::getInt(std::string_view key) const {
     auto it = m_values.find(key);
     if (it == m_values.end()) {
         return 0;
     }
-    const long long* v = std::get_if<long long>(&it->second);
-    return v ? static_cast<int>(*v) : 0;
+    if (const long long* v = std::get_if<long long>(&it->second)) {
+        return static_cast<int>(*v);
+    }
+    if (m_textReadAsInt.insert(std::string(key)).second) {
+        Log::warning("Settings key \"" + std::string(key) + "\" holds a text; read as integer 0");
+    }
+    return 0;
 }
 
 std::string SettingsStore::getString(std::string_view key) const {
@@ -48,6 +57,8 @@ bool SettingsStore::flush() {
     return true;
 }
 
-bool SettingsStore::persist(const std::map<std::string, Value, std::less<>>&) { return true; }
+bool SettingsStore::persist(const Values&) {
+    return true;
+}
 
 } // namespace engine

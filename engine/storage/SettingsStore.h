@@ -2,6 +2,7 @@
 // The key-value settings store: integers and texts by text key. This base keeps
 // the values in memory; a file-backed store persists them on flush().
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,10 +12,11 @@ namespace engine {
 class SettingsStore {
 public:
     using Value = std::variant<long long, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
     virtual ~SettingsStore() = default;
 
     bool hasKey(std::string_view key) const;
-    // A missing key (or a text under that key) reads 0.
+    // A missing key reads 0; a text under that key reads 0 too, with one warning per key.
     int getInt(std::string_view key) const;
     // A missing key (or an integer under that key) reads empty.
     std::string getString(std::string_view key) const;
@@ -24,13 +26,17 @@ public:
 
     bool dirty() const { return m_dirty; }
     // Writes the values out when something changed; true when nothing is left unsaved.
+    // Without changes it does nothing, so calling it every frame is cheap.
     bool flush();
 
 protected:
     // Persists all values; false when writing failed (the values stay dirty).
-    virtual bool persist(const std::map<std::string, Value, std::less<>>& values);
-    std::map<std::string, Value, std::less<>> m_values;
+    virtual bool persist(const Values& values);
+    Values m_values;
     bool m_dirty = false;
+
+private:
+    mutable std::set<std::string, std::less<>> m_textReadAsInt;
 };
 
 } // namespace engine

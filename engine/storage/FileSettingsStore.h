@@ -1,0 +1,58 @@
+#pragma once
+// The settings store kept in <data dir>/settings.json, private to the user. Values are
+// loaded when the store is made; flush() writes them whole to a temporary file, syncs it
+// and renames it over the old file, so a crash leaves either the old or the new file. A
+// file that cannot be used is moved aside (never overwritten) and the store starts empty.
+// A failed save leaves the old file as it was, logs one error per run of failures and
+// keeps the store dirty, so the next flush tries again.
+#include "engine/storage/FileSystemOps.h"
+#include "engine/storage/PosixFileSystemOps.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FileSettingsStore : public SettingsStore {
+public:
+    explicit FileSettingsStore(
+        std::filesystem::path dataDir = defaultDataDir(),
+        std::shared_ptr<FileSystemOps> ops = std::make_shared<PosixFileSystemOps>());
+
+    // The game's folder for data that must survive restarts: $XDG_DATA_HOME/crystalroad
+    // when that is an absolute path, otherwise $HOME/.local/share/crystalroad.
+    static std::filesystem::path defaultDataDir();
+
+    const std::filesystem::path& filePath() const { return m_file; }
+
+protected:
+    bool persist(const Values& values) override;
+
+private:
+    void prepareDirectory();
+    int makeDirectories(const std::filesystem::path& path);
+    void load();
+    // Moves the unusable file aside under a name not yet taken; 0 or the errno.
+    int moveAside();
+    // Writes the text to the temporary file and syncs it; false once a failure is reported.
+    bool writeTemp(std::string_view text);
+    // Renames the temporary file over the settings file and syncs the folder.
+    bool replaceFile();
+    int writeAll(int fd, std::string_view text);
+    // Closes and removes the temporary file, then reports the failure.
+    bool abandonTemp(int fd, const std::string& action, int error);
+    bool reportFailure(const std::string& action, int error);
+    void reportSuccess();
+
+    std::shared_ptr<FileSystemOps> m_ops;
+    std::filesystem::path m_dir;
+    std::filesystem::path m_file;
+    std::filesystem::path m_temp;
+    std::string m_unusable; // what is wrong with a file still waiting to be moved aside
+    bool m_failing = false;
+};
+
+} // namespace engine

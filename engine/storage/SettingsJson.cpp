@@ -1,0 +1,68 @@
+#include "engine/storage/SettingsJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+std::string quoted(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<SettingsStore::Value> toValue(const json& value) {
+    if (value.is_string()) {
+        return SettingsStore::Value{value.get<std::string>()};
+    }
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            return SettingsStore::Value{static_cast<long long>(n)};
+        }
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<std::int32_t>::min() &&
+            n <= std::numeric_limits<std::int32_t>::max()) {
+            return SettingsStore::Value{static_cast<long long>(n)};
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<SettingsStore::Values> SettingsJson::parse(std::string_view text,
+                                                         std::string& problem) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        problem = "is not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        problem = "is not a JSON object";
+        return std::nullopt;
+    }
+    SettingsStore::Values values;
+    for (const auto& [key, item] : document.items()) {
+        auto value = toValue(item);
+        if (!value) {
+            problem = "holds a value under " + quoted(key) +
+                      " that is neither a 32-bit integer nor a text";
+            return std::nullopt;
+        }
+        values.emplace(key, std::move(*value));
+    }
+    return values;
+}
+
+std::string SettingsJson::serialise(const SettingsStore::Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        document[key] = std::visit([](const auto& v) { return json(v); }, value);
+    }
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+} // namespace engine

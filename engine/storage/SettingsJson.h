@@ -1,0 +1,21 @@
+#pragma once
+// The on-disk form of the settings: one JSON object of key -> integer or text. Integers
+// must fit 32 bits; any other value makes the whole file unusable.
+#include "engine/storage/SettingsStore.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsJson {
+public:
+    // The values in the text; empty, with what is wrong in `problem`, when the text is not
+    // a settings file.
+    static std::optional<SettingsStore::Values> parse(std::string_view text, std::string& problem);
+    // Bytes of a text that are not UTF-8 are written as U+FFFD, since JSON cannot hold them.
+    static std::string serialise(const SettingsStore::Values& values);
+};
+
+} // namespace engine
