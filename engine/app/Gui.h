@@ -22,7 +22,10 @@ public:
     // Headless: the next GUI pass reports a click on the first button with that label.
     void scriptClick(std::string label) { m_scripted.push_back(std::move(label)); }
     // Backends: a click at a screen point (origin top left) for the next GUI pass.
-    void clickAt(Vec2 point) { m_clickPoint = point, m_hasClick = true; }
+    void clickAt(Vec2 point) {
+        m_clickPoint = point;
+        m_hasClick = true;
+    }
     const std::vector<GuiButton>& buttons() const { return m_buttons; }
 
 private:

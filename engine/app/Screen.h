@@ -2,7 +2,13 @@
 // The device screen: size in pixels, orientation and the sleep time-out.
 namespace engine {
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 class Screen {
 public:

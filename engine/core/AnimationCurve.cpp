@@ -3,11 +3,29 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+bool earlier(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
-    for (const Keyframe& key : keys) {
-        addKey(key);
-    }
+// Cubic Hermite between two keys; s runs 0..1 across the interval of length span.
+float hermite(const Keyframe& left, const Keyframe& right, float s, float span) {
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2 * s3 - 3 * s2 + 1;
+    const float h10 = s3 - 2 * s2 + s;
+    const float h01 = -2 * s3 + 3 * s2;
+    const float h11 = s3 - s2;
+    return h00 * left.value + h10 * span * left.outTangent + h01 * right.value +
+           h11 * span * right.inTangent;
+}
+} // namespace
+
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
+    std::stable_sort(m_keys.begin(), m_keys.end(), earlier);
 }
 
 AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
@@ -24,9 +42,7 @@ AnimationCurve AnimationCurve::constant(float value) {
 }
 
 void AnimationCurve::addKey(Keyframe key) {
-    auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-    m_keys.insert(at, key);
+    m_keys.insert(std::upper_bound(m_keys.begin(), m_keys.end(), key, earlier), key);
 }
 
 float AnimationCurve::evaluate(float time) const {
@@ -39,19 +55,11 @@ float AnimationCurve::evaluate(float time) const {
     if (time >= m_keys.back().time) {
         return m_keys.back().value;
     }
-    auto right = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                  [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& a = *(right - 1);
-    const Keyframe& b = *right;
-    const float span = b.time - a.time;
-    const float s = (time - a.time) / span;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1;
-    const float h10 = s3 - 2 * s2 + s;
-    const float h01 = -2 * s3 + 3 * s2;
-    const float h11 = s3 - s2;
-    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+    // The first key after `time`; its predecessor is strictly earlier, so the span is > 0.
+    auto right = std::upper_bound(m_keys.begin(), m_keys.end(), Keyframe{time}, earlier);
+    const Keyframe& left = *(right - 1);
+    const float span = right->time - left.time;
+    return hermite(left, *right, (time - left.time) / span, span);
 }
 
 float AnimationCurve::duration() const {

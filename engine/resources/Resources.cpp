@@ -1,6 +1,13 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/FileBytes.h"
+
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -9,6 +16,15 @@ template <class Map> auto lookup(const Map& map, std::string_view path, const ch
     if (it == map.end()) {
         Log::error(std::string("missing ") + kind + " resource: " + std::string(path));
         return typename Map::mapped_type{};
+    }
+    return it->second;
+}
+
+// The cached result for the path, loading it on the first request.
+template <class Map, class Load> auto cached(Map& cache, std::string_view path, Load load) {
+    auto it = cache.find(path);
+    if (it == cache.end()) {
+        it = cache.emplace(std::string(path), load()).first;
     }
     return it->second;
 }
@@ -24,12 +40,32 @@ void Resources::addTemplate(std::string path, Template source) {
     m_templates.insert_or_assign(std::move(path), std::move(source));
 }
 
+void Resources::setAssetsDir(std::filesystem::path dir) {
+    m_assetsDir = std::move(dir);
+    m_spriteFiles.clear();
+    m_clipFiles.clear();
+}
+
+void Resources::setImageDecoder(ImageDecoder decoder) {
+    m_decodeImage = std::move(decoder);
+    m_spriteFiles.clear();
+    m_warnedNoDecoder = false;
+}
+
 std::shared_ptr<const Sprite> Resources::sprite(std::string_view path) const {
+    if (auto fromFile = cached(m_spriteFiles, path, [&] { return loadSprite(path); })) {
+        return fromFile;
+    }
     return lookup(m_sprites, path, "sprite");
 }
+
 std::shared_ptr<const AudioClip> Resources::clip(std::string_view path) const {
+    if (auto fromFile = cached(m_clipFiles, path, [&] { return loadClip(path); })) {
+        return fromFile;
+    }
     return lookup(m_clips, path, "sound");
 }
+
 const Template* Resources::findTemplate(std::string_view path) const {
     auto it = m_templates.find(path);
     if (it == m_templates.end()) {
@@ -37,6 +73,63 @@ const Template* Resources::findTemplate(std::string_view path) const {
         return nullptr;
     }
     return &it->second;
+}
+
+GameObject* Resources::instantiate(World& world, std::string_view path, Vec3 position,
+                                   GameObject* parent) const {
+    const Template* source = findTemplate(path);
+    return source ? &world.instantiate(*source, position, parent) : nullptr;
+}
+
+// The asset file for the path, empty when there is none.
+std::filesystem::path Resources::assetFile(std::string_view path, const char* extension) const {
+    if (m_assetsDir.empty()) {
+        return {};
+    }
+    std::filesystem::path file = m_assetsDir / (std::string(path) + extension);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path{};
+}
+
+// A PNG asset keeps the pivot and scale of the sprite it replaces.
+std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) const {
+    const std::filesystem::path file = assetFile(path, ".png");
+    if (file.empty()) {
+        return nullptr;
+    }
+    auto image = decodeImage(file);
+    if (!image) {
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    if (auto registered = m_sprites.find(path);
+        registered != m_sprites.end() && registered->second) {
+        *sprite = *registered->second;
+    }
+    sprite->rect = {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())};
+    sprite->image = std::move(image);
+    return sprite;
+}
+
+std::shared_ptr<const Image> Resources::decodeImage(const std::filesystem::path& file) const {
+    if (!m_decodeImage) {
+        if (!m_warnedNoDecoder) {
+            m_warnedNoDecoder = true;
+            Log::warning("PNG assets are ignored: no image decoder (first: " + file.string() + ")");
+        }
+        return nullptr;
+    }
+    auto bytes = FileBytes::read(file);
+    auto image = bytes ? m_decodeImage(*bytes) : nullptr;
+    if (!image) {
+        Log::error("cannot load picture file " + file.string());
+    }
+    return image;
+}
+
+std::shared_ptr<const AudioClip> Resources::loadClip(std::string_view path) const {
+    const std::filesystem::path file = assetFile(path, ".wav");
+    return file.empty() ? nullptr : WavFile::load(file, std::string(path));
 }
 
 } // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Something a sound source did, as the headless mixer records it for tests and runs.
+#include <string>
+
+namespace engine {
+
+enum class AudioEventKind { Play, OneShot, Stop };
+
+struct AudioEvent {
+    double time = 0;    // game time
+    std::string source; // name of the source's scene object
+    std::string clip;   // name of the clip
+    AudioEventKind kind = AudioEventKind::Play;
+    float volume = 0; // volume the sound starts at (the source's volume for a stop)
+};
+
+} // namespace engine

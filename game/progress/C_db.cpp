@@ -1,0 +1,178 @@
+#include "game/progress/C_db.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/levels/C_LevelItem.h"
+#include "game/progress/C_dbText.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kCarCount = 15;
+constexpr int kLevelCount = 60;
+constexpr size_t kSkillEntries = 3;
+
+constexpr std::string_view kLevelLocked = "0";
+constexpr std::string_view kLevelOpen = "9";
+
+// The factory values of one car. Every skill keeps its own training step; the number
+// of trainings left is the same for the four skills of a car.
+struct CarDefaults {
+    int lives;
+    int lock;
+    int price; // crystals of each colour
+    int normal, up, down, rot;
+    int balance;
+};
+
+constexpr std::array<CarDefaults, kCarCount> kCars{{
+    {1, 0, 0, 80, 18, 35, 38, 3},
+    {1, 1, 3, 90, 21, 45, 42, 3},
+    {1, 1, 5, 100, 24, 55, 46, 3},
+    {2, 1, 10, 110, 27, 65, 50, 4},
+    {2, 1, 20, 120, 30, 75, 54, 4},
+    {2, 1, 30, 130, 34, 85, 58, 4},
+    {3, 1, 50, 140, 38, 100, 62, 4},
+    {3, 1, 75, 150, 44, 115, 66, 5},
+    {3, 1, 100, 160, 48, 130, 70, 5},
+    {4, 1, 150, 170, 52, 145, 74, 5},
+    {4, 1, 200, 180, 58, 160, 78, 5},
+    {4, 1, 250, 190, 64, 175, 82, 6},
+    {5, 1, 300, 200, 70, 190, 86, 6},
+    {5, 1, 400, 210, 80, 205, 90, 6},
+    {5, 1, 500, 220, 90, 230, 94, 6},
+}};
+constexpr int kStepNormal = 5;
+constexpr int kStepUp = 2;
+constexpr int kStepDown = 4;
+constexpr int kStepRot = 1;
+
+engine::SettingsStore& store() {
+    return engine::World::current().store();
+}
+
+std::string key(std::string_view _prefix, int _idCar) {
+    return std::string(_prefix) + std::to_string(_idCar);
+}
+
+std::string skillRecord(int _value, int _step, int _balance) {
+    return std::to_string(_value) + "," + std::to_string(_step) + "," + std::to_string(_balance);
+}
+
+std::string priceText(int _price) {
+    return C_dbText::f_Join(
+        std::vector<std::string>(C_Enums::kCristalColorCount, std::to_string(_price)));
+}
+
+std::string defaultLevelData() {
+    std::vector<std::string> entries(kLevelCount, std::string(kLevelLocked));
+    entries.front() = kLevelOpen;
+    return C_dbText::f_Join(entries);
+}
+
+} // namespace
+
+void C_db::f_Init() {
+    for (int id = 0; id < kCarCount; ++id) {
+        f_InitCar(id);
+    }
+    if (!store().hasKey(C_Enums::ToString(C_Enums::CristalColor::red))) {
+        for (int color = 0; color < C_Enums::kCristalColorCount; ++color) {
+            store().setInt(C_Enums::ToString(static_cast<C_Enums::CristalColor>(color)), 0);
+        }
+    }
+    if (!store().hasKey(mk_carActive)) {
+        store().setInt(mk_carActive, 0);
+    }
+    if (!store().hasKey(mk_levelData)) {
+        store().setString(mk_levelData, defaultLevelData());
+    }
+}
+
+void C_db::f_InitCar(int _idCar) {
+    if (store().hasKey(key(mk_carHp, _idCar)) || _idCar < 0 || _idCar >= kCarCount) {
+        return;
+    }
+    const CarDefaults& car = kCars[static_cast<size_t>(_idCar)];
+    store().setInt(key(mk_carHp, _idCar), car.lives);
+    store().setInt(key(mk_carLock, _idCar), car.lock);
+    store().setString(key(mk_carLockValue, _idCar), priceText(car.price));
+    store().setString(key(mk_carSkillNormal, _idCar),
+                      skillRecord(car.normal, kStepNormal, car.balance));
+    store().setString(key(mk_carSkillUp, _idCar), skillRecord(car.up, kStepUp, car.balance));
+    store().setString(key(mk_carSkillDown, _idCar), skillRecord(car.down, kStepDown, car.balance));
+    store().setString(key(mk_carSkillRot, _idCar), skillRecord(car.rot, kStepRot, car.balance));
+}
+
+int C_db::f_GetCarActive() {
+    return store().getInt(mk_carActive);
+}
+
+bool C_db::f_IsCarLock(int _idCar) {
+    return store().getInt(key(mk_carLock, _idCar)) != 0;
+}
+
+std::vector<std::string> C_db::f_GetCarLockValue(int _idCar) {
+    return C_dbText::f_SplitAtLeast(store().getString(key(mk_carLockValue, _idCar)),
+                                    C_Enums::kCristalColorCount);
+}
+
+void C_db::f_CarOpen(int _idCar, bool _isEffect) {
+    (void)_isEffect;
+    store().setInt(key(mk_carLock, _idCar), 0);
+}
+
+bool C_db::f_IsCarLeftOpen(int _idCar) {
+    return _idCar <= 0 || f_IsCarLock(_idCar - 1);
+}
+
+int C_db::f_GetHp(int _idCar) {
+    return store().getInt(key(mk_carHp, _idCar));
+}
+
+std::vector<std::string> C_db::f_GetCarSkill(std::string_view _carSkill, int _idCar) {
+    return C_dbText::f_SplitAtLeast(store().getString(key(_carSkill, _idCar)), kSkillEntries);
+}
+
+void C_db::f_CarSkillTraining(std::string_view _carSkill, int _idCar, std::string_view _value) {
+    store().setString(key(_carSkill, _idCar), _value);
+}
+
+int C_db::f_GetCristalCount(C_Enums::CristalColor _cristalColor) {
+    return store().getInt(C_Enums::ToString(_cristalColor));
+}
+
+void C_db::f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd) {
+    store().setInt(C_Enums::ToString(_cristalColor), f_GetCristalCount(_cristalColor) + _countAdd);
+}
+
+int C_db::f_GetMaxCountLevels() {
+    return static_cast<int>((store().getString(mk_levelData).size() + 1) / 2);
+}
+
+std::vector<std::string> C_db::f_GetLevelData() {
+    return C_dbText::f_SplitAtLeast(store().getString(mk_levelData), kLevelCount);
+}
+
+void C_db::f_UpdataLevelData(int _starCount) {
+    std::vector<std::string> entries = C_dbText::f_Split(store().getString(mk_levelData));
+    const int level = C_LevelItem::m_levelSelected;
+    if (level < 0 || static_cast<size_t>(level) >= entries.size()) {
+        engine::Log::warning("saved progress: no level data for level " + std::to_string(level) +
+                             ", stars not recorded");
+        return;
+    }
+    const auto index = static_cast<size_t>(level);
+    std::string& entry = entries[index];
+    if (entry == kLevelOpen) {
+        entry = std::to_string(_starCount);
+        if (index + 1 < entries.size()) {
+            entries[index + 1] = kLevelOpen;
+        }
+    } else if (_starCount > C_dbText::f_ToInt(entry)) {
+        entry = std::to_string(_starCount);
+    }
+    store().setString(mk_levelData, C_dbText::f_Join(entries));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The saved progress: the only place that survives a restart. A static class over the
+// settings store that fixes every key and stored text format: the fifteen cars (lives,
+// lock, unlock price, four skill records), the crystals of each colour, the active car
+// and the state of the sixty levels. The first start writes the defaults.
+#include "game/shell/C_Enums.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class C_db {
+public:
+    C_db() = delete;
+
+    static constexpr std::string_view mk_carSkillNormal = "normal";
+    static constexpr std::string_view mk_carSkillUp = "up";
+    static constexpr std::string_view mk_carSkillDown = "down";
+    static constexpr std::string_view mk_carSkillRot = "rot";
+
+    static void f_Init();
+    static void f_InitCar(int _idCar);
+
+    static int f_GetCarActive();
+    static bool f_IsCarLock(int _idCar);
+    // Five entries, one per crystal colour.
+    static std::vector<std::string> f_GetCarLockValue(int _idCar);
+    static void f_CarOpen(int _idCar, bool _isEffect);
+    // True when there is no car to the left or it is still locked.
+    static bool f_IsCarLeftOpen(int _idCar);
+    static int f_GetHp(int _idCar);
+
+    // _carSkill is a CarSkill name; three entries: value, step, balance.
+    static std::vector<std::string> f_GetCarSkill(std::string_view _carSkill, int _idCar);
+    static void f_CarSkillTraining(std::string_view _carSkill, int _idCar, std::string_view _value);
+
+    static int f_GetCristalCount(C_Enums::CristalColor _cristalColor);
+    static void f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd);
+
+    static int f_GetMaxCountLevels();
+    // One entry per level: "0" locked, "9" open, "1".."3" best stars.
+    static std::vector<std::string> f_GetLevelData();
+    // Records a won race of the selected level with 1 to 3 stars.
+    static void f_UpdataLevelData(int _starCount);
+
+private:
+    static constexpr std::string_view mk_carActive = "ca";
+    static constexpr std::string_view mk_carLock = "cl";
+    static constexpr std::string_view mk_carLockValue = "clv";
+    static constexpr std::string_view mk_carHp = "ch";
+    static constexpr std::string_view mk_levelData = "ld";
+};

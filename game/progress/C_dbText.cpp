@@ -1,0 +1,106 @@
+#include "game/progress/C_dbText.h"
+
+#include "engine/core/Log.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+constexpr char kSeparator = ',';
+
+std::string_view trimmed(std::string_view text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// from_chars takes a leading "-" but no "+"; a "+" is allowed before the number itself.
+std::string_view withoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// Only digits or a decimal point may start the number (no "inf" or "nan" words).
+bool startsLikeNumber(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() &&
+           (std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.');
+}
+
+template <class T> T parsed(std::string_view text, const char* kind) {
+    const std::string_view number = withoutPlus(trimmed(text));
+    T value{};
+    if (startsLikeNumber(number)) {
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error == std::errc{} && end == number.data() + number.size()) {
+            return value;
+        }
+    }
+    engine::Log::warning("saved progress: \"" + std::string(text) + "\" is not " + kind +
+                         ", read as 0");
+    return T{};
+}
+
+} // namespace
+
+std::vector<std::string> C_dbText::f_Split(std::string_view _text) {
+    std::vector<std::string> entries;
+    if (_text.empty()) {
+        return entries;
+    }
+    for (size_t start = 0;;) {
+        const size_t end = _text.find(kSeparator, start);
+        entries.emplace_back(_text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return entries;
+        }
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> C_dbText::f_SplitAtLeast(std::string_view _text, size_t _minCount) {
+    std::vector<std::string> entries = f_Split(_text);
+    if (entries.size() < _minCount) {
+        entries.resize(_minCount, "0");
+    }
+    return entries;
+}
+
+std::string C_dbText::f_Join(const std::vector<std::string>& _entries) {
+    std::string text;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (i > 0) {
+            text += kSeparator;
+        }
+        text += _entries[i];
+    }
+    return text;
+}
+
+int C_dbText::f_ToInt(std::string_view _text) {
+    return parsed<int>(_text, "a whole number");
+}
+
+float C_dbText::f_ToFloat(std::string_view _text) {
+    return parsed<float>(_text, "a number");
+}
+
+std::string C_dbText::f_ToText(float _value) {
+    // Fixed notation at its shortest round-trip precision: no exponent, no trailing zeros.
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), _value,
+                                            std::chars_format::fixed);
+    (void)error; // 64 characters hold every float in fixed notation
+    return std::string(buffer.data(), end);
+}

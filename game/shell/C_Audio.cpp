@@ -1,0 +1,155 @@
+#include "game/shell/C_Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kClipPaths{
+    "Sound/Common/0_butSelect",
+    "Sound/Common/1_butOther",
+    "Sound/Common/2_levelBulba",
+    "Sound/Common/3_showFrame",
+    "Sound/Common/4_carStart",
+    "Sound/Common/5_movingStart",
+    "Sound/Common/6_moving",
+    "Sound/Common/7_movingStop",
+    "Sound/Common/8_changeRoadPart",
+    "Sound/Common/9_cristalAdd",
+    "Sound/Common/10_ZemchuzenaAdd",
+    "Sound/Common/11_taran",
+    "Sound/Common/12_finish",
+    "Sound/Common/13_starAdd",
+    "Sound/Common/14_finish_lose_bykva",
+    "Sound/Common/15_finish_lose",
+};
+constexpr std::array<std::string_view, 4> kMusicPaths{"Sound/Music/menu", "Sound/Music/game_0",
+                                                      "Sound/Music/game_1", "Sound/Music/game_2"};
+
+constexpr int kMenuMusic = 0;
+constexpr int kRaceMusic = 1;
+constexpr int kRaceTracksEnd = 4; // race tracks are music 1, 2 and 3
+constexpr float kMusicVolume = 0.8f;
+constexpr float kFadeInRate = 0.34f;   // first start, per second
+constexpr float kFadeOutRate = 0.55f;  // change, per second
+constexpr float kChangeInRate = 0.89f; // change, per second
+constexpr float kSilenceSeconds = 0.144f;
+
+engine::AudioSource* source(engine::World& _world, std::string_view _name) {
+    return _world.find(_name)->getComponent<engine::AudioSource>();
+}
+
+float frameTime() {
+    return engine::Clock::deltaTime();
+}
+
+} // namespace
+
+void C_Audio::f_Init() {
+    mc_this = this;
+    au_music = source(world(), "au_music");
+    au_sound = source(world(), "au_sound");
+    au_soundBg = source(world(), "au_sound2");
+    au_soundLoop = source(world(), "au_soundLoop");
+    const engine::Resources& resources = world().resources();
+    for (size_t i = 0; i < mmp_clip.size(); ++i) {
+        mmp_clip[i] = resources.clip(kClipPaths[i]);
+    }
+    for (size_t i = 0; i < mmp_clipMusic.size(); ++i) {
+        mmp_clipMusic[i] = resources.clip(kMusicPaths[i]);
+    }
+    f_PlayMusic(kMenuMusic);
+}
+
+void C_Audio::f_PlayMusic(int _indexScena) {
+    if (!au_music->clip()) {
+        au_music->setVolume(0);
+        au_music->setClip(mmp_clipMusic[kMenuMusic]);
+        m_indexScena = kMenuMusic;
+        mc_this->startSequence("MusicStart", MusicStart());
+        return;
+    }
+    // The family changes only when a change has ended, so a request for the old family
+    // during a change is ignored.
+    const bool otherFamily = (_indexScena == kRaceMusic && m_indexScena == kMenuMusic) ||
+                             (_indexScena == kMenuMusic && m_indexScena == kRaceMusic);
+    if (otherFamily) {
+        mc_this->stopSequence("MusicChange");
+        mc_this->startSequence("MusicChange", MusicChange(_indexScena));
+    }
+}
+
+engine::Sequence C_Audio::MusicStart() {
+    float step = 0;
+    au_music->play();
+    while (step < kMusicVolume) {
+        step += frameTime() * kFadeInRate;
+        au_music->setVolume(step);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Sequence C_Audio::MusicChange(int _indexScena) {
+    float step = 1;
+    const float startVolume = au_music->volume();
+    while (step > 0) {
+        step -= frameTime() * kFadeOutRate;
+        au_music->setVolume(step * startVolume);
+        co_await engine::NextFrame{};
+    }
+    au_music->stop();
+    const int track =
+        _indexScena < kRaceMusic ? _indexScena : engine::Random::range(kRaceMusic, kRaceTracksEnd);
+    au_music->setClip(mmp_clipMusic[static_cast<size_t>(track)]);
+    au_music->play();
+    co_await engine::WaitSeconds{kSilenceSeconds};
+    step = 0;
+    do {
+        step += frameTime() * kChangeInRate;
+        au_music->setVolume(step * startVolume);
+        co_await engine::NextFrame{};
+    } while (step < kMusicVolume);
+    au_music->setVolume(kMusicVolume);
+    m_indexScena = _indexScena;
+}
+
+void C_Audio::f_PlayOneShot(int _index) {
+    au_sound->playOneShot(mmp_clip[static_cast<size_t>(_index)]);
+}
+
+void C_Audio::f_PlayLoop(int _index) {
+    au_soundLoop->setClip(mmp_clip[static_cast<size_t>(_index)]);
+    au_soundLoop->play();
+}
+
+void C_Audio::f_StopLoop() {
+    au_soundLoop->stop();
+}
+
+void C_Audio::f_SetPeriod(int _indexClip, float _period) {
+    m_indexClip = _indexClip;
+    m_timePeriod = _period;
+    m_timePeriodSteck = 0;
+    if (au_soundPeriod) {
+        au_soundPeriod->setClip(mmp_clip[static_cast<size_t>(m_indexClip)]);
+    }
+}
+
+void C_Audio::f_PlayPeriod() {
+    if (au_soundPeriod && engine::Clock::time() > m_timePeriodSteck + m_timePeriod) {
+        m_timePeriodSteck = engine::Clock::time();
+        au_soundPeriod->play();
+    }
+}
+
+void C_Audio::f_StopPeriod() {
+    if (au_soundPeriod) {
+        au_soundPeriod->stop();
+    }
+}

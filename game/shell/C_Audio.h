@@ -1,0 +1,64 @@
+#pragma once
+// Everything the game sounds like: one music track at a time with fades between the
+// menu and race music, overlapping one-shots, one looping sound and a rate-limited
+// "period" sound. Set up once by the root, then used through its static operations.
+#include "engine/core/Component.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Sequence.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class AudioSource;
+struct AudioClip;
+} // namespace engine
+
+class C_Audio : public engine::Component {
+public:
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    static inline C_Audio* mc_this = nullptr;
+    static inline std::array<Clip, 16> mmp_clip{};
+    static inline std::array<Clip, 4> mmp_clipMusic{};
+
+    // Finds the named sound sources, loads the clips and starts the menu music.
+    void f_Init();
+
+    // 0: menu music, 1: race music (a random one of three tracks).
+    static void f_PlayMusic(int _indexScena);
+    static void f_PlayOneShot(int _index);
+    static void f_PlayLoop(int _index);
+    static void f_StopLoop();
+    static void f_SetPeriod(int _indexClip, float _period);
+    static void f_PlayPeriod();
+    static void f_StopPeriod();
+
+    static engine::Sequence MusicStart();
+    static engine::Sequence MusicChange(int _indexScena);
+
+    // The source of the period operations: the set-up leaves it unassigned, and the
+    // period operations do nothing without one.
+    static inline engine::AudioSource* au_soundPeriod = nullptr;
+
+private:
+    static inline engine::AudioSource* au_music = nullptr;
+    static inline engine::AudioSource* au_sound = nullptr;
+    static inline engine::AudioSource* au_soundBg = nullptr;
+    static inline engine::AudioSource* au_soundLoop = nullptr;
+    static inline int m_indexClip = 0;
+    static inline float m_timePeriod = 0.0f;
+    static inline float m_timePeriodSteck = 0.0f;
+    static inline int m_indexScena = 0;
+
+    static inline engine::ProcessStatics::Registration s_classInit{[] {
+        mc_this = nullptr;
+        mmp_clip = {};
+        mmp_clipMusic = {};
+        au_music = au_sound = au_soundBg = au_soundLoop = au_soundPeriod = nullptr;
+        m_indexClip = 0;
+        m_timePeriod = 0.0f;
+        m_timePeriodSteck = 0.0f;
+        m_indexScena = 0;
+    }};
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Start-up of the advertising SDK: the application id and the iOS option to pause the
+// application while a full-screen ad covers it. Loads before initialisation fail with
+// "Internal Error".
+#include "engine/core/ProcessStatics.h"
+
+#include <string>
+
+namespace platform::ads {
+
+class AdsSdk {
+public:
+    AdsSdk() = delete;
+
+    static void initialize(const std::string& appId);
+    static bool initialized() { return s_initialized; }
+    static const std::string& appId() { return s_appId; }
+
+    static void setiOSAppPauseOnBackground(bool pause) { s_pauseOnBackground = pause; }
+    static bool iOSAppPauseOnBackground() { return s_pauseOnBackground; }
+
+private:
+    static inline bool s_initialized = false;
+    static inline std::string s_appId;
+    static inline bool s_pauseOnBackground = false;
+    static inline engine::ProcessStatics::Registration s_reset{[] {
+        s_initialized = false;
+        s_appId.clear();
+        s_pauseOnBackground = false;
+    }};
+};
+
+} // namespace platform::ads

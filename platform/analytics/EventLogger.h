@@ -1,0 +1,27 @@
+#pragma once
+// The process's analytics event logger: named events with none, one or several typed
+// parameters, handed to the installed sink. Without a sink, events are dropped.
+// It logs exactly what it is given, so callers never pass secrets.
+#include "engine/core/ProcessStatics.h"
+#include "platform/analytics/Event.h"
+#include "platform/analytics/EventSink.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::analytics {
+
+class EventLogger {
+public:
+    EventLogger() = delete;
+
+    static void setSink(std::shared_ptr<EventSink> sink);
+    static void logEvent(std::string name, std::vector<Parameter> parameters = {});
+
+private:
+    static inline std::shared_ptr<EventSink> s_sink;
+    static inline engine::ProcessStatics::Registration s_reset{[] { s_sink.reset(); }};
+};
+
+} // namespace platform::analytics

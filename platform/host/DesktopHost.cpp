@@ -1,0 +1,34 @@
+#include "platform/host/DesktopHost.h"
+
+#include "platform/host/DesktopSupport.h"
+#include "platform/host/HostPlayer.h"
+
+namespace platform::host {
+
+void DesktopHost::registerClasses() {
+    HostPlayer::registerClass();
+    DesktopSupport::registerClasses();
+}
+
+DialogPresenter& DesktopHost::presenter() {
+    std::unique_ptr<DialogPresenter>& installed = current();
+    if (!installed) {
+        installed = std::make_unique<HeadlessDialogPresenter>();
+    }
+    return *installed;
+}
+
+void DesktopHost::setPresenter(std::unique_ptr<DialogPresenter> presenter) {
+    current() = std::move(presenter);
+}
+
+HeadlessDialogPresenter* DesktopHost::headless() {
+    return dynamic_cast<HeadlessDialogPresenter*>(&presenter());
+}
+
+std::unique_ptr<DialogPresenter>& DesktopHost::current() {
+    static std::unique_ptr<DialogPresenter> installed;
+    return installed;
+}
+
+} // namespace platform::host

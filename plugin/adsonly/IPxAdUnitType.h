@@ -1,0 +1,42 @@
+#pragma once
+// What every ad unit of the pools has: its price index, its load status and the ad
+// requests it sends, tagged for child-directed treatment as the manager says.
+#include "platform/ads/AdRequest.h"
+#include "plugin/adsonly/PxBanners.h"
+
+#include <exception>
+#include <string_view>
+
+namespace PellixSDKOnlyAdmob {
+
+class AdmobPlatform;
+
+class IPxAdUnitType {
+public:
+    virtual ~IPxAdUnitType() = default;
+
+    platform::ads::AdRequest CreateAdRequest() const;
+
+    // The unit's price index: 0 low, 1 medium, 2 high.
+    int m_index = 0;
+    PxBanners::AdUnitLoadStatus me_adUnitLoadStatus = PxBanners::AdUnitLoadStatus::none;
+
+protected:
+    // The manager's ad unit identifiers; null before a manager is registered.
+    static AdmobPlatform* AdUnitIds();
+    // Runs an SDK call; an error it raises is logged and true is returned.
+    template <class F> bool Failed(std::string_view _what, F&& _call);
+    static void LogError(std::string_view _what, const char* _error);
+};
+
+template <class F> bool IPxAdUnitType::Failed(std::string_view _what, F&& _call) {
+    try {
+        _call();
+        return false;
+    } catch (const std::exception& e) {
+        LogError(_what, e.what());
+        return true;
+    }
+}
+
+} // namespace PellixSDKOnlyAdmob

@@ -1,0 +1,216 @@
+#include "game/shell/C_Audio.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "tests/game/shell/ShellScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using engine::AudioEventKind;
+using shell_test::ShellScene;
+
+namespace {
+
+struct Sample {
+    double time;
+    float volume;
+    std::string clip;
+};
+
+struct Music : ::testing::Test {
+    ShellScene s;
+
+    // The music source's volume and clip at the end of each frame.
+    std::vector<Sample> record(float seconds) {
+        std::vector<Sample> samples;
+        const double end = engine::Clock::timeExact() + seconds;
+        while (engine::Clock::timeExact() < end) {
+            s.t.step();
+            samples.push_back({engine::Clock::timeExact(), s.music().volume(), clipName()});
+        }
+        return samples;
+    }
+    std::string clipName() { return s.music().clip() ? s.music().clip()->name : ""; }
+    std::vector<engine::AudioEvent> musicEvents(AudioEventKind kind) {
+        std::vector<engine::AudioEvent> found;
+        for (const auto& e : s.t->audio().events()) {
+            if (e.source == "au_music" && e.kind == kind) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+    void switchTo(A_Scena* next) {
+        C_Core::mc_this->f_ScenaNext(next);
+        s.stepUntilFaded();
+    }
+};
+
+bool isRaceTrack(const std::string& clip) {
+    return clip == "Sound/Music/game_0" || clip == "Sound/Music/game_1" ||
+           clip == "Sound/Music/game_2";
+}
+
+} // namespace
+
+TEST_F(Music, MenuMusicFadesInFromSilenceAtStartUp) {
+    s.t.step();
+    EXPECT_TRUE(s.music().isPlaying());
+    EXPECT_EQ(clipName(), "Sound/Music/menu");
+    EXPECT_NEAR(s.music().volume(), 0.34f / 60, 1e-5f);
+    const auto samples = record(3.0f);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GE(samples[i].volume, samples[i - 1].volume);
+    }
+    const auto reached = std::find_if(samples.begin(), samples.end(),
+                                      [](const Sample& x) { return x.volume >= 0.8f; });
+    ASSERT_NE(reached, samples.end());
+    EXPECT_NEAR(reached->time, 0.8 / 0.34, 1.0 / 60);
+    EXPECT_LT(samples.back().volume, 0.81f);
+    // The menu's own request for the menu music changed nothing.
+    EXPECT_EQ(musicEvents(AudioEventKind::Play).size(), 1u);
+    EXPECT_TRUE(musicEvents(AudioEventKind::Stop).empty());
+}
+
+TEST_F(Music, MenuToLevelMapKeepsTheMusic) {
+    s.t.step();
+    record(3.0f);
+    const float volume = s.music().volume();
+    switchTo(s.level);
+    record(3.0f);
+    EXPECT_EQ(clipName(), "Sound/Music/menu");
+    EXPECT_EQ(s.music().volume(), volume);
+    EXPECT_EQ(musicEvents(AudioEventKind::Play).size(), 1u);
+}
+
+TEST_F(Music, LevelMapToRaceFadesOutThenSilenceThenARaceTrack) {
+    s.t.step();
+    record(3.0f);
+    switchTo(s.level);
+    const float startVolume = s.music().volume();
+    s.t->audio().clearEvents();
+
+    C_Core::mc_this->f_ScenaNext(s.game);
+    s.journal.clear();
+    while (s.journal.empty()) {
+        s.t.step();
+    }
+    const double changeStart = engine::Clock::timeExact(); // the race screen asked for its music
+    const auto samples = record(4.0f);
+    const auto stops = musicEvents(AudioEventKind::Stop);
+    const auto plays = musicEvents(AudioEventKind::Play);
+    ASSERT_EQ(stops.size(), 1u);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(isRaceTrack(plays[0].clip)) << plays[0].clip;
+    EXPECT_EQ(plays[0].time, stops[0].time);
+
+    EXPECT_NEAR(stops[0].time - changeStart, 1 / 0.55, 2.0 / 60);
+    for (const Sample& x : samples) {
+        if (x.time < stops[0].time) {
+            EXPECT_EQ(x.clip, "Sound/Music/menu");
+            EXPECT_LE(x.volume, startVolume);
+        } else if (x.time < stops[0].time + 0.144) {
+            EXPECT_EQ(x.volume, 0.0f) << x.time; // the silence between the tracks
+        }
+    }
+    const auto rising = std::find_if(samples.begin(), samples.end(), [&](const Sample& x) {
+        return x.time > stops[0].time && x.volume > 0;
+    });
+    ASSERT_NE(rising, samples.end());
+    EXPECT_NEAR(rising->time - stops[0].time, 0.144, 1.5 / 60);
+    const auto done = std::find_if(samples.begin(), samples.end(),
+                                   [](const Sample& x) { return x.volume == 0.8f; });
+    ASSERT_NE(done, samples.end());
+    EXPECT_NEAR(done->time - rising->time, 0.8 / 0.89, 2.0 / 60);
+    for (auto x = rising; x != done; ++x) {
+        // The fade-in rises to about 0.8 times the old volume, at most one frame's step above.
+        EXPECT_LT(x->volume, (0.8f + 0.89f / 60) * startVolume);
+    }
+    EXPECT_TRUE(isRaceTrack(clipName()));
+    EXPECT_TRUE(s.music().isPlaying());
+}
+
+TEST_F(Music, RaceBackToTheLevelMapReturnsToTheMenuMusic) {
+    s.t.step();
+    switchTo(s.game);
+    record(4.0f);
+    ASSERT_TRUE(isRaceTrack(clipName()));
+    const std::string raceTrack = clipName();
+    C_Audio::f_PlayMusic(1); // a restart in place keeps the track that plays
+    record(1.0f);
+    EXPECT_EQ(clipName(), raceTrack);
+
+    switchTo(s.level);
+    record(4.0f);
+    EXPECT_EQ(clipName(), "Sound/Music/menu");
+    EXPECT_EQ(s.music().volume(), 0.8f);
+}
+
+TEST_F(Music, RequestForTheOldFamilyDuringAChangeIsIgnored) {
+    s.t.step();
+    record(3.0f);
+    C_Audio::f_PlayMusic(1);
+    record(0.5f);
+    C_Audio::f_PlayMusic(0);
+    record(3.0f);
+    EXPECT_TRUE(isRaceTrack(clipName()));
+}
+
+TEST_F(Music, OneShotsOverlap) {
+    s.t.step();
+    C_Audio::f_PlayOneShot(1);
+    s.t.step();
+    C_Audio::f_PlayOneShot(3);
+    s.t.step();
+    std::vector<std::string> playing;
+    for (const auto& voice : s.t->audio().voices()) {
+        if (voice.source == &s.sound() && voice.oneShot) {
+            playing.push_back(voice.clip->name);
+        }
+    }
+    EXPECT_EQ(playing,
+              (std::vector<std::string>{"Sound/Common/1_butOther", "Sound/Common/3_showFrame"}));
+}
+
+TEST_F(Music, LoopPlaysUntilStopped) {
+    s.t.step();
+    C_Audio::f_PlayLoop(2);
+    s.t.stepSeconds(2.0f); // four times the clip's length
+    EXPECT_EQ(s.soundLoop().clip()->name, "Sound/Common/2_levelBulba");
+    EXPECT_TRUE(s.soundLoop().isPlaying());
+    C_Audio::f_StopLoop();
+    s.t.step();
+    EXPECT_FALSE(s.soundLoop().isPlaying());
+}
+
+TEST_F(Music, PeriodSoundPlaysAtMostOncePerPeriod) {
+    s.t.step();
+    C_Audio::f_SetPeriod(9, 0.5f); // no source yet: requests do not apply
+    C_Audio::f_PlayPeriod();
+    C_Audio::f_StopPeriod();
+
+    engine::AudioSource& period = *s.t->find("au_sound2")->getComponent<engine::AudioSource>();
+    C_Audio::au_soundPeriod = &period;
+    C_Audio::f_SetPeriod(9, 0.5f);
+    EXPECT_EQ(period.clip()->name, "Sound/Common/9_cristalAdd");
+    std::vector<double> plays;
+    for (int frame = 0; frame < 90; ++frame) { // requested every frame for 1.5 s
+        s.t->audio().clearEvents();
+        C_Audio::f_PlayPeriod();
+        if (!s.t->audio().events().empty()) {
+            plays.push_back(engine::Clock::timeExact());
+        }
+        s.t.step();
+    }
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_GT(plays[0], 0.5);
+    EXPECT_GT(plays[1] - plays[0], 0.5);
+    EXPECT_LT(plays[1] - plays[0], 0.5 + 1.5 / 60);
+}

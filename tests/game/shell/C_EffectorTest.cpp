@@ -1,0 +1,135 @@
+#include "game/shell/C_Effector.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/shell/C_EffectTimerHide.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Vec3;
+using testing_support::TestWorld;
+
+namespace {
+
+// An effect template: an inactive root named fx<index> that removes itself after `life`.
+engine::Template effectTemplate(int index, float life) {
+    return [index, life](engine::World& world) -> engine::GameObject& {
+        engine::GameObject& root = world.createObject("fx" + std::to_string(index));
+        root.addComponent<C_EffectTimerHide>().m_period = life;
+        root.transform().setLocalRotationZ(30);
+        root.setActive(false);
+        return root;
+    };
+}
+
+struct Effects : ::testing::Test {
+    TestWorld t;
+    engine::GameObject& mainObject = t->createObject("Main Camera");
+    engine::Camera& mainCamera = mainObject.addComponent<engine::Camera>();
+    engine::GameObject& effectObject = t->createObject("Effect Camera");
+    engine::Camera& effectCamera = effectObject.addComponent<engine::Camera>();
+    C_Effector& effector = t->createObject("effector").addComponent<C_Effector>();
+
+    void SetUp() override {
+        mainObject.setTag("MainCamera");
+        mainObject.transform().setPosition({0, 0, -10});
+        // Twice the main camera's view, centred on the fireworks area.
+        effectObject.transform().setPosition({10, 0, -10});
+        effectCamera.setOrthographicSize(2);
+        effector.mh_cameraMain = &mainCamera;
+        effector.mh_cameraEffect = &effectCamera;
+        for (int i = 0; i < 4; ++i) {
+            effector.mmh_effects.push_back(effectTemplate(i, 10.0f));
+        }
+        effector.f_Init();
+    }
+    std::vector<engine::GameObject*> spawned(const std::string& name) {
+        std::vector<engine::GameObject*> found;
+        for (const auto& o : t.world().objects()) {
+            if (o->name() == name && !o->destroyed()) {
+                found.push_back(o.get());
+            }
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(Effects, ShownJustAboveTheCarInTheEffectCamerasWorld) {
+    EXPECT_EQ(C_Effector::mc_this, &effector);
+    struct Case {
+        int index;
+        float expectedY; // twice (car y + offset): the effect camera shows twice as much
+    };
+    const Case cases[] = {{0, 2 * 0.5f}, {1, 2 * 0.5f}, {2, 2 * 0.9f}, {3, 2 * 1.4f}};
+    for (const Case& c : cases) {
+        effector.Show(c.index, {0.34f, 0.4f, 5.0f});
+        const auto objects = spawned("fx" + std::to_string(c.index));
+        ASSERT_EQ(objects.size(), 1u) << c.index;
+        const engine::GameObject& fx = *objects[0];
+        EXPECT_TRUE(fx.activeSelf());
+        EXPECT_NEAR(fx.transform().position().x, 10.68f, 1e-4f) << c.index;
+        EXPECT_NEAR(fx.transform().position().y, c.expectedY, 1e-4f) << c.index;
+        EXPECT_EQ(fx.transform().position().z, 0.0f);
+        EXPECT_EQ(fx.transform().localRotationZ(), 0.0f);
+    }
+}
+
+TEST_F(Effects, IndexWithoutTemplateIsAnErrorInTheLog) {
+    const size_t before = t.world().objectCount();
+    effector.Show(9, {0, 0, 0});
+    EXPECT_EQ(t.world().objectCount(), before);
+    EXPECT_TRUE(engine::Log::contains("effect 9", engine::LogLevel::Error));
+}
+
+TEST(EffectTimerHide, RemovesItsEffectWhenTheLifetimeIsUp) {
+    struct Case {
+        float life;
+        int framesAlive; // frames after which the effect still exists
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{0.06f, 3}, Case{0.51f, 30}}) {
+        TestWorld t;
+        engine::GameObject& fx = t->instantiate(effectTemplate(0, c.life), {});
+        fx.setActive(true);
+        t.step(c.framesAlive);
+        EXPECT_NE(t->find("fx0"), nullptr) << c.life;
+        t.step();
+        EXPECT_EQ(t->find("fx0"), nullptr) << c.life;
+        EXPECT_EQ(t->objectCount(), 0u);
+    }
+}
+
+TEST_F(Effects, FinishFireworksAtRandomInTheirArea) {
+    effector.mmh_effects[3] = effectTemplate(3, 100.0f);
+    effector.ShowFinish();
+    EXPECT_EQ(spawned("fx3").size(), 1u); // the first at once
+    int frames = 0;
+    while (effector.isSequenceRunning("IEFinish") && frames < 1000) {
+        t.step();
+        ++frames;
+    }
+    const auto fireworks = spawned("fx3");
+    EXPECT_GE(fireworks.size(), 8u);
+    EXPECT_LE(fireworks.size(), 12u);
+    for (const engine::GameObject* fx : fireworks) {
+        const Vec3 p = fx->transform().position();
+        EXPECT_TRUE(p.x >= 8 && p.x <= 12 && p.y >= -2 && p.y <= 2) << p.x << "," << p.y;
+        EXPECT_TRUE(fx->activeSelf());
+    }
+    const float seconds = static_cast<float>(frames) / 60.0f;
+    EXPECT_GE(seconds, fireworks.size() * 0.144f);
+    EXPECT_LE(seconds, fireworks.size() * 0.377f + 1.0f / 60.0f);
+}
+
+TEST_F(Effects, FinishFireworksEndWithTheEffector) {
+    effector.ShowFinish();
+    effector.gameObject().setActive(false);
+    t.step(700);
+    EXPECT_EQ(spawned("fx3").size(), 0u); // the first is gone after its life, none followed
+}

@@ -1,0 +1,166 @@
+#include "tests/game/shell/ShellScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "platform/analytics/EventLogger.h"
+#include "plugin/PluginTemplates.h"
+
+#include <algorithm>
+
+namespace shell_test {
+
+namespace {
+
+const char* const kSoundPaths[] = {
+    "Sound/Common/0_butSelect",
+    "Sound/Common/1_butOther",
+    "Sound/Common/2_levelBulba",
+    "Sound/Common/3_showFrame",
+    "Sound/Common/4_carStart",
+    "Sound/Common/5_movingStart",
+    "Sound/Common/6_moving",
+    "Sound/Common/7_movingStop",
+    "Sound/Common/8_changeRoadPart",
+    "Sound/Common/9_cristalAdd",
+    "Sound/Common/10_ZemchuzenaAdd",
+    "Sound/Common/11_taran",
+    "Sound/Common/12_finish",
+    "Sound/Common/13_starAdd",
+    "Sound/Common/14_finish_lose_bykva",
+    "Sound/Common/15_finish_lose",
+};
+const char* const kMusicPaths[] = {"Sound/Music/menu", "Sound/Music/game_0", "Sound/Music/game_1",
+                                   "Sound/Music/game_2"};
+
+// Silence of the given length at a low sample rate, named after its path.
+std::shared_ptr<const engine::AudioClip> clip(const char* path, double seconds) {
+    auto made = std::make_shared<engine::AudioClip>();
+    made->name = path;
+    made->sampleRate = 1000;
+    made->samples.assign(static_cast<size_t>(seconds * made->sampleRate), 0);
+    return made;
+}
+
+engine::AudioSource& addSource(engine::World& world, engine::GameObject& parent, const char* name,
+                               bool loop) {
+    auto& source = world.createObject(name, &parent).addComponent<engine::AudioSource>();
+    source.setLoop(loop);
+    return source;
+}
+
+engine::Camera& addCamera(engine::World& world, const char* name, engine::Vec3 position) {
+    engine::GameObject& object = world.createObject(name);
+    object.transform().setPosition(position);
+    return object.addComponent<engine::Camera>();
+}
+
+} // namespace
+
+void TestScreen::f_Init() {
+    journal->push_back(name + ".init");
+    if (onInit) {
+        onInit();
+    }
+}
+
+A_Scena* TestScreen::f_ActiveOn() {
+    journal->push_back(name + ".on");
+    C_Audio::f_PlayMusic(music);
+    return A_Scena::f_ActiveOn();
+}
+
+void TestScreen::f_Reset() {
+    journal->push_back(name + ".reset");
+}
+
+void TestScreen::f_ActiveOff() {
+    journal->push_back(name + ".off");
+    A_Scena::f_ActiveOff();
+}
+
+ShellScene::ShellScene() : analytics(std::make_shared<platform::analytics::EventRecorder>()) {
+    platform::analytics::EventLogger::setSink(analytics);
+    engine::Resources& resources = t->resources();
+    for (const char* path : kSoundPaths) {
+        resources.addClip(path, clip(path, 0.5));
+    }
+    for (const char* path : kMusicPaths) {
+        resources.addClip(path, clip(path, 30));
+    }
+    PluginTemplates::Register(resources);
+    t->setSceneBuilder([this](engine::World& world) { build(world); });
+    t->loadScene();
+}
+
+void ShellScene::build(engine::World& world) {
+    engine::Camera& mainCamera = addCamera(world, "Main Camera", {0, 0, -10});
+    mainCamera.gameObject().setTag("MainCamera");
+    engine::Camera& effectCamera = addCamera(world, "Effect Camera", {10, 0, -10});
+    effectCamera.setOrthographicSize(2);
+
+    engine::GameObject& root = world.createObject("core");
+    engine::GameObject& sounds = world.createObject("sounds", &root);
+    addSource(world, sounds, "au_music", true);
+    addSource(world, sounds, "au_sound", false);
+    addSource(world, sounds, "au_sound2", false);
+    addSource(world, sounds, "au_soundLoop", true);
+    audio = &sounds.addComponent<C_Audio>();
+
+    effector = &world.createObject("effector", &root).addComponent<C_Effector>();
+    effector->mh_cameraMain = &mainCamera;
+    effector->mh_cameraEffect = &effectCamera;
+
+    TestScreen** screens[] = {&menu, &level, &game};
+    const char* names[] = {"menu", "level", "game"};
+    for (int i = 0; i < 3; ++i) {
+        TestScreen& screen = world.createObject(names[i], &root).addComponent<TestScreen>();
+        screen.name = names[i];
+        screen.journal = &journal;
+        screen.music = i == 2 ? 1 : 0;
+        *screens[i] = &screen;
+    }
+
+    engine::GameObject& faderObject = world.createObject("fader", &root);
+    auto& sprite = faderObject.addComponent<engine::SpriteRenderer>();
+    sprite.setColor({0, 0, 0, 0});
+    sprite.setSortingOrder(1000);
+    fader = &faderObject.addComponent<C_Fader>();
+    fader->m_spRen = &sprite;
+    faderObject.setActive(false);
+
+    core = &root.addComponent<C_Core>();
+    core->mc_menu = menu;
+    core->mc_level = level;
+    core->mc_game = game;
+    core->mc_fader = fader;
+    core->mc_audio = audio;
+    core->mc_effector = effector;
+}
+
+engine::AudioSource& ShellScene::music() {
+    return *t.world().find("au_music")->getComponent<engine::AudioSource>();
+}
+engine::AudioSource& ShellScene::sound() {
+    return *t.world().find("au_sound")->getComponent<engine::AudioSource>();
+}
+engine::AudioSource& ShellScene::soundLoop() {
+    return *t.world().find("au_soundLoop")->getComponent<engine::AudioSource>();
+}
+
+size_t ShellScene::eventCount(const std::string& name) const {
+    const auto& events = analytics->events();
+    return static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+}
+
+void ShellScene::stepUntilFaded(int limit) {
+    const engine::GameObject& faderObject = fader->gameObject();
+    for (int i = 0; i < limit && faderObject.activeSelf(); ++i) {
+        t.step();
+    }
+}
+
+} // namespace shell_test
