@@ -1,0 +1,51 @@
+#include "game/race/A_GameRoadPart.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/race/C_GameCar.h"
+
+#include <cmath>
+
+namespace {
+// Scenery move per second at speed coefficient 1.
+constexpr float kSpeedScenery = -4.7f;
+constexpr float kSpeedWorldMax = 250.0f;
+constexpr float kPieceStartB = 20.0f;
+// A piece below this local y jumps up by kPieceJump.
+constexpr float kPieceBottom = -21.0f;
+constexpr float kPieceJump = 40.0f;
+constexpr float kCarBotFactor = 0.4f;
+
+void setLocalY(engine::Transform& _trans, float _y) {
+    engine::Vec3 position = _trans.localPosition();
+    position.y = _y;
+    _trans.setLocalPosition(position);
+}
+} // namespace
+
+void A_GameRoadPart::f_Reset() {
+    gameObject().setActive(true);
+    setLocalY(*mh_trans_A, 0.0f);
+    setLocalY(*mh_trans_B, kPieceStartB);
+}
+
+float A_GameRoadPart::f_Moving() {
+    m_widthMetr =
+        engine::Clock::deltaTime() * (C_GameCar::m_speedCur / kSpeedWorldMax) * kSpeedScenery;
+    f_MovePiece(*mh_trans_A);
+    f_MovePiece(*mh_trans_B);
+    return -m_widthMetr;
+}
+
+float A_GameRoadPart::f_GetSpeedCarBot() { return m_widthMetr * kCarBotFactor; }
+
+void A_GameRoadPart::f_MovePiece(engine::Transform& _piece) {
+    // Along the piece's own y axis.
+    const float angle = _piece.rotationZ() * engine::kDegToRad;
+    _piece.translate({-std::sin(angle) * m_widthMetr, std::cos(angle) * m_widthMetr, 0.0f});
+    const float y = _piece.localPosition().y;
+    if (y < kPieceBottom) {
+        setLocalY(_piece, y + kPieceJump);
+    }
+}

@@ -1,0 +1,88 @@
+#include "game/race/C_GameCarActive.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/race/C_Game.h"
+#include "game/race/C_GameCar.h"
+#include "game/race/C_GameDropCar.h"
+#include "game/race/C_GameDropPart.h"
+#include "game/race/C_GamePanel.h"
+#include "game/shell/C_Audio.h"
+#include "game/shell/C_Effector.h"
+
+namespace {
+constexpr float kPokeBraking = 2.33f;
+constexpr float kPokeSeconds = 0.89f;
+
+constexpr int kSoundCristal = 9;
+constexpr int kSoundDiamant = 10;
+constexpr int kSoundPoke = 11;
+constexpr int kSoundFinish = 12;
+
+constexpr int kEffectDiamantGreen = 0;
+constexpr int kEffectDiamantOther = 1;
+constexpr int kEffectPoke = 2;
+} // namespace
+
+void C_GameCarActive::f_Reset() {
+    m_isPoke = false;
+    m_speedDown = 1.0f;
+    C_GameCar::m_isSpeedUp = true;
+}
+
+void C_GameCarActive::onTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& object = other.gameObject();
+    if (object.tag() == "cri") {
+        if (C_GameDropPart* part = object.getComponentInParent<C_GameDropPart>()) {
+            f_TakeDropPart(*part);
+        }
+    } else if (object.tag() == "car") {
+        if (!m_isPoke) {
+            f_TakeCarPoke(object);
+        }
+    } else if (object.tag() == "fin") {
+        f_TakeFinish();
+    }
+}
+
+void C_GameCarActive::f_TakeDropPart(C_GameDropPart& _part) {
+    const bool isCristal = _part.f_IsCristal();
+    C_Audio::f_PlayOneShot(isCristal ? kSoundCristal : kSoundDiamant);
+    // Reading the colour collects the item.
+    const C_Enums::CristalColor color = _part.f_GetColor();
+    if (isCristal) {
+        C_GameCar::mc_this->f_AddCristal(color);
+        return;
+    }
+    const int effect =
+        color == C_Enums::CristalColor::green ? kEffectDiamantGreen : kEffectDiamantOther;
+    C_Effector::mc_this->Show(effect, C_GameCar::mc_this->f_GetPosCur());
+    C_GamePanel::mc_this->f_SetFullProgress(color);
+}
+
+void C_GameCarActive::f_TakeCarPoke(engine::GameObject& _carBot) {
+    C_Audio::f_PlayOneShot(kSoundPoke);
+    if (C_GameDropCar* carBot = _carBot.getComponentInParent<C_GameDropCar>()) {
+        carBot->f_CarPoke();
+    }
+    C_Effector::mc_this->Show(kEffectPoke, C_GameCar::mc_this->f_GetPosCur());
+    if (C_GamePanel::mc_this->f_Poke() <= 0) {
+        C_Game::mc_this->f_FinishEND();
+    } else {
+        startSequence("Poke", Poke());
+    }
+}
+
+void C_GameCarActive::f_TakeFinish() {
+    C_Audio::f_PlayOneShot(kSoundFinish);
+    C_Effector::mc_this->ShowFinish();
+    C_Game::mc_this->f_FinishOK();
+}
+
+engine::Sequence C_GameCarActive::Poke() {
+    m_isPoke = true;
+    C_GameCar::m_isSpeedUp = false;
+    m_speedDown = kPokeBraking;
+    co_await engine::WaitSeconds{kPokeSeconds};
+    f_Reset();
+}

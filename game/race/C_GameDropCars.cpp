@@ -1,0 +1,190 @@
+#include "game/race/C_GameDropCars.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/levels/C_LevelItem.h"
+#include "game/race/C_Game.h"
+#include "game/race/C_GameCar.h"
+#include "game/race/C_GameDropCar.h"
+#include "game/race/C_GameFinish.h"
+#include "game/race/C_GameRoad.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr float kLevelLengthBase = 44.0f;
+constexpr float kLevelLengthStep = 3.0f;
+constexpr float kSpeedWorldMax = 250.0f;
+constexpr float kCoeficientCarBot = 0.0144f;
+constexpr int kCopiesPerTemplate = 3;
+// The second car enters once the first has gone below this world y.
+constexpr float kSecondCarBelow = -0.15f;
+
+template <size_t N>
+void loadSprites(engine::Resources& _resources, const char* _folder,
+                 std::array<C_GameDropCars::SpriteRef, N>& _sprites) {
+    for (size_t i = 0; i < _sprites.size(); ++i) {
+        const auto color = static_cast<C_Enums::CristalColor>(i);
+        _sprites[i] = _resources.sprite(std::string(_folder) + std::to_string(i) + "_" +
+                                        std::string(C_Enums::ToString(color)));
+    }
+}
+} // namespace
+
+void C_GameDropCars::f_Init() {
+    mc_this = this;
+    loadSprites(world().resources(), "Game/Cristals/", mmp_cristals);
+    loadSprites(world().resources(), "Game/Diamants/", mmp_diamants);
+    f_CreateCars();
+}
+
+A_Scena* C_GameDropCars::f_ActiveOn() {
+    m_distanceLevel =
+        kLevelLengthBase + kLevelLengthStep * static_cast<float>(C_LevelItem::m_levelSelected);
+    f_Reset();
+    return this;
+}
+
+void C_GameDropCars::f_Reset() {
+    m_distanceCur = 0.0f;
+    m_isFinish = false;
+    f_UpdataPosRarend();
+    f_CollectAllCarsBots();
+}
+
+void C_GameDropCars::f_ActiveOff() {
+    f_CollectAllCarsBots();
+    stopSequence("GenerationDrops");
+}
+
+void C_GameDropCars::f_Pull() {
+    stopSequence("GenerationDrops");
+    startSequence("GenerationDrops", GenerationDrops());
+}
+
+void C_GameDropCars::f_AddDistans(float _distanceLastStep) {
+    m_distanceLastStep = _distanceLastStep;
+    m_distanceCur += _distanceLastStep;
+}
+
+float C_GameDropCars::f_GetCoeficientCarBot() const {
+    return f_GetCoeficientLevel() * kCoeficientCarBot;
+}
+
+void C_GameDropCars::f_CarPosMaxDown(C_GameDropCar& _carBot) {
+    // The car leaving at the bottom is the lowest one, slot 0's.
+    if (mm_dropCar[0]) {
+        mm_dropCar[0] = mm_dropCar[1];
+        mm_dropCar[1] = nullptr;
+        ml_dropCarsAll.push_back(&_carBot);
+    }
+}
+
+void C_GameDropCars::f_CarPosMaxTop(C_GameDropCar& _carBot) {
+    auto holds = [&](const C_GameDropCar* slot) {
+        return slot && slot->f_GetIndex() == _carBot.f_GetIndex();
+    };
+    if (holds(mm_dropCar[0])) {
+        mm_dropCar[0] = mm_dropCar[1];
+    } else if (!holds(mm_dropCar[1])) {
+        return;
+    }
+    mm_dropCar[1] = nullptr;
+    ml_dropCarsAll.push_back(&_carBot);
+}
+
+engine::Sequence C_GameDropCars::GenerationDrops() {
+    while (C_Game::me_statusGame == C_Enums::StatusGame::pull) {
+        f_UpdataPosRarend();
+        if (f_IsFinishGame()) {
+            // The line comes down only once the last bot car has left the view.
+            if (!mm_dropCar[0] && !mm_dropCar[1]) {
+                C_GameFinish::mc_this->f_Moving();
+            }
+        } else if (C_GameCar::mc_this->f_IsSpeedMax()) {
+            f_PlaceCars();
+        }
+        co_await engine::NextFrame{};
+    }
+    while (C_Game::me_statusGame == C_Enums::StatusGame::finish) {
+        f_UpdataPosRarend();
+        co_await engine::NextFrame{};
+    }
+}
+
+float C_GameDropCars::f_GetCoeficientLevel() const { return C_GameCar::m_speedCur / kSpeedWorldMax; }
+
+void C_GameDropCars::f_UpdataPosRarend() {
+    engine::Vec3 position = mh_transCars->position();
+    position.y = C_GameRoad::mc_this->f_GetCameraSize();
+    mh_transCars->setPosition(position);
+}
+
+void C_GameDropCars::f_CollectAllCarsBots() {
+    std::vector<C_GameDropCar*> cars;
+    mh_transCars->gameObject().getComponentsInChildren(cars);
+    for (C_GameDropCar* car : cars) {
+        if (!car->gameObject().activeSelf()) {
+            continue;
+        }
+        car->f_ActiveOff();
+        if (std::find(ml_dropCarsAll.begin(), ml_dropCarsAll.end(), car) == ml_dropCarsAll.end()) {
+            ml_dropCarsAll.push_back(car);
+        }
+    }
+    mm_dropCar = {};
+}
+
+C_GameDropCar* C_GameDropCars::f_GetNextDropItem() {
+    const auto index =
+        static_cast<size_t>(engine::Random::range(0, static_cast<int>(ml_dropCarsAll.size())));
+    C_GameDropCar* car = ml_dropCarsAll[index];
+    ml_dropCarsAll.erase(ml_dropCarsAll.begin() + static_cast<std::ptrdiff_t>(index));
+    return car;
+}
+
+bool C_GameDropCars::f_IsFinishGame() {
+    if (m_distanceCur > m_distanceLevel && !m_isFinish) {
+        m_isFinish = true;
+        C_GameFinish::mc_this->f_ShowFinishLine();
+    }
+    return m_isFinish;
+}
+
+void C_GameDropCars::f_PlaceCars() {
+    const auto all = static_cast<size_t>(kCopiesPerTemplate * m_carsCount);
+    size_t slot;
+    if (ml_dropCarsAll.size() == all) {
+        slot = 0;
+    } else if (ml_dropCarsAll.size() == all - 1 && mm_dropCar[0] &&
+               mm_dropCar[0]->f_GetPosY() < kSecondCarBelow) {
+        slot = 1;
+    } else {
+        return;
+    }
+    mm_dropCar[slot] = f_GetNextDropItem();
+    mm_dropCar[slot]->f_ActiveOn();
+    mm_dropCar[slot]->f_ShowRndDropPart();
+}
+
+void C_GameDropCars::f_CreateCars() {
+    engine::GameObject& root = mh_transCars->gameObject();
+    for (int k = 0; k < m_carsCount; ++k) {
+        const engine::Template* source =
+            world().resources().findTemplate("Game/CarBots/" + std::to_string(k));
+        if (!source) {
+            continue;
+        }
+        for (int copy = 0; copy < kCopiesPerTemplate; ++copy) {
+            engine::GameObject& object = world().instantiate(*source, mh_transCars->position(), &root);
+            if (auto* car = object.getComponent<C_GameDropCar>()) {
+                ml_dropCarsAll.push_back(car);
+                car->f_Init(kCopiesPerTemplate * k + copy);
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The race's three bars (lives, green timer, blue timer) as the other race parts see
+// them.
+#include "engine/core/Component.h"
+#include "engine/core/ProcessStatics.h"
+#include "game/shell/C_Enums.h"
+
+class C_GamePanelRed;
+class C_GamePanelGreen;
+class C_GamePanelBlue;
+
+class C_GamePanel : public engine::Component {
+public:
+    static inline C_GamePanel* mc_this = nullptr;
+
+    // Designer-set.
+    C_GamePanelRed* mc_progressRed = nullptr;
+    C_GamePanelGreen* mc_progressGreen = nullptr;
+    C_GamePanelBlue* mc_progressBlue = nullptr;
+
+    void f_Init();
+    // Resets the red, green and blue bar, in this order.
+    void f_Reset();
+    // The lives of car _countHp.
+    void f_SetHp(int _countHp);
+    // A crash: one life less; returns the lives left.
+    int f_Poke();
+    // A diamond of _color: the blue or green timer runs.
+    void f_SetFullProgress(C_Enums::CristalColor _color);
+    // The stars that the lives left are worth.
+    int f_GetLifeForStart() const;
+
+private:
+    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
+};

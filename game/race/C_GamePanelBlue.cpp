@@ -1,0 +1,3 @@
+#include "game/race/C_GamePanelBlue.h"
+
+C_GamePanelBlue::C_GamePanelBlue() : A_GamePanelTimer("PullUp") {}

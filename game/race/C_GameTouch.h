@@ -1,0 +1,14 @@
+#pragma once
+// The touch ray of the race's screens: from the main camera through the pointer against
+// the box colliders (up to 50 units), into the shared hit record C_Core::m_hit.
+namespace engine {
+class GameObject;
+}
+
+class C_GameTouch {
+public:
+    C_GameTouch() = delete;
+
+    // The object whose collider the ray hit; null on a miss.
+    static engine::GameObject* f_CastPointer();
+};
