@@ -11,27 +11,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kClipPaths{
-    "Sound/Common/0_butSelect",
-    "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",
-    "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",
-    "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",
-    "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart",
-    "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd",
-    "Sound/Common/11_taran",
-    "Sound/Common/12_finish",
-    "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva",
-    "Sound/Common/15_finish_lose",
-};
-constexpr std::array<std::string_view, 4> kMusicPaths{"Sound/Music/menu", "Sound/Music/game_0",
-                                                      "Sound/Music/game_1", "Sound/Music/game_2"};
-
 constexpr int kMenuMusic = 0;
 constexpr int kRaceMusic = 1;
 constexpr int kRaceTracksEnd = 4; // race tracks are music 1, 2 and 3

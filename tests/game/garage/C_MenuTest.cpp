@@ -41,6 +41,7 @@ void stepUntilActive(GarageScene& _g, const A_Scena* _screen) {
 TEST(C_Menu, DuringACarChangePlayDoesNothingWhileLeftStillSounds) {
     GarageScene g;
     g.start();
+    g.stepCars(1); // both arrows show from here on
     g.press(*g.buttons[But::rigth]);
     ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
     g.clearSounds();
@@ -51,7 +52,7 @@ TEST(C_Menu, DuringACarChangePlayDoesNothingWhileLeftStillSounds) {
 
     g.press(*g.buttons[But::left]);
     EXPECT_EQ(g.oneShots(), std::vector<std::string>{kOther});
-    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 1);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 2);
 }
 
 TEST(C_Menu, PlayFadesOverToTheLevelMap) {

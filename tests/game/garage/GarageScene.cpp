@@ -132,7 +132,8 @@ void GarageScene::buildRoot() {
     engine::GameObject& root = world.createObject("core");
     engine::GameObject& sounds = child(world, root, "sounds");
     for (const char* name : {"au_music", "au_sound", "au_sound2", "au_soundLoop"}) {
-        child(world, sounds, name).addComponent<engine::AudioSource>();
+        auto& source = child(world, sounds, name).addComponent<engine::AudioSource>();
+        source.setLoop(std::string_view(name) == "au_music" || std::string_view(name) == "au_soundLoop");
     }
     auto& audio = sounds.addComponent<C_Audio>();
 

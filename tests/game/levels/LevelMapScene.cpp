@@ -30,33 +30,10 @@ namespace {
 
 constexpr float kTileSize = 0.25f;
 
-const char* const kClipPaths[] = {
-    "Sound/Common/0_butSelect",
-    "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",
-    "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",
-    "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",
-    "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart",
-    "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd",
-    "Sound/Common/11_taran",
-    "Sound/Common/12_finish",
-    "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva",
-    "Sound/Common/15_finish_lose",
-    "Sound/Music/menu",
-    "Sound/Music/game_0",
-    "Sound/Music/game_1",
-    "Sound/Music/game_2",
-};
-
 // One second of silence under the clip's path.
-std::shared_ptr<const engine::AudioClip> makeClip(const std::string& _path) {
+std::shared_ptr<const engine::AudioClip> makeClip(std::string_view _path) {
     auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = _path;
+    clip->name = std::string(_path);
     clip->sampleRate = 100;
     clip->samples.assign(100, 0);
     return clip;
@@ -107,8 +84,11 @@ void RaceStandIn::f_ActiveOff() {
 LevelMapScene::LevelMapScene(testing_support::TestWorld& _t)
     : t(_t), sp{makeSprite(), makeSprite(), makeSprite(), makeSprite(),
                 makeSprite(), makeSprite(), makeSprite(), makeSprite()} {
-    for (const char* path : kClipPaths) {
-        t->resources().addClip(path, makeClip(path));
+    for (std::string_view path : C_Audio::kClipPaths) {
+        t->resources().addClip(std::string(path), makeClip(path));
+    }
+    for (std::string_view path : C_Audio::kMusicPaths) {
+        t->resources().addClip(std::string(path), makeClip(path));
     }
     engine::GameObject& cameraObject = t->createObject("Main Camera");
     cameraObject.setTag("MainCamera");

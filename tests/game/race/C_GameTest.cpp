@@ -16,7 +16,6 @@
 #include "game/race/C_GamePanelRed.h"
 #include "game/race/C_GameRoad.h"
 #include "game/race/C_GameRoadType.h"
-#include "game/shell/C_Core.h"
 #include "tests/game/race/RaceScene.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +87,7 @@ TEST_F(RaceController, LeavingTheRaceHidesItsPartsAndStopsItsClock) {
     s.f_OpenRace(2, 3);
     s.f_StartRace();
     ASSERT_TRUE(s.road->isSequenceRunning("Pull"));
-    s.core->OnChangeScena(s.level);
+    s.f_LeaveRaceTo(*s.level);
     EXPECT_FALSE(s.game->gameObject().activeSelf());
     EXPECT_FALSE(s.models[3]->activeSelf());
     EXPECT_EQ(s.car->mh_transCar, nullptr);
@@ -240,6 +239,7 @@ TEST_F(RaceController, RestartingPutsTheRaceBackToWaitWithFullLivesAndTheSameMus
     s.panel->f_Poke();
     ASSERT_EQ(s.red->m_stepCur, 1);
     s.game->f_FinishEND();
+    ASSERT_TRUE(s.f_StepUntil([&] { return s.finish->mh_obFinishResult->activeSelf(); }, 600));
     const int plays = musicPlays();
     s.game->f_Reset();
     s.game->f_ActiveOn();

@@ -337,6 +337,8 @@ void RaceScene::f_OpenRace(int _level, int _car) {
     core->OnChangeScena(game);
 }
 
+void RaceScene::f_LeaveRaceTo(A_Scena& _next) { core->OnChangeScena(&_next); }
+
 void RaceScene::f_Press() { t.pressAt(kScreenCentre); }
 
 void RaceScene::f_Release() { t.releasePointer(); }

@@ -74,6 +74,8 @@ public:
 
     // Shows the race screen for level _level with car _car, as the level map's switch does.
     void f_OpenRace(int _level = 0, int _car = 0);
+    // Switches from the race to another screen at once (the fader's switch without the fade).
+    void f_LeaveRaceTo(A_Scena& _next);
     // Presses on the touch area (one frame), releases (one frame), holds for n frames.
     void f_Press();
     void f_Release();

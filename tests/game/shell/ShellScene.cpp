@@ -14,31 +14,10 @@ namespace shell_test {
 
 namespace {
 
-const char* const kSoundPaths[] = {
-    "Sound/Common/0_butSelect",
-    "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",
-    "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",
-    "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",
-    "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart",
-    "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd",
-    "Sound/Common/11_taran",
-    "Sound/Common/12_finish",
-    "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva",
-    "Sound/Common/15_finish_lose",
-};
-const char* const kMusicPaths[] = {"Sound/Music/menu", "Sound/Music/game_0", "Sound/Music/game_1",
-                                   "Sound/Music/game_2"};
-
 // Silence of the given length at a low sample rate, named after its path.
-std::shared_ptr<const engine::AudioClip> clip(const char* path, double seconds) {
+std::shared_ptr<const engine::AudioClip> clip(std::string_view path, double seconds) {
     auto made = std::make_shared<engine::AudioClip>();
-    made->name = path;
+    made->name = std::string(path);
     made->sampleRate = 1000;
     made->samples.assign(static_cast<size_t>(seconds * made->sampleRate), 0);
     return made;
@@ -84,11 +63,11 @@ void TestScreen::f_ActiveOff() {
 ShellScene::ShellScene() : analytics(std::make_shared<platform::analytics::EventRecorder>()) {
     platform::analytics::EventLogger::setSink(analytics);
     engine::Resources& resources = t->resources();
-    for (const char* path : kSoundPaths) {
-        resources.addClip(path, clip(path, 0.5));
+    for (std::string_view path : C_Audio::kClipPaths) {
+        resources.addClip(std::string(path), clip(path, 0.5));
     }
-    for (const char* path : kMusicPaths) {
-        resources.addClip(path, clip(path, 30));
+    for (std::string_view path : C_Audio::kMusicPaths) {
+        resources.addClip(std::string(path), clip(path, 30));
     }
     PluginTemplates::Register(resources);
     t->setSceneBuilder([this](engine::World& world) { build(world); });

@@ -1,0 +1,212 @@
+// The car carousel: arrows at the ends, the lock and the buttons of locked cars, the
+// jump to the first locked car, which car is active, and stored data that names no car.
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/garage/C_Menu.h"
+#include "game/garage/C_Menu_Button.h"
+#include "game/garage/C_Menu_CarPreview.h"
+#include "game/garage/C_Menu_Cars.h"
+#include "tests/game/garage/GarageScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using But = C_Enums::ButtonMenu;
+using garage_test::GarageScene;
+
+void unlockAll(GarageScene& _g) {
+    for (int id = 0; id < GarageScene::kCars; ++id) {
+        _g.t->store().setInt("cl" + std::to_string(id), 0);
+    }
+}
+
+// Which of lock, play, buy and jump show.
+struct CarButtons {
+    bool lock, play, buy, jump;
+    friend bool operator==(const CarButtons&, const CarButtons&) = default;
+};
+
+CarButtons shown(GarageScene& _g) {
+    return {_g.lock->activeSelf(), _g.buttons[But::play]->gameObject().activeSelf(),
+            _g.buttons[But::buyCar]->gameObject().activeSelf(),
+            _g.buttons[But::butCarOpenLeft]->gameObject().activeSelf()};
+}
+
+bool leftShown(GarageScene& _g) {
+    return _g.buttons[But::left]->gameObject().activeSelf();
+}
+
+bool rightShown(GarageScene& _g) {
+    return _g.buttons[But::rigth]->gameObject().activeSelf();
+}
+
+TEST(C_Menu_Cars, BothArrowsStayHiddenUntilTheFirstShowEnds) {
+    GarageScene g;
+    g.t.step();
+    ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
+    EXPECT_FALSE(leftShown(g));
+    EXPECT_FALSE(rightShown(g));
+
+    g.waitCarShow();
+    EXPECT_FALSE(leftShown(g));
+    EXPECT_TRUE(rightShown(g));
+    EXPECT_EQ(shown(g), (CarButtons{false, true, false, false}));
+    EXPECT_EQ(g.previews[0]->sh_trans()->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+struct EndCase {
+    int storedActive;
+    bool left, right;
+};
+
+class C_Menu_CarsEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(C_Menu_CarsEnds, AnArrowShowsOnlyWhileACarLiesOnItsSide) {
+    GarageScene g;
+    unlockAll(g);
+    g.t->store().setInt("ca", GetParam().storedActive);
+    g.start();
+
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, GetParam().storedActive);
+    EXPECT_EQ(C_Menu_Cars::m_carActive, GetParam().storedActive);
+    EXPECT_EQ(leftShown(g), GetParam().left);
+    EXPECT_EQ(rightShown(g), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, C_Menu_CarsEnds,
+                         ::testing::Values(EndCase{0, false, true}, EndCase{7, true, true},
+                                           EndCase{14, true, false}));
+
+struct PastEndCase {
+    int storedActive;
+    int forward;
+};
+
+class C_Menu_CarsPastEnd : public ::testing::TestWithParam<PastEndCase> {};
+
+TEST_P(C_Menu_CarsPastEnd, AMovePastAnEndIsIgnored) {
+    GarageScene g;
+    unlockAll(g);
+    g.t->store().setInt("ca", GetParam().storedActive);
+    g.start();
+
+    g.cars->f_CarChangeShow(GetParam().forward);
+
+    EXPECT_FALSE(C_Menu_Cars::m_isCarShow);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, GetParam().storedActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, C_Menu_CarsPastEnd,
+                         ::testing::Values(PastEndCase{14, 1}, PastEndCase{14, 0},
+                                           PastEndCase{0, -1}));
+
+TEST(C_Menu_Cars, LockedCarsShowTheBuyButtonFirstThenTheJumpWhichLeadsBack) {
+    GarageScene g;
+    g.t->store().setInt("cl1", 0);
+    g.t->store().setInt("cl2", 0);
+    g.start();
+
+    g.stepCars(3);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 3);
+    EXPECT_EQ(shown(g), (CarButtons{true, false, true, false}));
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 2);
+
+    g.stepCars(1);
+    EXPECT_EQ(shown(g), (CarButtons{true, false, false, true}));
+    g.stepCars(3);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 7);
+    EXPECT_EQ(shown(g), (CarButtons{true, false, false, true}));
+
+    g.press(*g.buttons[But::butCarOpenLeft]);
+    g.waitCarShow();
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 3);
+    EXPECT_EQ(shown(g), (CarButtons{true, false, true, false}));
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 2);
+
+    g.stepCars(-1);
+    EXPECT_EQ(shown(g), (CarButtons{false, true, false, false}));
+}
+
+TEST(C_Menu_Cars, AnUnlockedCarBecomesActiveAtOnceALockedOneNever) {
+    GarageScene g;
+    g.t->store().setInt("cl1", 0);
+    g.start();
+
+    g.press(*g.buttons[But::rigth]);
+    ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 1);
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    g.waitCarShow();
+
+    g.press(*g.buttons[But::rigth]);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 2);
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    g.waitCarShow();
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+}
+
+TEST(C_Menu_Cars, ACarChangeHidesTheOldCarThenGrowsTheNewOne) {
+    GarageScene g;
+    g.start();
+
+    g.cars->f_CarChangeShow(1);
+    EXPECT_TRUE(g.previews[0]->gameObject().activeSelf());
+    EXPECT_FALSE(g.previews[1]->gameObject().activeSelf());
+    g.cars->f_CarChangeShow(1); // refused while the change runs
+    g.t.stepSeconds(0.75f);     // the old car has shrunk out
+    EXPECT_FALSE(g.previews[0]->gameObject().activeSelf());
+    EXPECT_EQ(g.previews[0]->sh_trans()->localScale(), (engine::Vec3{0, 0, 1}));
+    EXPECT_TRUE(g.previews[1]->gameObject().activeSelf());
+    g.waitCarShow();
+
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 1);
+    EXPECT_EQ(g.previews[1]->sh_trans()->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST(C_Menu_Cars, ShakingTheLockAgainStartsTheShakeFromTheBeginning) {
+    GarageScene g;
+    g.start();
+    g.cars->f_LockActive();
+    g.t.step();
+    const float firstFrame = g.lock->transform().localRotationZ();
+    g.t.stepSeconds(0.5f);
+
+    g.cars->f_LockActive();
+    g.t.step();
+
+    EXPECT_FLOAT_EQ(g.lock->transform().localRotationZ(), firstFrame);
+}
+
+class C_Menu_CarsStoredActive : public ::testing::TestWithParam<int> {};
+
+TEST_P(C_Menu_CarsStoredActive, AStoredActiveCarThatDoesNotExistShowsTheFirstCar) {
+    GarageScene g;
+    g.t->store().setInt("ca", GetParam());
+    g.start();
+
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 0);
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 0);
+    EXPECT_TRUE(g.previews[0]->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, C_Menu_CarsStoredActive, ::testing::Values(-1, 15, 99));
+
+TEST(C_Menu_Cars, AJumpPastTheLastCarIsRefused) {
+    // Only an edited file unlocks car 14 with the cars before it locked.
+    GarageScene g;
+    g.t->store().setInt("cl14", 0);
+    g.t->store().setInt("ca", 14);
+    g.start();
+    g.stepCars(-1);
+    ASSERT_EQ(shown(g), (CarButtons{true, false, false, true}));
+
+    g.press(*g.buttons[But::butCarOpenLeft]);
+
+    EXPECT_FALSE(C_Menu_Cars::m_isCarShow);
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 13);
+}
+
+} // namespace
