@@ -8,6 +8,9 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Fuzz the settings loader and the progress record parsing for a bounded time.
+tests/fuzz/run.sh
+
 # The window tests need a display: without one, a virtual X server serves the run.
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j "$(nproc)"

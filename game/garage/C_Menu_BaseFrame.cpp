@@ -94,8 +94,7 @@ engine::Sequence C_Menu_BaseFrame::f_AnimateShow(Motion _motion) {
     m_status = C_Enums::FrameStatus::open;
 }
 
-engine::Sequence C_Menu_BaseFrame::f_AnimateHide(Motion _motion,
-                                                 std::function<void()> _onClosed) {
+engine::Sequence C_Menu_BaseFrame::f_AnimateHide(Motion _motion, std::function<void()> _onClosed) {
     float step = 1.0f;
     while (step > 0.0f) {
         step -= engine::Clock::deltaTime() * _motion.m_rate;

@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr C_Menu_BaseFrame::Motion kMotion{.m_rate = 1.0f,
-                                           .m_yBase = -0.21f,
-                                           .m_ySlope = 0.55f,
-                                           .m_yOpen = 0.34f,
-                                           .m_yClosed = -0.21f};
+constexpr C_Menu_BaseFrame::Motion kMotion{
+    .m_rate = 1.0f, .m_yBase = -0.21f, .m_ySlope = 0.55f, .m_yOpen = 0.34f, .m_yClosed = -0.21f};
 
 constexpr engine::Color kEnough{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
@@ -54,8 +51,7 @@ void C_Menu_FrameCarBuy::f_FillData(int _idCar) {
     const std::vector<std::string> price = C_db::f_GetCarLockValue(_idCar);
     size_t countShort = mmh_spRenCristalOK.size();
     for (size_t k = 0; k < mmh_text.size(); ++k) {
-        mmh_text[k]->setText(std::to_string(C_db::f_GetCristalCount(color(k))) + " / " +
-                             price[k]);
+        mmh_text[k]->setText(std::to_string(C_db::f_GetCristalCount(color(k))) + " / " + price[k]);
         if (isShort(price, k)) {
             mmh_spRenCristalOK[k]->setColor(kShort);
         } else {
@@ -65,9 +61,8 @@ void C_Menu_FrameCarBuy::f_FillData(int _idCar) {
     }
     const bool isAffordable = countShort == 0;
     mh_spRenButBuyCarCristal->setColor(isAffordable ? kButOn : kButOff);
-    mc_butBuyCristalORTraing->f_SetNewButValue(isAffordable
-                                                   ? C_Enums::ButtonMenu::butBuyCarCristal
-                                                   : C_Enums::ButtonMenu::miss);
+    mc_butBuyCristalORTraing->f_SetNewButValue(isAffordable ? C_Enums::ButtonMenu::butBuyCarCristal
+                                                            : C_Enums::ButtonMenu::miss);
 }
 
 engine::Sequence C_Menu_FrameCarBuy::Show() {

@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr C_Menu_BaseFrame::Motion kMotion{.m_rate = 1.44f,
-                                           .m_yBase = 0.69f,
-                                           .m_ySlope = -0.34f,
-                                           .m_yOpen = 0.35f,
-                                           .m_yClosed = 0.69f};
+constexpr C_Menu_BaseFrame::Motion kMotion{
+    .m_rate = 1.44f, .m_yBase = 0.69f, .m_ySlope = -0.34f, .m_yOpen = 0.35f, .m_yClosed = 0.69f};
 constexpr float kShowStartY = 0.377f;
 
 constexpr engine::Color kShort{0.5f, 0.5f, 0.5f, 1.0f};

@@ -20,7 +20,9 @@ float CE_CarSkills::f_GetValueNormal() {
 }
 
 float CE_CarSkills::f_GetValueTrainingMax() {
-    return m_valueNormal + static_cast<float>(m_trainingStep * m_stepCountBalance);
+    // In floating point: an edited record with huge numbers must not overflow an int.
+    return m_valueNormal +
+           static_cast<float>(m_trainingStep) * static_cast<float>(m_stepCountBalance);
 }
 
 bool CE_CarSkills::f_IsTraining() {

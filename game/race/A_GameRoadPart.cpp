@@ -38,7 +38,9 @@ float A_GameRoadPart::f_Moving() {
     return -m_widthMetr;
 }
 
-float A_GameRoadPart::f_GetSpeedCarBot() { return m_widthMetr * kCarBotFactor; }
+float A_GameRoadPart::f_GetSpeedCarBot() {
+    return m_widthMetr * kCarBotFactor;
+}
 
 void A_GameRoadPart::f_MovePiece(engine::Transform& _piece) {
     // Along the piece's own y axis.

@@ -26,7 +26,9 @@ constexpr float kPovorotTilt = 34.0f;
 constexpr int kSoundPovorot = 8;
 } // namespace
 
-void C_GameCar::f_Init() { mc_this = this; }
+void C_GameCar::f_Init() {
+    mc_this = this;
+}
 
 A_Scena* C_GameCar::f_ActiveOn() {
     const int id = C_Menu_Cars::m_carActive;
@@ -123,13 +125,21 @@ void C_GameCar::f_AddCristalInPlayer() {
     }
 }
 
-engine::Vec3 C_GameCar::f_GetPosCur() const { return mh_trans->position(); }
+engine::Vec3 C_GameCar::f_GetPosCur() const {
+    return mh_trans->position();
+}
 
-float C_GameCar::f_GetSpeedCurWorld() const { return m_speedCur / kSpeedWorldMax; }
+float C_GameCar::f_GetSpeedCurWorld() const {
+    return m_speedCur / kSpeedWorldMax;
+}
 
-float C_GameCar::f_GetSpeedCurLocal() const { return m_speedCur / m_carSpeedNormal; }
+float C_GameCar::f_GetSpeedCurLocal() const {
+    return m_speedCur / m_carSpeedNormal;
+}
 
-bool C_GameCar::f_IsSpeedMax() const { return m_speedCur == m_carSpeedNormal; }
+bool C_GameCar::f_IsSpeedMax() const {
+    return m_speedCur == m_carSpeedNormal;
+}
 
 void C_GameCar::f_Pull() {
     m_speedCur = 0.0f;

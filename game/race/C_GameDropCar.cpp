@@ -42,7 +42,8 @@ int truncateToInt(float _value) {
 }
 
 int takeRandom(std::vector<int>& _from) {
-    const auto index = static_cast<size_t>(engine::Random::range(0, static_cast<int>(_from.size())));
+    const auto index =
+        static_cast<size_t>(engine::Random::range(0, static_cast<int>(_from.size())));
     const int value = _from[index];
     _from.erase(_from.begin() + static_cast<std::ptrdiff_t>(index));
     return value;
@@ -79,11 +80,17 @@ void C_GameDropCar::f_ActiveOff() {
     gameObject().setActive(false);
 }
 
-int C_GameDropCar::f_GetIndex() const { return m_index; }
+int C_GameDropCar::f_GetIndex() const {
+    return m_index;
+}
 
-float C_GameDropCar::f_GetPosY() const { return mh_transMain->position().y; }
+float C_GameDropCar::f_GetPosY() const {
+    return mh_transMain->position().y;
+}
 
-void C_GameDropCar::f_ShowRndDropPart() { ShowRndDropPart(m_isSideLeft == -1.0f ? 4 : 0); }
+void C_GameDropCar::f_ShowRndDropPart() {
+    ShowRndDropPart(m_isSideLeft == -1.0f ? 4 : 0);
+}
 
 void C_GameDropCar::f_CarPoke() {
     mh_transCarOnly->gameObject().setActive(false);

@@ -116,7 +116,9 @@ engine::Sequence C_GameDropCars::GenerationDrops() {
     }
 }
 
-float C_GameDropCars::f_GetCoeficientLevel() const { return C_GameCar::m_speedCur / kSpeedWorldMax; }
+float C_GameDropCars::f_GetCoeficientLevel() const {
+    return C_GameCar::m_speedCur / kSpeedWorldMax;
+}
 
 void C_GameDropCars::f_UpdataPosRarend() {
     engine::Vec3 position = mh_transCars->position();
@@ -180,7 +182,8 @@ void C_GameDropCars::f_CreateCars() {
             continue;
         }
         for (int copy = 0; copy < kCopiesPerTemplate; ++copy) {
-            engine::GameObject& object = world().instantiate(*source, mh_transCars->position(), &root);
+            engine::GameObject& object =
+                world().instantiate(*source, mh_transCars->position(), &root);
             if (auto* car = object.getComponent<C_GameDropCar>()) {
                 ml_dropCarsAll.push_back(car);
                 car->f_Init(kCopiesPerTemplate * k + copy);

@@ -22,7 +22,9 @@ void C_GameDropPart::f_ActiveOff() {
     gameObject().setActive(false);
 }
 
-bool C_GameDropPart::f_IsCristal() const { return m_isCristal; }
+bool C_GameDropPart::f_IsCristal() const {
+    return m_isCristal;
+}
 
 C_Enums::CristalColor C_GameDropPart::f_GetColor() {
     f_ActiveOff();
@@ -38,9 +40,9 @@ void C_GameDropPart::f_SetColor() {
         mh_spRenCristal->setSprite(C_GameDropCars::mmp_cristals[static_cast<size_t>(me_color)]);
     } else {
         // Only the green and the blue diamond exist.
-        me_color = static_cast<C_Enums::CristalColor>(engine::Random::range(
-            static_cast<int>(C_Enums::CristalColor::green),
-            static_cast<int>(C_Enums::CristalColor::blue) + 1));
+        me_color = static_cast<C_Enums::CristalColor>(
+            engine::Random::range(static_cast<int>(C_Enums::CristalColor::green),
+                                  static_cast<int>(C_Enums::CristalColor::blue) + 1));
         mh_spRenDiamant->setSprite(C_GameDropCars::mmp_diamants[static_cast<size_t>(me_color)]);
     }
 }

@@ -53,7 +53,10 @@ constexpr int kSoundStar = 13;
 constexpr int kSoundLetter = 14;
 constexpr int kSoundLose = 15;
 
-void setScale(engine::Transform& _trans, float _x, float _y) { _trans.setLocalScale({_x, _y, 1.0f}); }
+// The same scale across and up; depth stays 1.
+void setScale(engine::Transform& _trans, float _scale) {
+    _trans.setLocalScale({_scale, _scale, 1.0f});
+}
 
 void setLocalY(engine::Transform& _trans, float _y) {
     engine::Vec3 position = _trans.localPosition();
@@ -85,7 +88,7 @@ void C_GameFinish::f_Reset() {
     }
     for (engine::Transform* star : mmh_starWin) {
         star->gameObject().setActive(false);
-        setScale(*star, 0.0f, 0.0f);
+        setScale(*star, 0.0f);
     }
     mh_obFinishResult->setActive(false);
     mh_spRenFon->setColor({0.0f, 0.0f, 0.0f, 0.0f});
@@ -168,7 +171,7 @@ engine::Sequence C_GameFinish::ShowResult() {
 }
 
 engine::Sequence C_GameFinish::ShowResultWin() {
-    setScale(*mh_transWin, 0.0f, 0.0f);
+    setScale(*mh_transWin, 0.0f);
     mh_transWin->gameObject().setActive(true);
     C_GameCar::mc_this->f_AddCristalInPlayer();
     const int stars = C_GamePanel::mc_this->mc_progressRed->f_GetLifeForStart();
@@ -178,7 +181,7 @@ engine::Sequence C_GameFinish::ShowResultWin() {
     do {
         step += engine::Clock::deltaTime() * kWinRate;
         const float c = mac_winShow.evaluate(step);
-        setScale(*mh_transWin, c, c);
+        setScale(*mh_transWin, c);
         co_await engine::NextFrame{};
     } while (step < 1.0f);
     co_await engine::WaitSeconds{kWinStarsDelay};
@@ -190,7 +193,7 @@ engine::Sequence C_GameFinish::ShowResultWin() {
         do {
             step += engine::Clock::deltaTime() * kStarRate;
             const float c = kStarScale * mac_winShow.evaluate(step);
-            setScale(star, c, c);
+            setScale(star, c);
             co_await engine::NextFrame{};
         } while (step < 1.0f);
         co_await engine::WaitSeconds{kStarPause};
@@ -220,10 +223,10 @@ engine::Sequence C_GameFinish::ShowResultLose() {
     while (step < 1.0f) {
         step += engine::Clock::deltaTime() * kLosePulseRate;
         const float c = 1.0f + mac_loseShowBukvaScale.evaluate(step);
-        setScale(*mh_transLose, c, c);
+        setScale(*mh_transLose, c);
         co_await engine::NextFrame{};
     }
-    setScale(*mh_transLose, 1.0f, 1.0f);
+    setScale(*mh_transLose, 1.0f);
     co_await engine::WaitSeconds{kLoseEndPause};
 }
 
@@ -236,10 +239,12 @@ engine::Sequence C_GameFinish::ShowButtons() {
     while (step < 1.0f) {
         step += engine::Clock::deltaTime() * kWinRate;
         const float c = mac_winShow.evaluate(step);
-        setScale(*mh_transButGoMenu, c, c);
-        setScale(second, c, c);
+        setScale(*mh_transButGoMenu, c);
+        setScale(second, c);
         co_await engine::NextFrame{};
     }
 }
 
-void C_GameFinish::f_ResetFinishLine() { setLocalY(*mh_transFinishLine, kFinishLineY); }
+void C_GameFinish::f_ResetFinishLine() {
+    setLocalY(*mh_transFinishLine, kFinishLineY);
+}

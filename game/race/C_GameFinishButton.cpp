@@ -8,7 +8,9 @@ constexpr float kPressScale = 0.92f;
 constexpr float kPressSeconds = 0.13f;
 } // namespace
 
-void C_GameFinishButton::f_Click() { startSequence("Click", Click()); }
+void C_GameFinishButton::f_Click() {
+    startSequence("Click", Click());
+}
 
 engine::Sequence C_GameFinishButton::Click() {
     transform().setLocalScale({kPressScale, kPressScale, 1.0f});

@@ -5,7 +5,9 @@
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
 
-void C_GamePanel::f_Init() { mc_this = this; }
+void C_GamePanel::f_Init() {
+    mc_this = this;
+}
 
 void C_GamePanel::f_Reset() {
     mc_progressRed->f_Reset();
@@ -13,9 +15,13 @@ void C_GamePanel::f_Reset() {
     mc_progressBlue->f_Reset();
 }
 
-void C_GamePanel::f_SetHp(int _countHp) { mc_progressRed->f_SetHp(_countHp); }
+void C_GamePanel::f_SetHp(int _countHp) {
+    mc_progressRed->f_SetHp(_countHp);
+}
 
-int C_GamePanel::f_Poke() { return mc_progressRed->f_Change(); }
+int C_GamePanel::f_Poke() {
+    return mc_progressRed->f_Change();
+}
 
 void C_GamePanel::f_SetFullProgress(C_Enums::CristalColor _color) {
     engine::Log::info(C_Enums::ToString(_color));
@@ -26,4 +32,6 @@ void C_GamePanel::f_SetFullProgress(C_Enums::CristalColor _color) {
     }
 }
 
-int C_GamePanel::f_GetLifeForStart() const { return mc_progressRed->f_GetLifeForStart(); }
+int C_GamePanel::f_GetLifeForStart() const {
+    return mc_progressRed->f_GetLifeForStart();
+}

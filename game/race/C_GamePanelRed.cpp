@@ -19,7 +19,9 @@ int C_GamePanelRed::f_Change() {
     return m_stepCur;
 }
 
-void C_GamePanelRed::f_SetHp(int _countHp) { m_stepCur = C_db::f_GetHp(_countHp); }
+void C_GamePanelRed::f_SetHp(int _countHp) {
+    m_stepCur = C_db::f_GetHp(_countHp);
+}
 
 int C_GamePanelRed::f_GetLifeForStart() const {
     if (m_stepCur >= 3) {

@@ -34,7 +34,9 @@ std::string statusName(C_Enums::StatusGame _status) {
 }
 } // namespace
 
-void C_GameRoad::f_Init() { mc_this = this; }
+void C_GameRoad::f_Init() {
+    mc_this = this;
+}
 
 A_Scena* C_GameRoad::f_ActiveOn() {
     m_roadIndexActive = C_LevelItem::m_levelSelected % kRoadTypeCount;
@@ -66,7 +68,9 @@ void C_GameRoad::f_Pull() {
     startSequence("Pull", Pull());
 }
 
-float C_GameRoad::f_GetCameraSize() const { return mh_cameraMain->orthographicSize(); }
+float C_GameRoad::f_GetCameraSize() const {
+    return mh_cameraMain->orthographicSize();
+}
 
 engine::Sequence C_GameRoad::Pull() {
     while (C_Game::me_statusGame == C_Enums::StatusGame::pull) {
@@ -93,4 +97,6 @@ void C_GameRoad::f_UpdateFrame() {
     C_GameCar::mc_this->f_UpdateCarPos(f_GetCameraSize());
 }
 
-void C_GameRoad::f_SetCameraSize(float _size) { mh_cameraMain->setOrthographicSize(_size); }
+void C_GameRoad::f_SetCameraSize(float _size) {
+    mh_cameraMain->setOrthographicSize(_size);
+}

@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
-C_GameRoadType* C_GameRoadType::f_GetThis() { return this; }
+C_GameRoadType* C_GameRoadType::f_GetThis() {
+    return this;
+}
 
-void C_GameRoadType::f_Hide() { gameObject().setActive(false); }
+void C_GameRoadType::f_Hide() {
+    gameObject().setActive(false);
+}

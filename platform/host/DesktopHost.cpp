@@ -1,5 +1,7 @@
 #include "platform/host/DesktopHost.h"
 
+#include "platform/host/DesktopAdNotifiers.h"
+#include "platform/host/DesktopPellixSdk.h"
 #include "platform/host/DesktopSupport.h"
 #include "platform/host/HostPlayer.h"
 
@@ -8,6 +10,8 @@ namespace platform::host {
 void DesktopHost::registerClasses() {
     HostPlayer::registerClass();
     DesktopSupport::registerClasses();
+    DesktopPellixSdk::registerClass();
+    DesktopAdNotifiers::registerClass();
 }
 
 DialogPresenter& DesktopHost::presenter() {

@@ -2,22 +2,16 @@
 
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostBridge.h"
+#include "platform/host/HostDialogs.h"
 #include "platform/host/HostProxy.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/World.h"
 
-#include <vector>
-
 namespace platform::host {
 namespace {
 
 constexpr const char* kSupportInterface = "com.pellixplugin.support.IOnSupport";
-
-// The answer of a dialog goes back to the game's proxy under that callback name.
-DialogPresenter::Answer answerTo(const HostProxyRef& proxy, const char* callback) {
-    return [proxy, callback](int answer) { callBack(proxy, callback, {HostValue(answer)}); };
-}
 
 } // namespace
 
@@ -38,7 +32,8 @@ DesktopSupport::DesktopSupport(const HostArgs& args) : HostInstance(kClassName) 
         return {};
     });
     addMethod("AppTryQuitShow", [this](const HostArgs& a) -> HostValue {
-        DesktopHost::presenter().askQuit(hostArg<int32_t>(a, 0), answerTo(m_proxy, "OnAppTryQuit"));
+        DesktopHost::presenter().askQuit(hostArg<int32_t>(a, 0),
+                                         HostDialogs::answerTo(m_proxy, "OnAppTryQuit"));
         return {};
     });
 }
@@ -65,17 +60,7 @@ int DesktopSupport::bannerHeight() const {
 
 // Title, message and one to three button texts.
 void DesktopSupport::popups(const HostArgs& args) {
-    constexpr size_t kLeastTexts = 3;
-    constexpr size_t kMostTexts = 5;
-    if (args.size() < kLeastTexts || args.size() > kMostTexts) {
-        throw HostError("PopupsShow takes three to five texts");
-    }
-    std::vector<std::string> buttons;
-    for (size_t i = 2; i < args.size(); ++i) {
-        buttons.push_back(hostArg<std::string>(args, i));
-    }
-    DesktopHost::presenter().askPopup(hostArg<std::string>(args, 0), hostArg<std::string>(args, 1),
-                                      buttons, answerTo(m_proxy, "OnPopupsShow"));
+    HostDialogs::askPopup(args, m_proxy);
 }
 
 } // namespace platform::host

@@ -32,8 +32,7 @@ public:
     virtual void AddNetworkFacebookData(
         const std::string& _facebookAppId, const std::string& _facebookBannerLow,
         const std::string& _facebookBannerMedium, const std::string& _facebookBannerHigh,
-        const std::string& _facebookInterstitialLow,
-        const std::string& _facebookInterstitialMedium,
+        const std::string& _facebookInterstitialLow, const std::string& _facebookInterstitialMedium,
         const std::string& _facebookInterstitialHigh, const std::string& _facebookRewardLow) = 0;
     virtual void AddNetworkUnityAdsData(const std::string& _unityGameId) = 0;
     virtual void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground,

@@ -1,7 +1,7 @@
 #pragma once
 // Receives the host side's events for one ad unit kind. The base does nothing with
-// them; the kinds' notifiers (LoggedNotifier) log them. A notifier keeps the bridge that joins it to
-// the host side, so host events stop when the notifier goes.
+// them; the kinds' notifiers (LoggedNotifier) log them. A notifier keeps the bridge that joins it
+// to the host side, so host events stop when the notifier goes.
 #include "engine/core/Component.h"
 #include "plugin/platforms/Enums.h"
 #include "plugin/platforms/IOnNotifier.h"

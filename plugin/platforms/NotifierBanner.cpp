@@ -2,6 +2,7 @@
 
 namespace PellixPlugin::Main {
 
-NotifierBanner::NotifierBanner() : LoggedNotifier("_NotifierBanner", Support::Enums::EAdUnitType::_BANNER) {}
+NotifierBanner::NotifierBanner()
+    : LoggedNotifier("_NotifierBanner", Support::Enums::EAdUnitType::_BANNER) {}
 
 } // namespace PellixPlugin::Main

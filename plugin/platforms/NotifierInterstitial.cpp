@@ -2,6 +2,7 @@
 
 namespace PellixPlugin::Main {
 
-NotifierInterstitial::NotifierInterstitial() : LoggedNotifier("_NotifierInterstitial", Support::Enums::EAdUnitType::_INTERSTITIAL) {}
+NotifierInterstitial::NotifierInterstitial()
+    : LoggedNotifier("_NotifierInterstitial", Support::Enums::EAdUnitType::_INTERSTITIAL) {}
 
 } // namespace PellixPlugin::Main

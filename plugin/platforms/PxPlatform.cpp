@@ -38,7 +38,8 @@ template <class Call> auto onClient(IPlatformClient* _client, Call call) {
 
 PxPlatform PxPlatform::mc_this;
 
-bool PxPlatform::InitPlatform(OnGetInstance _onGetInstance, OnAppTryQuit _onAppTryQuit,
+bool PxPlatform::InitPlatform(Platforms::OnGetInstance _onGetInstance,
+                              Platforms::OnAppTryQuit _onAppTryQuit,
                               const std::string& _pellixAdsAccountId,
                               const std::string& _pellixAdsToken, const std::string& _packageName,
                               bool _isCOPPA, bool _isTest) {
@@ -94,7 +95,8 @@ void PxPlatform::SetNotifier(engine::Transform& _objTransformParent, bool _isBan
 template <class Notifier> void PxPlatform::AddNotifier(engine::GameObject& _objNotifier) {
     Notifier& notifier = _objNotifier.addComponent<Notifier>();
     if (mi_platformClient) {
-        notifier.SetClientNotifier(mi_platformClient->JoinNotifier(notifier, notifier.me_adUnitType));
+        notifier.SetClientNotifier(
+            mi_platformClient->JoinNotifier(notifier, notifier.me_adUnitType));
     }
 }
 
@@ -141,7 +143,7 @@ void PxPlatform::RewardShow(bool _isShowIgnore, Support::OnRewardedNotifier _onR
              [&](IPlatformClient& c) { c.RewardShow(_isShowIgnore, _key, _value); });
 }
 
-IPlatformClient* PxPlatform::TakePopup(OnPopupsShow _onPopupsShow,
+IPlatformClient* PxPlatform::TakePopup(Platforms::OnPopupsShow _onPopupsShow,
                                        const std::string& _callBackPopupsParams) {
     if (mDel_onPopupsShow || !mi_platformClient) {
         return nullptr;
@@ -151,26 +153,27 @@ IPlatformClient* PxPlatform::TakePopup(OnPopupsShow _onPopupsShow,
     return mi_platformClient.get();
 }
 
-void PxPlatform::PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
-                            const std::string& _title, const std::string& _mess,
-                            const std::string& _butYes) {
+void PxPlatform::PopupsShow(Platforms::OnPopupsShow _onPopupsShow,
+                            const std::string& _callBackPopupsParams, const std::string& _title,
+                            const std::string& _mess, const std::string& _butYes) {
     if (IPlatformClient* client = TakePopup(std::move(_onPopupsShow), _callBackPopupsParams)) {
         client->PopupsShow(_title, _mess, _butYes);
     }
 }
 
-void PxPlatform::PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
-                            const std::string& _title, const std::string& _mess,
-                            const std::string& _butYes, const std::string& _butNo) {
+void PxPlatform::PopupsShow(Platforms::OnPopupsShow _onPopupsShow,
+                            const std::string& _callBackPopupsParams, const std::string& _title,
+                            const std::string& _mess, const std::string& _butYes,
+                            const std::string& _butNo) {
     if (IPlatformClient* client = TakePopup(std::move(_onPopupsShow), _callBackPopupsParams)) {
         client->PopupsShow(_title, _mess, _butYes, _butNo);
     }
 }
 
-void PxPlatform::PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
-                            const std::string& _title, const std::string& _mess,
-                            const std::string& _butYes, const std::string& _butNo,
-                            const std::string& _butLaiter) {
+void PxPlatform::PopupsShow(Platforms::OnPopupsShow _onPopupsShow,
+                            const std::string& _callBackPopupsParams, const std::string& _title,
+                            const std::string& _mess, const std::string& _butYes,
+                            const std::string& _butNo, const std::string& _butLaiter) {
     if (IPlatformClient* client = TakePopup(std::move(_onPopupsShow), _callBackPopupsParams)) {
         client->PopupsShow(_title, _mess, _butYes, _butNo, _butLaiter);
     }
@@ -181,7 +184,7 @@ void PxPlatform::OnPopupsShow(int _butClick) {
         return;
     }
     // Cleared before the call, so the callback may open the next pop-up.
-    OnPopupsShow pending = std::move(mDel_onPopupsShow);
+    Platforms::OnPopupsShow pending = std::move(mDel_onPopupsShow);
     mDel_onPopupsShow = nullptr;
     const std::string params = std::move(m_callBackPopupsParams);
     m_callBackPopupsParams.clear();
@@ -254,7 +257,8 @@ void PxPlatform::BannerSetBackground(bool _isShow) {
 }
 
 float PxPlatform::BannerGetHeight() {
-    return onClient(mi_platformClient.get(), [](IPlatformClient& c) { return c.BannerGetHeight(); });
+    return onClient(mi_platformClient.get(),
+                    [](IPlatformClient& c) { return c.BannerGetHeight(); });
 }
 
 void PxPlatform::InterstitialSetPeriodShow(int _periodShow) {

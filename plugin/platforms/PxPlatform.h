@@ -19,9 +19,10 @@ public:
     static PxPlatform& getInstance() { return mc_this; }
 
     // Stores both callbacks; creates the client unless one exists (then false).
-    bool InitPlatform(OnGetInstance _onGetInstance, OnAppTryQuit _onAppTryQuit,
-                      const std::string& _pellixAdsAccountId, const std::string& _pellixAdsToken,
-                      const std::string& _packageName, bool _isCOPPA, bool _isTest) override;
+    bool InitPlatform(Platforms::OnGetInstance _onGetInstance,
+                      Platforms::OnAppTryQuit _onAppTryQuit, const std::string& _pellixAdsAccountId,
+                      const std::string& _pellixAdsToken, const std::string& _packageName,
+                      bool _isCOPPA, bool _isTest) override;
     // Makes "_PxNotifier" under the parent with one notifier per flag; none, nothing.
     void SetNotifier(engine::Transform& _objTransformParent, bool _isBannerNotifier,
                      bool _isInterstitialNotifier, bool _isRewardNotifier) override;
@@ -34,13 +35,13 @@ public:
     void RewardShow(bool _isShowIgnore, Support::OnRewardedNotifier _onRewardedNotifier,
                     const std::string& _key, const std::string& _value) override;
     // Dropped while another pop-up is open.
-    void PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
+    void PopupsShow(Platforms::OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
                     const std::string& _title, const std::string& _mess,
                     const std::string& _butYes) override;
-    void PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
+    void PopupsShow(Platforms::OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
                     const std::string& _title, const std::string& _mess, const std::string& _butYes,
                     const std::string& _butNo) override;
-    void PopupsShow(OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
+    void PopupsShow(Platforms::OnPopupsShow _onPopupsShow, const std::string& _callBackPopupsParams,
                     const std::string& _title, const std::string& _mess, const std::string& _butYes,
                     const std::string& _butNo, const std::string& _butLaiter) override;
     // The host side's pop-up answer: the open pop-up's callback gets its params back.
@@ -88,15 +89,15 @@ private:
     template <class Notifier> static void AddNotifier(engine::GameObject& _objNotifier);
     // Opens a pop-up unless one is open or there is no client: stores its callback
     // and params and answers the client to hand the texts to.
-    static IPlatformClient* TakePopup(OnPopupsShow _onPopupsShow,
+    static IPlatformClient* TakePopup(Platforms::OnPopupsShow _onPopupsShow,
                                       const std::string& _callBackPopupsParams);
     static void OpenUrl(const std::string& _url);
 
     static PxPlatform mc_this;
-    static inline OnGetInstance mDel_onGetInstance;
-    static inline OnPopupsShow mDel_onPopupsShow;
+    static inline Platforms::OnGetInstance mDel_onGetInstance;
+    static inline Platforms::OnPopupsShow mDel_onPopupsShow;
     static inline std::string m_callBackPopupsParams;
-    static inline OnAppTryQuit mDel_onAppTryQuit;
+    static inline Platforms::OnAppTryQuit mDel_onAppTryQuit;
     static inline Support::AdUnitData* m_adUnitData = nullptr;
     static inline std::unique_ptr<IPlatformClient> mi_platformClient;
     static inline engine::ProcessStatics::Registration s_reset{[] {

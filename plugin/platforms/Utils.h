@@ -11,7 +11,8 @@ public:
 
     static constexpr const char* PellixSDK = "com.pellixads.pellixplugin.PellixSDK";
     static constexpr const char* IOnHostSDK = "com.pellixads.pellixplugin.IOnHostSDK";
-    static constexpr const char* NotifierAdUnitType = "com.pellixads.pellixplugin.NotifierAdUnitType";
+    static constexpr const char* NotifierAdUnitType =
+        "com.pellixads.pellixplugin.NotifierAdUnitType";
     static constexpr const char* IOnNotifier = "com.pellixads.pellixplugin.IOnNotifier";
     static constexpr const char* EnginePlayer = platform::host::HostPlayer::kClassName;
 };

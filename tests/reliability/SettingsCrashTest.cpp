@@ -106,8 +106,10 @@ protected:
         fs::remove_all(dir);
     }
 
-    // Starts a saving child and kills it after `delay`; true when it died of the kill.
-    bool killSaverAfter(std::chrono::microseconds delay) {
+    // Starts a saving child and kills it `delay` after its start or, with `afterASave`,
+    // after its first completed save; true when it died of the kill.
+    bool killSaverAfter(std::chrono::microseconds delay, bool afterASave) {
+        const long long before = progress->completed.load();
         const pid_t child = fork();
         if (child == 0) {
             saveForever(dir, *progress);
@@ -116,10 +118,18 @@ protected:
         if (child <= 0) {
             return false;
         }
-        std::this_thread::sleep_for(delay);
-        kill(child, SIGKILL);
         int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
+        pid_t ended = 0;
+        while (afterASave && progress->completed.load() == before &&
+               (ended = waitpid(child, &status, WNOHANG)) == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (ended == 0) {
+            std::this_thread::sleep_for(delay);
+            kill(child, SIGKILL);
+            ended = waitpid(child, &status, 0);
+        }
+        EXPECT_EQ(ended, child);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
@@ -168,7 +178,8 @@ TEST_F(SettingsCrashTest, FileAlwaysHoldsOneCompleteSaveAfterAKill) {
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         progress->completed.store(lastSaved);
-        ASSERT_TRUE(killSaverAfter(std::chrono::microseconds(delay(random))))
+        const bool afterASave = round % 2 == 1;
+        ASSERT_TRUE(killSaverAfter(std::chrono::microseconds(delay(random)), afterASave))
             << "the saving child stopped before it was killed (a save failed)";
         const long long completed = progress->completed.load();
         const std::optional<long long> saved = checkFileAfterKill(completed);
@@ -177,7 +188,7 @@ TEST_F(SettingsCrashTest, FileAlwaysHoldsOneCompleteSaveAfterAKill) {
         tempFilesLeft += fs::exists(dir / "settings.json.tmp") ? 1 : 0;
         ++survived;
     }
-    EXPECT_GE(lastSaved, 0) << "no save completed in any round";
+    EXPECT_GE(lastSaved + 1, kKills / 2) << "every other round completes at least one save";
     RecordProperty("kills_survived", survived);
     RecordProperty("kills_leaving_a_temporary_file", tempFilesLeft);
     RecordProperty("saves_completed", static_cast<int>(lastSaved + 1));

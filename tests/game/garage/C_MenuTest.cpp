@@ -1,11 +1,11 @@
 // The garage screen: which presses apply during a car change, the plug-in's quit, rate
 // and site, the "+" of a locked car, and leaving the garage and coming back.
+#include "game/garage/C_Menu.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_CarPreview.h"
@@ -55,6 +55,29 @@ TEST(C_Menu, DuringACarChangePlayDoesNothingWhileLeftStillSounds) {
     EXPECT_EQ(C_Menu_Cars::m_carPrevire, 2);
 }
 
+class C_MenuDuringCarChange : public ::testing::TestWithParam<But> {};
+
+TEST_P(C_MenuDuringCarChange, ButtonsThatLeadOnAreIgnoredWhileTheCarsChange) {
+    GarageScene g;
+    g.t->store().setInt("red", 100);
+    g.start();
+    g.stepCars(2); // car 2: locked, its left neighbour too
+    g.press(*g.buttons[But::left]);
+    ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
+    g.clearSounds();
+
+    g.menu->OnButtonMenuClick(GetParam());
+    g.t.step();
+
+    EXPECT_TRUE(g.oneShots().empty());
+    EXPECT_FALSE(g.fader->gameObject().activeSelf());
+    EXPECT_FALSE(g.frames->gameObject().activeSelf());
+    EXPECT_EQ(C_Menu_Cars::m_carPrevire, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, C_MenuDuringCarChange,
+                         ::testing::Values(But::play, But::buyCar, But::butCarOpenLeft));
+
 TEST(C_Menu, PlayFadesOverToTheLevelMap) {
     GarageScene g;
     g.start();
@@ -102,8 +125,8 @@ TEST(C_Menu, ValuesWithoutAGarageActionDoNothing) {
     g.start();
     g.clearSounds();
 
-    for (But value : {But::addFriend, But::addValue, But::miss, static_cast<But>(9),
-                      static_cast<But>(42)}) {
+    for (But value :
+         {But::addFriend, But::addValue, But::miss, static_cast<But>(9), static_cast<But>(42)}) {
         g.menu->OnButtonMenuClick(value);
     }
     g.t.step();

@@ -1,11 +1,12 @@
 // The car carousel: arrows at the ends, the lock and the buttons of locked cars, the
 // jump to the first locked car, which car is active, and stored data that names no car.
+#include "game/garage/C_Menu_Cars.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_CarPreview.h"
-#include "game/garage/C_Menu_Cars.h"
+#include "game/garage/C_Menu_Frames.h"
 #include "tests/game/garage/GarageScene.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,21 @@ TEST(C_Menu_Cars, AJumpPastTheLastCarIsRefused) {
 
     EXPECT_FALSE(C_Menu_Cars::m_isCarShow);
     EXPECT_EQ(C_Menu_Cars::m_carPrevire, 13);
+}
+
+TEST(C_Menu_Cars, AGarageThatGoesAwayLeavesNoCarOrFrameBehind) {
+    GarageScene g;
+    g.start();
+    g.stepCars(1);
+    g.press(*g.buttons[But::buyCar]);
+    ASSERT_NE(C_Menu_Cars::mc_carActive, nullptr);
+    ASSERT_NE(C_Menu_Frames::f_GetFrameActive(), nullptr);
+
+    g.t->destroy(g.menu->gameObject()); // as a scene reload does
+    g.t.step();
+
+    EXPECT_EQ(C_Menu_Cars::mc_carActive, nullptr);
+    EXPECT_EQ(C_Menu_Frames::f_GetFrameActive(), nullptr);
 }
 
 } // namespace

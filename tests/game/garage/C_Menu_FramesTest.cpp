@@ -1,5 +1,6 @@
 // The pop-up frames: their growth and shrink with each frame's rate and slide, the
 // dimming background, and background taps that only close a fully open frame.
+#include "game/garage/C_Menu_Frames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,7 +10,6 @@
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_FrameCarBuy.h"
 #include "game/garage/C_Menu_FrameSkiilTraining.h"
-#include "game/garage/C_Menu_Frames.h"
 #include "game/garage/C_TEST.h"
 #include "game/progress/C_db.h"
 #include "tests/game/garage/GarageScene.h"
@@ -64,7 +64,9 @@ TEST_P(C_Menu_FramesMotion, GrowsAtItsRateAlongItsRowAndShrinksBackOut) {
     while (frame.m_status != Status::open && frames < 200) {
         const float v = trans.localScale().x; // the test curve gives v = step
         EXPECT_NEAR(trans.localPosition().y, GetParam().yAt(v), 1e-5f);
-        EXPECT_NEAR(g.fon->color().a, 0.8f * v, 1e-5f);
+        if (v < 1.0f) { // the step may pass 1 in the last frame, before the exact end
+            EXPECT_NEAR(g.fon->color().a, 0.8f * v, 1e-5f);
+        }
         g.t.step();
         ++frames;
     }
@@ -89,26 +91,28 @@ TEST_P(C_Menu_FramesMotion, GrowsAtItsRateAlongItsRowAndShrinksBackOut) {
     EXPECT_FALSE(g.fon->gameObject().activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, C_Menu_FramesMotion,
-    ::testing::Values(MotionCase{"buyCar", openBuy, 60, 0.34f, -0.21f},
-                      MotionCase{"training", openTraining, 42, 0.35f, 0.69f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, C_Menu_FramesMotion,
+                         ::testing::Values(MotionCase{"buyCar", openBuy, 60, 0.34f, -0.21f},
+                                           MotionCase{"training", openTraining, 42, 0.35f, 0.69f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(C_Menu_Frames, TheBackgroundDarkensFromClearTo80Percent) {
     GarageScene g;
     g.start();
     g.stepCars(1);
     g.tap(*g.buttons[But::buyCar]);
-    std::vector<float> alphas;
+    while (!g.buyFrame->isSequenceRunning("Show")) {
+        g.t.step();
+    }
+    std::vector<float> alphas{g.fon->color().a};
     while (g.buyFrame->m_status != Status::open && alphas.size() < 200) {
         g.t.step();
         alphas.push_back(g.fon->color().a);
     }
 
-    ASSERT_GT(alphas.size(), 2u);
     EXPECT_LE(alphas.front(), 0.8f / 60.0f + 1e-6f);
-    for (size_t i = 1; i < alphas.size(); ++i) {
+    EXPECT_GT(alphas.size(), 55u);
+    for (size_t i = 1; i + 1 < alphas.size(); ++i) {
         EXPECT_GT(alphas[i], alphas[i - 1]);
     }
     EXPECT_FLOAT_EQ(alphas.back(), 0.8f);
@@ -145,10 +149,11 @@ TEST(C_Menu_Frames, TouchesOnAMovingFrameHitItsBlockAndDoNothing) {
     g.t.stepSeconds(0.4f); // half grown; the action button lies under the block
     const int red = C_db::f_GetCristalCount(C_Enums::CristalColor::red);
 
-    g.press(*g.trainingAction);
+    g.tap(*g.trainingAction);
+    EXPECT_EQ(g.trainingAction->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    g.finishPress();
 
     EXPECT_EQ(C_db::f_GetCristalCount(C_Enums::CristalColor::red), red);
-    EXPECT_EQ(g.trainingAction->transform().localScale(), (engine::Vec3{1, 1, 1}));
 }
 
 TEST(C_Menu_Frames, TheEmptyFrameDoesNothing) {

@@ -30,6 +30,7 @@
 #include "plugin/PluginTemplates.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace garage_test {
 
@@ -38,16 +39,26 @@ namespace {
 using But = C_Enums::ButtonMenu;
 
 const char* const kClipPaths[] = {
-    "Sound/Common/0_butSelect",      "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",     "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",       "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",         "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart", "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd", "Sound/Common/11_taran",
-    "Sound/Common/12_finish",        "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva", "Sound/Common/15_finish_lose",
-    "Sound/Music/menu",              "Sound/Music/game_0",
-    "Sound/Music/game_1",            "Sound/Music/game_2",
+    "Sound/Common/0_butSelect",
+    "Sound/Common/1_butOther",
+    "Sound/Common/2_levelBulba",
+    "Sound/Common/3_showFrame",
+    "Sound/Common/4_carStart",
+    "Sound/Common/5_movingStart",
+    "Sound/Common/6_moving",
+    "Sound/Common/7_movingStop",
+    "Sound/Common/8_changeRoadPart",
+    "Sound/Common/9_cristalAdd",
+    "Sound/Common/10_ZemchuzenaAdd",
+    "Sound/Common/11_taran",
+    "Sound/Common/12_finish",
+    "Sound/Common/13_starAdd",
+    "Sound/Common/14_finish_lose_bykva",
+    "Sound/Common/15_finish_lose",
+    "Sound/Music/menu",
+    "Sound/Music/game_0",
+    "Sound/Music/game_1",
+    "Sound/Music/game_2",
 };
 
 // Garage buttons lie behind the frames' background, which lies behind the frames.
@@ -87,8 +98,9 @@ engine::TextLabel& addLabel(engine::World& _world, engine::GameObject& _parent, 
 }
 
 // A bar item's two bars and its text.
-template <class Item> Item& addBarItem(engine::World& _world, engine::GameObject& _parent,
-                                       const char* _name, engine::Vec3 _position) {
+template <class Item>
+Item& addBarItem(engine::World& _world, engine::GameObject& _parent, const char* _name,
+                 engine::Vec3 _position) {
     engine::GameObject& object = child(_world, _parent, _name, _position);
     Item& item = object.addComponent<Item>();
     item.mh_transValueMax = &child(_world, object, "valueMax").transform();
@@ -133,7 +145,8 @@ void GarageScene::buildRoot() {
     engine::GameObject& sounds = child(world, root, "sounds");
     for (const char* name : {"au_music", "au_sound", "au_sound2", "au_soundLoop"}) {
         auto& source = child(world, sounds, name).addComponent<engine::AudioSource>();
-        source.setLoop(std::string_view(name) == "au_music" || std::string_view(name) == "au_soundLoop");
+        const std::string_view named = name;
+        source.setLoop(named == "au_music" || named == "au_soundLoop");
     }
     auto& audio = sounds.addComponent<C_Audio>();
 
@@ -242,8 +255,8 @@ C_Menu_FrameCarBuy& GarageScene::buildBuyFrame(engine::GameObject& _frames) {
     buyFrame = &object.addComponent<C_Menu_FrameCarBuy>();
     buyFrame->me_frameType = C_Enums::FrameType::buyCar;
     buyFrame->mh_trans = &object.transform();
-    buyFrame->mh_boxCollider_block = &addBox(child(world, object, "block", {0, 0, -0.4f}),
-                                             {0.9f, 0.6f, 0.1f});
+    buyFrame->mh_boxCollider_block =
+        &addBox(child(world, object, "block", {0, 0, -0.4f}), {0.9f, 0.6f, 0.1f});
     buyAction = &buildButton(object, But::miss, {0, -0.2f, -0.2f});
     buyFrame->mc_butBuyCristalORTraing = buyAction;
     for (size_t k = 0; k < buyLabels.size(); ++k) {
@@ -261,8 +274,8 @@ C_Menu_FrameSkiilTraining& GarageScene::buildTrainingFrame(engine::GameObject& _
     trainingFrame = &object.addComponent<C_Menu_FrameSkiilTraining>();
     trainingFrame->me_frameType = C_Enums::FrameType::training;
     trainingFrame->mh_trans = &object.transform();
-    trainingFrame->mh_boxCollider_block = &addBox(child(world, object, "block", {0, 0, -0.4f}),
-                                                  {0.9f, 0.6f, 0.1f});
+    trainingFrame->mh_boxCollider_block =
+        &addBox(child(world, object, "block", {0, 0, -0.4f}), {0.9f, 0.6f, 0.1f});
     trainingAction = &buildButton(object, But::miss, {0, -0.2f, -0.2f});
     trainingFrame->mc_butBuyCristalORTraing = trainingAction;
     trainingOn = makeSprite();
@@ -273,6 +286,7 @@ C_Menu_FrameSkiilTraining& GarageScene::buildTrainingFrame(engine::GameObject& _
     trainingBar->mh_textStatic = &addLabel(world, trainingBar->gameObject(), "static");
     trainingBar->mh_textStaticName = &addLabel(world, trainingBar->gameObject(), "name");
     trainingBar->mh_textvalueAdd = &addLabel(world, trainingBar->gameObject(), "add");
+    trainingFrame->mc_progreessItemFrame = trainingBar;
     trainingNeed = &addLabel(world, object, "need");
     trainingCristal = &child(world, object, "cristal").addComponent<engine::SpriteRenderer>();
     trainingFrame->mh_textCristalNeed = trainingNeed;
@@ -310,10 +324,10 @@ void GarageScene::waitCarShow() {
 }
 
 void GarageScene::waitFrame() {
-    for (int i = 0; i < kWaitFrames && (buyFrame->isSequenceRunning("Show") ||
-                                        buyFrame->isSequenceRunning("Hide") ||
-                                        trainingFrame->isSequenceRunning("Show") ||
-                                        trainingFrame->isSequenceRunning("Hide"));
+    for (int i = 0;
+         i < kWaitFrames &&
+         (buyFrame->isSequenceRunning("Show") || buyFrame->isSequenceRunning("Hide") ||
+          trainingFrame->isSequenceRunning("Show") || trainingFrame->isSequenceRunning("Hide"));
          ++i) {
         t.step();
     }

@@ -39,9 +39,13 @@ TEST(CarSkills, ValueAndMaximum) {
         float max;
     };
     const Case cases[] = {
-        {record({"220", "5", "6"}), 220, 250},      {record({"94", "1", "6"}), 94, 100},
-        {record({"230", "4", "6"}), 230, 254},      {record({"70", "3", "0"}), 70, 70},
+        {record({"220", "5", "6"}), 220, 250},
+        {record({"94", "1", "6"}), 94, 100},
+        {record({"230", "4", "6"}), 230, 254},
+        {record({"70", "3", "0"}), 70, 70},
         {record({"12.5", "2", "1"}), 12.5f, 14.5f},
+        // An edited record whose step x balance does not fit an int.
+        {record({"80", "100000", "100000"}), 80, 1e10f},
     };
     for (const Case& c : cases) {
         CE_CarSkills::f_SetData(c.record);

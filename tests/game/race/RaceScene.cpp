@@ -40,18 +40,6 @@ namespace race_test {
 
 namespace {
 
-const char* const kClipPaths[] = {
-    "Sound/Common/0_butSelect",      "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",     "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",       "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",         "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart", "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd", "Sound/Common/11_taran",
-    "Sound/Common/12_finish",        "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva", "Sound/Common/15_finish_lose",
-    "Sound/Music/menu",              "Sound/Music/game_0",
-    "Sound/Music/game_1",            "Sound/Music/game_2",
-};
 constexpr const char* kColorNames[] = {"red", "green", "blue", "yellow", "purpur"};
 constexpr int kDropParts = 12;
 constexpr engine::Vec2 kScreenCentre{360, 640};
@@ -70,7 +58,8 @@ engine::SpriteRenderer& addSprite(engine::World& _world, const char* _name,
     return _world.createObject(_name, &_parent).addComponent<engine::SpriteRenderer>();
 }
 
-engine::BoxCollider2D& addTrigger(engine::GameObject& _object, const char* _tag, engine::Vec2 _size) {
+engine::BoxCollider2D& addTrigger(engine::GameObject& _object, const char* _tag,
+                                  engine::Vec2 _size) {
     _object.setTag(_tag);
     auto& box = _object.addComponent<engine::BoxCollider2D>();
     box.setSize(_size);
@@ -82,10 +71,20 @@ engine::AnimationCurve bump(float _top) {
     return engine::AnimationCurve{{0, 0, 0, 0}, {0.5f, _top, 0, 0}, {1, 0, 0, 0}};
 }
 
+// Where item slot _index sits on a bot car: 0-3 on the car, 4-7 (used in the right lane)
+// across in the left lane, 8-11 (used in the left lane) across in the right lane.
+engine::Vec3 dropPartPosition(int _index) {
+    if (_index < 4) {
+        return {0, 0.25f + 0.05f * static_cast<float>(_index), 0};
+    }
+    const float across = _index < 8 ? -0.68f : 0.68f;
+    return {across, 0.1f * static_cast<float>(_index % 4), 0};
+}
+
 // One item slot: a crystal and a diamond display, tagged "cri".
 C_GameDropPart& buildDropPart(engine::World& _world, engine::GameObject& _car, int _index) {
     engine::GameObject& object = _world.createObject("slot" + std::to_string(_index), &_car);
-    object.transform().setLocalPosition({0, 0.25f + 0.05f * static_cast<float>(_index), 0});
+    object.transform().setLocalPosition(dropPartPosition(_index));
     addTrigger(object, "cri", {0.04f, 0.04f});
     auto& part = object.addComponent<C_GameDropPart>();
     part.mh_spRenCristal = &addSprite(_world, "cristal", object);
@@ -95,7 +94,7 @@ C_GameDropPart& buildDropPart(engine::World& _world, engine::GameObject& _car, i
     return part;
 }
 
-// A bot car: body (tagged "car"), hidden crash effect and twelve item slots above it.
+// A bot car: body (tagged "car"), hidden crash effect and twelve item slots.
 engine::Template botTemplate(std::string _bodyName) {
     return [_bodyName](engine::World& _world) -> engine::GameObject& {
         engine::GameObject& root = _world.createObject("bot");
@@ -121,23 +120,31 @@ engine::Template effectTemplate(int _index) {
 
 } // namespace
 
-void MenuStandIn::f_Init() { mc_this = this; }
+void MenuStandIn::f_Init() {
+    mc_this = this;
+}
 
 A_Scena* MenuStandIn::f_ActiveOn() {
     ++m_activations;
     return A_Scena::f_ActiveOn();
 }
 
-void MenuStandIn::f_ActiveOff() { A_Scena::f_ActiveOff(); }
+void MenuStandIn::f_ActiveOff() {
+    A_Scena::f_ActiveOff();
+}
 
-void LevelStandIn::f_Init() { mc_this = this; }
+void LevelStandIn::f_Init() {
+    mc_this = this;
+}
 
 A_Scena* LevelStandIn::f_ActiveOn() {
     ++m_activations;
     return A_Scena::f_ActiveOn();
 }
 
-void LevelStandIn::f_ActiveOff() { A_Scena::f_ActiveOff(); }
+void LevelStandIn::f_ActiveOff() {
+    A_Scena::f_ActiveOff();
+}
 
 RaceScene::RaceScene(testing_support::TestWorld& _t) : t(_t) {
     f_RegisterResources();
@@ -152,16 +159,20 @@ RaceScene::RaceScene(testing_support::TestWorld& _t) : t(_t) {
 
 void RaceScene::f_RegisterResources() {
     engine::Resources& resources = t->resources();
-    for (const char* path : kClipPaths) {
-        resources.addClip(path, makeClip(path));
-    }
+    auto addClip = [&](std::string_view _path) {
+        resources.addClip(std::string(_path), makeClip(std::string(_path)));
+    };
+    std::for_each(C_Audio::kClipPaths.begin(), C_Audio::kClipPaths.end(), addClip);
+    std::for_each(C_Audio::kMusicPaths.begin(), C_Audio::kMusicPaths.end(), addClip);
     for (size_t i = 0; i < cristals.size(); ++i) {
         cristals[i] = std::make_shared<engine::Sprite>();
-        resources.addSprite("Game/Cristals/" + std::to_string(i) + "_" + kColorNames[i], cristals[i]);
+        resources.addSprite("Game/Cristals/" + std::to_string(i) + "_" + kColorNames[i],
+                            cristals[i]);
     }
     for (size_t i = 0; i < diamants.size(); ++i) {
         diamants[i] = std::make_shared<engine::Sprite>();
-        resources.addSprite("Game/Diamants/" + std::to_string(i) + "_" + kColorNames[i], diamants[i]);
+        resources.addSprite("Game/Diamants/" + std::to_string(i) + "_" + kColorNames[i],
+                            diamants[i]);
     }
     for (int k = 0; k < kCars; ++k) {
         resources.addTemplate("Game/CarBots/" + std::to_string(k),
@@ -297,8 +308,8 @@ void RaceScene::f_BuildFinish(engine::GameObject& _parent) {
     }
     finish->mh_transLose = &f_Child("Lose", result, {0, 0.5f, 0});
     for (size_t i = 0; i < finish->mmh_loseBukvu.size(); ++i) {
-        finish->mmh_loseBukvu[i] =
-            &f_Child("Letter", finish->mh_transLose->gameObject(), {0.1f * static_cast<float>(i), 0, 0});
+        finish->mmh_loseBukvu[i] = &f_Child("Letter", finish->mh_transLose->gameObject(),
+                                            {0.1f * static_cast<float>(i), 0, 0});
     }
     finish->mac_winShow = engine::AnimationCurve::linear(0, 0, 1, 1);
     finish->mac_loseShowBukva = bump(1.0f);
@@ -337,13 +348,21 @@ void RaceScene::f_OpenRace(int _level, int _car) {
     core->OnChangeScena(game);
 }
 
-void RaceScene::f_LeaveRaceTo(A_Scena& _next) { core->OnChangeScena(&_next); }
+void RaceScene::f_LeaveRaceTo(A_Scena& _next) {
+    core->OnChangeScena(&_next);
+}
 
-void RaceScene::f_Press() { t.pressAt(kScreenCentre); }
+void RaceScene::f_Press() {
+    t.pressAt(kScreenCentre);
+}
 
-void RaceScene::f_Release() { t.releasePointer(); }
+void RaceScene::f_Release() {
+    t.releasePointer();
+}
 
-void RaceScene::f_Hold(int _frames) { t.step(_frames); }
+void RaceScene::f_Hold(int _frames) {
+    t.step(_frames);
+}
 
 void RaceScene::f_TapOn(const engine::GameObject& _object) {
     const engine::Vec3 screen = camera->worldToScreenPoint(_object.transform().position());
@@ -380,7 +399,9 @@ int RaceScene::f_OneShotCount(const std::string& _clipPath) const {
     return static_cast<int>(std::count(clips.begin(), clips.end(), _clipPath));
 }
 
-void RaceScene::f_ClearSounds() { t->audio().clearEvents(); }
+void RaceScene::f_ClearSounds() {
+    t->audio().clearEvents();
+}
 
 std::vector<C_GameDropCar*> RaceScene::f_AllBotCars() const {
     std::vector<C_GameDropCar*> cars;
