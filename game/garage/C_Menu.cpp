@@ -12,10 +12,10 @@
 #include "game/garage/C_Menu_UI_Skills.h"
 #include "game/levels/C_Level.h"
 #include "game/progress/C_db.h"
-#include "game/race/C_GameTouch.h"
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
+#include "game/shell/C_GameTouch.h"
 #include "plugin/PellixManager.h"
 
 namespace {

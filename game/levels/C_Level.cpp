@@ -11,10 +11,10 @@
 #include "game/levels/C_LevelControler.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_Game.h"
-#include "game/race/C_GameTouch.h"
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
+#include "game/shell/C_GameTouch.h"
 
 namespace {
 constexpr float kWaveSpeed = 0.08f; // background offset per second

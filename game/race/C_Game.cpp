@@ -12,8 +12,8 @@
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoad.h"
-#include "game/race/C_GameTouch.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_GameTouch.h"
 
 namespace {
 // A press held longer than this brakes; a shorter one is a tap.

@@ -16,10 +16,10 @@
 #include "game/race/C_GameFinishButton.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GamePanelRed.h"
-#include "game/race/C_GameTouch.h"
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
+#include "game/shell/C_GameTouch.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/race/C_GameTouch.h"
+#include "game/shell/C_GameTouch.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"

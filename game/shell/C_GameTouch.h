@@ -1,5 +1,5 @@
 #pragma once
-// The touch ray of the race's screens: from the main camera through the pointer against
+// The touch ray every screen casts when the pointer goes down: from the main camera through the pointer against
 // the box colliders (up to 50 units), into the shared hit record C_Core::m_hit.
 namespace engine {
 class GameObject;
