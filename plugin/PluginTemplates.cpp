@@ -6,6 +6,7 @@
 #include "plugin/PellixManager.h"
 #include "plugin/adsonly/AdmobIdAndroid.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
+#include "plugin/platforms/AdUnitsAndroid.h"
 
 namespace {
 
@@ -26,6 +27,21 @@ engine::GameObject& buildManager(engine::World& _world) {
     manager.m_isAdmob = true;
     manager.m_bannerStartAwake = true;
     manager.m_bannerGravity = PellixManager::BannerGravity::Bottom;
+
+    // The ad units of the full platform path, by network and price.
+    auto& units = object.addComponent<PellixPlugin::Main::AdUnitsAndroid>();
+    units.m_admobBannerLow = units.m_admobBannerMedium = units.m_admobBannerHigh = kTestBannerId;
+    units.m_admobInterstitialLow = units.m_admobInterstitialMedium = units.m_admobInterstitialHigh =
+        kTestInterId;
+    units.m_admobRewardLow = kTestRewardId;
+    units.m_facebookBannerLow = "crystalroad_banner_low";
+    units.m_facebookBannerMedium = "crystalroad_banner_medium";
+    units.m_facebookBannerHigh = "crystalroad_banner_high";
+    units.m_facebookInterstitialLow = "crystalroad_inter_low";
+    units.m_facebookInterstitialMedium = "crystalroad_inter_medium";
+    units.m_facebookInterstitialHigh = "crystalroad_inter_high";
+    units.m_facebookRewardLow = "crystalroad_reward_low";
+    units.m_unityGameId = "1000001";
     return object;
 }
 

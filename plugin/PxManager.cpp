@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "plugin/IPxStartup.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
+#include "plugin/platforms/PxPlatform.h"
 
 #include <type_traits>
 
@@ -118,31 +118,25 @@ void PxManager::AppQuit() {
 }
 
 void PxManager::Init(Platforms::OnAppTryQuit _onAppTryQuit) {
-    Platforms::IPxStartup* platform = Platforms::IPxStartup::getInstance();
-    const bool started =
-        platform &&
-        platform->InitPlatform([this] { OnGetInstance(); }, std::move(_onAppTryQuit),
+    Platforms::PxPlatform& platform = Platforms::PxPlatform::getInstance();
+    if (!platform.InitPlatform([this] { OnGetInstance(); }, std::move(_onAppTryQuit),
                                m_pellixAdsAccountId, m_pellixAdsToken,
-                               world().application().identifier(), m_isCOPPA, m_isTesting);
-    if (!started) {
+                               world().application().identifier(), m_isCOPPA, m_isTesting)) {
         engine::Log::error("InitPlatform = ERROR");
     }
 }
 
 void PxManager::OnGetInstance() {
-    Platforms::IPxStartup* platform = Platforms::IPxStartup::getInstance();
-    if (!platform) {
-        return;
-    }
-    platform->SetNotifier(transform(), m_isBannerNotifier, m_isInterstitialNotifier,
-                          m_isRewardNotifier);
-    platform->ScenarioInit();
-    platform->SetNetworksParams(m_isAdmob, m_isFacebook, m_isUnityAds, m_isCrossPromotion,
-                                m_isExchange, m_isPellixAdvertising);
-    platform->SetAdUnitData(m_admobAppId, m_facebookAppId, gameObject());
-    platform->CreateBannerXml(m_bannerStartAwake, static_cast<int>(m_bannerGravity),
-                              m_bannerIsBackgraund, m_bannerBackgraungColor);
-    platform->Start();
+    Platforms::PxPlatform& platform = Platforms::PxPlatform::getInstance();
+    platform.SetNotifier(transform(), m_isBannerNotifier, m_isInterstitialNotifier,
+                         m_isRewardNotifier);
+    platform.ScenarioInit();
+    platform.SetNetworksParams(m_isAdmob, m_isFacebook, m_isUnityAds, m_isCrossPromotion,
+                               m_isExchange, m_isPellixAdvertising);
+    platform.SetAdUnitData(m_admobAppId, m_facebookAppId, gameObject());
+    platform.CreateBannerXml(m_bannerStartAwake, static_cast<int>(m_bannerGravity),
+                             m_bannerIsBackgraund, m_bannerBackgraungColor);
+    platform.Start();
 }
 
 } // namespace PellixPlugin::Support

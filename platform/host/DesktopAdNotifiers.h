@@ -1,10 +1,9 @@
 #pragma once
 // The desktop side of "com.pellixads.pellixplugin.NotifierAdUnitType": the game
-// registers one proxy of "com.pellixads.pellixplugin.IOnNotifier" per ad unit type
+// registers proxies of "com.pellixads.pellixplugin.IOnNotifier" per ad unit type
 // ("AddNotifier_BANNER", "AddNotifier_INTERSTITIAL", "AddNotifier_REWARD", recorded in
-// HostCallLog), and ad
-// events raised for that type reach every registered proxy on the main thread in a
-// later frame.
+// HostCallLog), and ad events raised for a type reach each of its proxies on the main
+// thread in a later frame.
 #include "platform/host/HostProxyRef.h"
 #include "platform/host/HostValue.h"
 

@@ -8,6 +8,7 @@
 #include "tests/plugin/platforms/PlatformTestSupport.h"
 
 #include "engine/app/Application.h"
+#include "platform/host/DesktopPellixSdk.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostError.h"
 #include "platform/host/HostPlayer.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the full platform path's tests: the manager's scene object with its
 // Android ad unit ids, and the desktop plug-in's recorded calls as readable lines.
-#include "platform/host/DesktopPellixSdk.h"
+#include "platform/host/HostCallLog.h"
+#include "platform/host/HostInstance.h"
 #include "plugin/PxManager.h"
 #include "plugin/platforms/AdUnitsAndroid.h"
 
@@ -34,10 +35,10 @@ inline std::string describe(const platform::host::HostValue& _value) {
     return std::visit(Text{}, _value);
 }
 
-// "Method a|b|c" for each recorded call of the desktop plug-in, in order.
+// "Method a|b|c" for each call the desktop host side recorded, in order.
 inline std::vector<std::string> hostCalls() {
     std::vector<std::string> lines;
-    for (const auto& call : platform::host::DesktopPellixSdk::calls()) {
+    for (const auto& call : platform::host::HostCallLog::calls()) {
         std::string line = call.method;
         for (size_t i = 0; i < call.args.size(); ++i) {
             line += (i == 0 ? " " : "|") + describe(call.args[i]);

@@ -9,6 +9,7 @@
 #include "platform/ads/AdLayout.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/host/DesktopPellixSdk.h"
 #include "platform/host/HostBridge.h"
 #include "platform/url/HeadlessUrlOpener.h"
 #include "plugin/platforms/NotifierBanner.h"
