@@ -1,0 +1,133 @@
+#include "engine/backends/sdl/SdlApp.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/backends/sdl/SdlImageCodec.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+SdlApp::SdlApp(World& world, const WindowOptions& options)
+    : m_world(world), m_window(options), m_renderer(m_window), m_input(world), m_audio(world) {
+    m_world.resources().setImageDecoder(&SdlImageCodec::decodePng);
+    updateLayout();
+}
+
+SdlApp::~SdlApp() {
+    end();
+}
+
+void SdlApp::run() {
+    while (frame()) {
+    }
+}
+
+bool SdlApp::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (!frame()) {
+            return false;
+        }
+    }
+    return !m_ended;
+}
+
+bool SdlApp::frame() {
+    if (m_ended) {
+        return false;
+    }
+    const uint64_t start = SDL_GetPerformanceCounter();
+    m_input.beginFrame();
+    pollEvents();
+    updateLayout();
+    setPaused(m_input.paused());
+    if (m_input.quitRequested() || m_world.application().quitRequested()) {
+        end();
+        return false;
+    }
+    if (!m_paused) {
+        m_world.step(frameTime(start));
+    }
+    m_renderer.draw(m_world, m_box);
+    m_renderer.present();
+    if (m_world.application().quitRequested()) {
+        end();
+        return false;
+    }
+    waitForNextFrame(start);
+    return true;
+}
+
+void SdlApp::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        m_input.handle(event);
+    }
+}
+
+// The game area follows the window's drawable size; the game's screen is that area.
+void SdlApp::updateLayout() {
+    const SDL_Point drawable = m_renderer.outputSize();
+    m_box = Letterbox(drawable.x, drawable.y);
+    m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
+    m_input.setMapping(m_window.size(), drawable, m_box);
+}
+
+void SdlApp::setPaused(bool paused) {
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    m_world.application().setPaused(paused);
+    m_audio.setPaused(paused);
+    if (paused) {
+        m_world.store().flush();
+    } else {
+        m_lastFrame = 0; // the pause is not game time
+    }
+}
+
+float SdlApp::frameTime(uint64_t now) {
+    const uint64_t last = m_lastFrame;
+    m_lastFrame = now;
+    if (last == 0) {
+        return kFrameTime;
+    }
+    const double seconds =
+        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::min(static_cast<float>(seconds), kLongestFrame);
+}
+
+// Sleeps out what is left of the frame; nothing is left when vsync already waited.
+void SdlApp::waitForNextFrame(uint64_t frameStart) const {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double remaining = kFrameTime - elapsed;
+    if (remaining > 0.001) {
+        SDL_Delay(static_cast<Uint32>(remaining * 1000));
+    }
+}
+
+void SdlApp::end() {
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_audio.setPaused(true);
+    m_world.store().flush();
+}
+
+bool SdlApp::saveScreenshot(const std::filesystem::path& file) {
+    m_renderer.draw(m_world, m_box);
+    return m_renderer.saveScreenshot(file);
+}
+
+std::unique_ptr<Image> SdlApp::readPixels() {
+    m_renderer.draw(m_world, m_box);
+    return m_renderer.readPixels();
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,75 @@
+#pragma once
+// The game in a desktop window: ties the window, renderer, input and sound to a world and
+// runs its frames at 60 per second (vsync where the renderer has it), each stepping the
+// world by the time since the last frame, at most 1/3 s. While the window is unfocused or
+// minimised the game pauses: the world does not step, the sound stops and the settings
+// store is written. Closing the window or the game asking to quit ends the run, with the
+// store written.
+#include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlInput.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+class SdlApp {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+
+    // Opens the window (std::runtime_error when it cannot) and installs the PNG decoder
+    // and the sound on the world, which must outlive the app.
+    explicit SdlApp(World& world, const WindowOptions& options = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Until the window closes or the game quits.
+    void run();
+    // At most `frames` frames; false once the run has ended.
+    bool runFrames(int frames);
+    // One frame: events, a step unless paused, drawing; false once the run has ended.
+    bool frame();
+    bool ended() const { return m_ended; }
+    bool paused() const { return m_paused; }
+
+    // Draws the current frame again and writes it to a PNG file.
+    bool saveScreenshot(const std::filesystem::path& file);
+    // Draws the current frame again and reads it back, rows from the top.
+    std::unique_ptr<Image> readPixels();
+
+    SdlWindow& window() { return m_window; }
+    SdlRenderer& renderer() { return m_renderer; }
+    SdlInput& input() { return m_input; }
+    SdlAudio& audio() { return m_audio; }
+    const Letterbox& letterbox() const { return m_box; }
+
+private:
+    void updateLayout();
+    void pollEvents();
+    void setPaused(bool paused);
+    float frameTime(uint64_t now);
+    void waitForNextFrame(uint64_t frameStart) const;
+    void end();
+
+    World& m_world;
+    SdlWindow m_window;
+    SdlRenderer m_renderer;
+    SdlInput m_input;
+    SdlAudio m_audio;
+    Letterbox m_box;
+    bool m_paused = false;
+    bool m_ended = false;
+    uint64_t m_lastFrame = 0; // performance counter at the last step, 0 before the first
+};
+
+} // namespace engine::sdl

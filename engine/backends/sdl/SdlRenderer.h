@@ -1,0 +1,77 @@
+#pragma once
+// Draws the world with SDL_Renderer: each camera's draw list in depth order (a
+// solid-colour camera first fills the game area with its background), sprites and
+// meshes as textured or coloured quads, texts, and then the GUI's buttons as framed
+// rectangles with their labels. The game area is the letterbox; the bars stay black.
+#include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/RepeatedQuad.h"
+#include "engine/backends/sdl/SdlTextRenderer.h"
+#include "engine/backends/sdl/SdlTextureCache.h"
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class World;
+class Gui;
+struct DrawItem;
+struct DrawList;
+} // namespace engine
+
+namespace engine::sdl {
+
+class SdlWindow;
+
+class SdlRenderer {
+public:
+    // Prefers a hardware renderer with vsync and falls back to software; throws
+    // std::runtime_error when neither can be made.
+    explicit SdlRenderer(SdlWindow& window);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* handle() const { return m_renderer.get(); }
+    bool vsync() const { return m_vsync; }
+    // The drawable size in pixels.
+    SDL_Point outputSize() const;
+
+    // Draws the world's current draw lists and GUI buttons; present() shows them.
+    void draw(World& world, const Letterbox& box);
+    void present();
+    // What is drawn now over the whole output, rows from the top.
+    std::unique_ptr<Image> readPixels() const;
+    // Writes what is drawn now to a PNG file; false (logged) when it cannot.
+    bool saveScreenshot(const std::filesystem::path& file) const;
+
+    const SdlTextureCache& textures() const { return m_textures; }
+
+private:
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+    static SDL_Renderer* create(SdlWindow& window);
+
+    void clearArea(const DrawList& list, const Letterbox& box);
+    void drawItem(const DrawItem& item, const Letterbox& box);
+    void drawQuad(const DrawItem& item, const Letterbox& box);
+    void drawText(const DrawItem& item, const Letterbox& box);
+    void drawButtons(const Gui& gui);
+    void addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box);
+    void flushGeometry(SDL_Texture* texture);
+
+    // Declared first: the caches free their textures before the renderer goes.
+    std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
+    bool m_vsync = false;
+    SdlTextureCache m_textures;
+    SdlTextRenderer m_text;
+    std::vector<TexturedQuad> m_pieces;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,66 @@
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine::sdl {
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a window (no display?): ") +
+                                 SDL_GetError());
+    }
+    if (!onDisplay()) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: there is no display (SDL found only its " +
+                                 driver + " video driver)");
+    }
+    SDL_Point size = options.width > 0 && options.height > 0
+                         ? SDL_Point{options.width, options.height}
+                         : fittingSize();
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    SDL_SetWindowMinimumSize(m_window, kMinimumWidth, kMinimumHeight);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Without a display SDL falls back to drivers that draw nowhere; those count only when
+// asked for by name.
+bool SdlWindow::onDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return wanted && driver == wanted;
+}
+
+SDL_Point SdlWindow::size() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(m_window, &size.x, &size.y);
+    return size;
+}
+
+// The preferred size, or a 9:16 window of nine tenths of the usable desktop height when
+// the desktop is smaller.
+SDL_Point SdlWindow::fittingSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+        return {kPreferredWidth, kPreferredHeight};
+    }
+    const int height = std::min(kPreferredHeight, usable.h * 9 / 10);
+    return {height * 9 / 16, height};
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,256 @@
+#include "WindowFixture.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Gui.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using engine::Vec2;
+using window_tests::near;
+
+namespace {
+
+class ButtonPanel : public engine::Component {
+public:
+    void onGui() override {
+        if (world().gui().button({20, 20, 100, 40}, "Go")) {
+            ++clicks;
+        }
+    }
+    int clicks = 0;
+};
+
+// A 600 x 800 window: the 450 x 800 game area sits between bars 75 points wide, so window
+// point (x, y) is screen point (x - 75, 800 - y).
+class WindowInputTest : public window_tests::WindowFixture {
+protected:
+    void SetUp() override {
+        open(600, 800);
+        ASSERT_TRUE(app);
+        frame(); // takes the window's first events from the display
+    }
+
+    void push(SDL_Event event) const { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    // The display's own pointer goes there too, so its motion agrees with the script.
+    void mouseButton(Uint32 type, int x, int y) const {
+        SDL_WarpMouseInWindow(app->window().handle(), x, y);
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = app->window().id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        push(event);
+    }
+
+    void mouseMotion(int x, int y) const {
+        SDL_WarpMouseInWindow(app->window().handle(), x, y);
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = app->window().id();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+        push(event);
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) const {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x / 600;
+        event.tfinger.y = y / 800;
+        event.tfinger.windowID = app->window().id();
+        push(event);
+    }
+
+    void key(Uint32 type, SDL_Keycode code) const {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = app->window().id();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = code;
+        push(event);
+    }
+
+    void windowEvent(Uint8 what) const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = app->window().id();
+        event.window.event = what;
+        push(event);
+    }
+
+    void frame() { ASSERT_TRUE(app->frame()); }
+
+    const engine::Pointer& pointer() { return t->pointer(); }
+};
+
+void expectAt(Vec2 actual, Vec2 expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+}
+
+TEST_F(WindowInputTest, GameScreenIsTheLetterboxedArea) {
+    auto& camera = t->createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<engine::Camera>().setBackgroundColor({0, 0.5f, 0, 1});
+    runAndCapture(2);
+    EXPECT_EQ(t->screen().width(), 450);
+    EXPECT_EQ(t->screen().height(), 800);
+    EXPECT_TRUE(near(colorAt({225, 400}), {0, 0.5f, 0, 1}));
+    EXPECT_TRUE(near(colorAt({-40, 400}), {0, 0, 0, 1})); // left bar
+    EXPECT_TRUE(near(colorAt({490, 400}), {0, 0, 0, 1})); // right bar
+}
+
+TEST_F(WindowInputTest, MouseButtonDrivesThePointerAtScreenPointsThroughTheLetterbox) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, 120, 720);
+    frame();
+    EXPECT_TRUE(pointer().wentDown());
+    EXPECT_TRUE(pointer().held());
+    expectAt(pointer().position(), {45, 80});
+
+    mouseMotion(300, 400);
+    frame();
+    EXPECT_FALSE(pointer().wentDown());
+    EXPECT_TRUE(pointer().held());
+    expectAt(pointer().position(), {225, 400});
+
+    mouseButton(SDL_MOUSEBUTTONUP, 10, 400); // released over the bar
+    frame();
+    EXPECT_TRUE(pointer().released());
+    EXPECT_FALSE(pointer().held());
+    expectAt(pointer().position(), {-65, 400});
+}
+
+TEST_F(WindowInputTest, MotionWithoutAPressLeavesThePointerAlone) {
+    mouseMotion(300, 400);
+    frame();
+    EXPECT_FALSE(pointer().held());
+    expectAt(pointer().position(), {0, 0});
+}
+
+TEST_F(WindowInputTest, QuickClickWithinOneFrameStillPressesAndReleases) {
+    mouseButton(SDL_MOUSEBUTTONDOWN, 300, 400);
+    mouseButton(SDL_MOUSEBUTTONUP, 300, 400);
+    frame();
+    EXPECT_TRUE(pointer().wentDown());
+    frame();
+    EXPECT_TRUE(pointer().released());
+    frame();
+    EXPECT_FALSE(pointer().held());
+    EXPECT_FALSE(pointer().released());
+}
+
+TEST_F(WindowInputTest, FirstFingerDrivesThePointerAndLaterFingersAreIgnored) {
+    finger(SDL_FINGERDOWN, 7, 120, 720);
+    finger(SDL_FINGERDOWN, 8, 500, 100);
+    frame();
+    EXPECT_TRUE(pointer().wentDown());
+    expectAt(pointer().position(), {45, 80});
+
+    finger(SDL_FINGERMOTION, 8, 500, 200);
+    finger(SDL_FINGERUP, 8, 500, 200);
+    frame();
+    EXPECT_TRUE(pointer().held());
+    expectAt(pointer().position(), {45, 80});
+
+    finger(SDL_FINGERUP, 7, 130, 700);
+    frame();
+    EXPECT_TRUE(pointer().released());
+    expectAt(pointer().position(), {55, 100});
+}
+
+TEST_F(WindowInputTest, ClickOnAGuiButtonReachesItInTheSameFrame) {
+    auto& panel = t->createObject("Panel").addComponent<ButtonPanel>();
+    frame();
+    mouseButton(SDL_MOUSEBUTTONDOWN, 75 + 30, 30); // inside, 30 from the area's top left
+    frame();
+    EXPECT_EQ(panel.clicks, 1);
+    mouseButton(SDL_MOUSEBUTTONUP, 75 + 30, 30);
+    mouseButton(SDL_MOUSEBUTTONDOWN, 75 + 200, 30); // beside it
+    frame();
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(WindowInputTest, KeysReportHeldAndPressedStates) {
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    frame();
+    EXPECT_TRUE(app->input().spaceHeld());
+    EXPECT_TRUE(app->input().enterHeld());
+    EXPECT_TRUE(app->input().escapePressed());
+
+    key(SDL_KEYUP, SDLK_SPACE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    frame();
+    EXPECT_FALSE(app->input().spaceHeld());
+    EXPECT_TRUE(app->input().enterHeld());
+    EXPECT_FALSE(app->input().escapePressed()); // only in the frame it went down
+}
+
+TEST_F(WindowInputTest, LosingFocusPausesTheGameAndWritesTheStore) {
+    const struct {
+        Uint8 pause, resume;
+    } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                 {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+    for (const auto& c : cases) {
+        frame();
+        const long before = t->frame();
+        t->store().setInt("k", 1);
+        windowEvent(c.pause);
+        frame();
+        frame();
+        EXPECT_TRUE(app->paused());
+        EXPECT_TRUE(t->application().paused());
+        EXPECT_TRUE(app->audio().paused());
+        EXPECT_FALSE(t->store().dirty());
+        EXPECT_EQ(t->frame(), before);
+
+        windowEvent(c.resume);
+        frame();
+        EXPECT_FALSE(app->paused());
+        EXPECT_FALSE(t->application().paused());
+        EXPECT_FALSE(app->audio().paused());
+        EXPECT_EQ(t->frame(), before + 1);
+    }
+}
+
+TEST_F(WindowInputTest, ClosingTheWindowEndsTheRunAndWritesTheStore) {
+    frame();
+    t->store().setInt("k", 1);
+    windowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(app->frame());
+    EXPECT_TRUE(app->ended());
+    EXPECT_FALSE(t->store().dirty());
+    EXPECT_FALSE(app->runFrames(3));
+}
+
+TEST_F(WindowInputTest, GameQuitEndsTheRunAfterItsFrame) {
+    class Quitter : public engine::Component {
+    public:
+        void update() override {
+            world().store().setInt("k", 2);
+            world().application().quit();
+        }
+    };
+    const long before = t->frame();
+    t->createObject("Quitter").addComponent<Quitter>();
+    EXPECT_FALSE(app->runFrames(5));
+    EXPECT_EQ(t->frame(), before + 1);
+    EXPECT_FALSE(t->store().dirty());
+}
+
+} // namespace
