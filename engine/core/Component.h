@@ -4,8 +4,10 @@
 #include "engine/core/Sequence.h"
 
 #include <any>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -51,12 +53,30 @@ public:
     void stopAllSequences();
     bool isSequenceRunning(std::string_view name) const;
 
+    // Which of the frame hooks a component class overrides; the world calls only those.
+    struct Hooks {
+        bool start = true;
+        bool update = true;
+        bool gui = true;
+    };
+    template <class T> static constexpr Hooks hooksOf() {
+        using Plain = void (Component::*)();
+        return {!std::is_same_v<decltype(&T::start), Plain>,
+                !std::is_same_v<decltype(&T::update), Plain>,
+                !std::is_same_v<decltype(&T::onGui), Plain>};
+    }
+
 private:
     friend class World;
+    friend class GameObject;
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+
     GameObject& m_owner;
     bool m_enabled = true;
     bool m_started = false;
-    size_t m_registryIndex = 0;
+    Hooks m_hooks;
+    size_t m_updateIndex = kNotListed; // place in the world's per-frame list
+    size_t m_guiIndex = kNotListed;    // place in the world's GUI list
 };
 
 } // namespace engine

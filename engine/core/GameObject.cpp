@@ -34,18 +34,17 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     if (m_parent) {
         m_parent->m_children.push_back(this);
     }
+    refreshHierarchyActive(!m_parent || m_parent->m_activeInHierarchy);
     if (keepWorldPosition) {
         m_transform.setPosition(world);
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent) {
-        if (!o->m_active) {
-            return false;
-        }
+void GameObject::refreshHierarchyActive(bool parentActive) {
+    m_activeInHierarchy = parentActive && m_active;
+    for (GameObject* child : m_children) {
+        child->refreshHierarchyActive(m_activeInHierarchy);
     }
-    return true;
 }
 
 void GameObject::setActive(bool active) {
@@ -53,6 +52,7 @@ void GameObject::setActive(bool active) {
         return;
     }
     m_active = active;
+    refreshHierarchyActive(!m_parent || m_parent->m_activeInHierarchy);
     if (!active) {
         stopSequencesInTree();
     }

@@ -37,7 +37,7 @@ public:
     void setParent(GameObject* parent, bool keepWorldPosition = false);
 
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     // Deactivating ends the sequences of its components and of its children's.
     void setActive(bool active);
     bool destroyed() const { return m_destroyed; }
@@ -46,6 +46,7 @@ public:
         s_constructing = this;
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         s_constructing = nullptr;
+        component->m_hooks = Component::hooksOf<T>();
         T& ref = *component;
         attach(std::move(component));
         return ref;
@@ -98,6 +99,8 @@ private:
     friend class World;
     void attach(std::unique_ptr<Component> component);
     void stopSequencesInTree();
+    // Keeps the cached hierarchy flag of this subtree up to date.
+    void refreshHierarchyActive(bool parentActive);
 
     World& m_world;
     std::string m_name;
@@ -108,6 +111,7 @@ private:
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_active = true;
+    bool m_activeInHierarchy = true; // this and every parent active
     bool m_destroyed = false;
     bool m_persistent = false;
 

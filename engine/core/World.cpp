@@ -118,14 +118,34 @@ void World::sendMessage(GameObject& target, std::string_view name, const std::an
 }
 
 void World::registerComponent(Component& component) {
-    component.m_registryIndex = m_components.size();
-    m_components.push_back(&component);
+    const Component::Hooks& hooks = component.m_hooks;
+    if (hooks.start || hooks.update || hooks.gui) {
+        component.m_updateIndex = m_updating.size();
+        m_updating.push_back(&component);
+    }
+    if (hooks.gui) {
+        component.m_guiIndex = m_drawingGui.size();
+        m_drawingGui.push_back(&component);
+    }
 }
 
 void World::unregisterComponent(Component& component) {
-    if (component.m_registryIndex < m_components.size() &&
-        m_components[component.m_registryIndex] == &component) {
-        m_components[component.m_registryIndex] = nullptr;
+    if (component.m_updateIndex != Component::kNotListed) {
+        m_updating[component.m_updateIndex] = nullptr;
+    }
+    if (component.m_guiIndex != Component::kNotListed) {
+        m_drawingGui[component.m_guiIndex] = nullptr;
+    }
+}
+
+void World::compactComponentLists() {
+    std::erase(m_updating, nullptr);
+    std::erase(m_drawingGui, nullptr);
+    for (size_t i = 0; i < m_updating.size(); ++i) {
+        m_updating[i]->m_updateIndex = i;
+    }
+    for (size_t i = 0; i < m_drawingGui.size(); ++i) {
+        m_drawingGui[i]->m_guiIndex = i;
     }
 }
 
@@ -146,28 +166,30 @@ void World::step(float deltaTime) {
 }
 
 void World::runUpdates() {
-    const size_t count = m_components.size();
+    const size_t count = m_updating.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
+        Component* c = m_updating[i];
         if (!c || !c->m_enabled || !c->gameObject().activeInHierarchy()) {
             continue;
         }
         if (!c->m_started) {
             c->m_started = true;
             c->start();
-            if (!m_components[i] || !c->isActiveAndEnabled()) {
+            if (!c->isActiveAndEnabled()) {
                 continue;
             }
         }
-        c->update();
+        if (c->m_hooks.update) {
+            c->update();
+        }
     }
 }
 
 void World::renderFrame() {
     m_gui->beginFrame();
-    const size_t count = m_components.size();
+    const size_t count = m_drawingGui.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
+        Component* c = m_drawingGui[i];
         if (c && c->m_started && c->isActiveAndEnabled()) {
             c->onGui();
         }
@@ -198,10 +220,7 @@ void World::processDestroys() {
         while (!graveyard.empty()) {
             graveyard.pop_back();
         }
-        std::erase(m_components, nullptr);
-        for (size_t i = 0; i < m_components.size(); ++i) {
-            m_components[i]->m_registryIndex = i;
-        }
+        compactComponentLists();
     }
     if (m_reloadRequested) {
         m_reloadRequested = false;

@@ -107,11 +107,15 @@ private:
     void stopState(SequenceState& state);
     void compactSequences();
     void processDestroys();
+    void compactComponentLists();
     void destroyNow(GameObject& object);
     void renderFrame();
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Component*> m_components; // creation order; null once gone
+    // Components with a start, per-frame or GUI hook, and those with a GUI hook, in
+    // creation order; null once gone, compacted after the destroys of a frame.
+    std::vector<Component*> m_updating;
+    std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::unique_ptr<SequenceState>> m_sequences;
     uint64_t m_nextSequenceId = 1;

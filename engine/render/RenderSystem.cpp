@@ -29,6 +29,18 @@ void RenderSystem::removeRenderer(Renderer& renderer) {
 }
 
 void RenderSystem::renderFrame() {
+    m_stale = true;
+}
+
+const std::vector<DrawList>& RenderSystem::drawLists() const {
+    if (m_stale) {
+        m_stale = false;
+        build();
+    }
+    return m_lists;
+}
+
+void RenderSystem::build() const {
     m_ordered.clear();
     for (size_t i = 0; i < m_cameras.size(); ++i) {
         if (m_cameras[i]->isActiveAndEnabled()) {

@@ -1,8 +1,9 @@
 #pragma once
-// Cameras and renderers of the world; builds one draw list per camera each frame, for a
-// backend to draw in list order. A camera draws the enabled renderers of active objects
-// whose layer is in its culling mask. Reuses its storage, so a steady scene does not
-// allocate.
+// Cameras and renderers of the world; one draw list per camera each frame, for a
+// backend to draw in list order. The lists are built when first asked for after a
+// frame, so a headless run that draws nothing pays nothing for them. A camera draws the enabled
+// renderers of active objects whose layer is in its culling mask. Reuses its storage, so a steady
+// scene does not allocate.
 #include "engine/render/DrawList.h"
 
 #include <vector>
@@ -21,22 +22,25 @@ public:
     // In creation order.
     const std::vector<Camera*>& cameras() const { return m_cameras; }
 
-    // Builds the draw lists of the enabled cameras of active objects.
+    // Ends a frame: the next drawLists() call builds them afresh.
     void renderFrame();
-    // One list per such camera, in ascending depth (the first created wins a tie).
-    const std::vector<DrawList>& drawLists() const { return m_lists; }
+    // One list per enabled camera of an active object, in ascending depth (the first
+    // created wins a tie).
+    const std::vector<DrawList>& drawLists() const;
 
 private:
     struct OrderedCamera {
         const Camera* camera;
         size_t sequence;
     };
+    void build() const;
     void buildList(const Camera& camera, DrawList& list) const;
 
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
-    std::vector<OrderedCamera> m_ordered;
-    std::vector<DrawList> m_lists;
+    mutable std::vector<OrderedCamera> m_ordered;
+    mutable std::vector<DrawList> m_lists;
+    mutable bool m_stale = true;
 };
 
 } // namespace engine

@@ -41,7 +41,11 @@ bool SdlApp::frame() {
     }
     const uint64_t start = SDL_GetPerformanceCounter();
     m_input.beginFrame();
+    if (m_hooks) {
+        m_hooks->beginFrame();
+    }
     pollEvents();
+    applySleepTimeout();
     updateLayout();
     setPaused(m_input.paused());
     if (m_input.quitRequested() || m_world.application().quitRequested()) {
@@ -51,7 +55,7 @@ bool SdlApp::frame() {
     if (!m_paused) {
         m_world.step(frameTime(start));
     }
-    m_renderer.draw(m_world, m_box);
+    draw();
     m_renderer.present();
     if (m_world.application().quitRequested()) {
         end();
@@ -64,7 +68,9 @@ bool SdlApp::frame() {
 void SdlApp::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        m_input.handle(event);
+        if (!m_hooks || !m_hooks->filterEvent(event)) {
+            m_input.handle(event);
+        }
     }
 }
 
@@ -74,6 +80,24 @@ void SdlApp::updateLayout() {
     m_box = Letterbox(drawable.x, drawable.y);
     m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
     m_input.setMapping(m_window.size(), drawable, m_box);
+}
+
+// "Never sleep" keeps the screen saver off; any other time-out leaves it to the system.
+void SdlApp::applySleepTimeout() {
+    const int timeout = m_world.screen().sleepTimeout();
+    if (timeout == m_sleepTimeout) {
+        return;
+    }
+    m_sleepTimeout = timeout;
+    if (timeout == Screen::kNeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void SdlApp::draw() {
+    m_renderer.draw(m_world, m_box, m_hooks);
 }
 
 void SdlApp::setPaused(bool paused) {
@@ -121,12 +145,12 @@ void SdlApp::end() {
 }
 
 bool SdlApp::saveScreenshot(const std::filesystem::path& file) {
-    m_renderer.draw(m_world, m_box);
+    draw();
     return m_renderer.saveScreenshot(file);
 }
 
 std::unique_ptr<Image> SdlApp::readPixels() {
-    m_renderer.draw(m_world, m_box);
+    draw();
     return m_renderer.readPixels();
 }
 

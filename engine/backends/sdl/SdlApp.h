@@ -4,9 +4,11 @@
 // world by the time since the last frame, at most 1/3 s. While the window is unfocused or
 // minimised the game pauses: the world does not step, the sound stops and the settings
 // store is written. Closing the window or the game asking to quit ends the run, with the
-// store written.
+// store written. The screen saver is kept off while the game asks the screen never to
+// sleep. Hooks (SdlFrameHooks) may add to each frame: see their header.
 #include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlFrameHooks.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class World;
@@ -53,10 +56,15 @@ public:
     SdlAudio& audio() { return m_audio; }
     const Letterbox& letterbox() const { return m_box; }
 
+    // Null removes them; the hooks must outlive the app or be removed first.
+    void setHooks(SdlFrameHooks* hooks) { m_hooks = hooks; }
+
 private:
     void updateLayout();
     void pollEvents();
     void setPaused(bool paused);
+    void applySleepTimeout();
+    void draw();
     float frameTime(uint64_t now);
     void waitForNextFrame(uint64_t frameStart) const;
     void end();
@@ -67,7 +75,9 @@ private:
     SdlInput m_input;
     SdlAudio m_audio;
     Letterbox m_box;
+    SdlFrameHooks* m_hooks = nullptr;
     bool m_paused = false;
+    std::optional<int> m_sleepTimeout; // as last applied to the screen saver
     bool m_ended = false;
     uint64_t m_lastFrame = 0; // performance counter at the last step, 0 before the first
 };

@@ -25,6 +25,15 @@ void SdlInput::beginFrame() {
     m_escapePressed = false;
 }
 
+void SdlInput::releaseAll() {
+    m_mouseHeld = false;
+    m_fingerDown = false;
+    m_releasePending = false;
+    m_spaceHeld = false;
+    m_enterHeld = false;
+    m_world.pointer().setRaw(false, m_world.pointer().position());
+}
+
 Vec2 SdlInput::toScreen(Vec2 windowPoint) const {
     return m_box.toScreen({windowPoint.x * m_pointsToPixels.x, windowPoint.y * m_pointsToPixels.y});
 }

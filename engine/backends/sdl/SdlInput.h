@@ -28,6 +28,9 @@ public:
     // of Escape is cleared.
     void beginFrame();
     void handle(const SDL_Event& event);
+    // Lets go of the pointer and the held keys at once, for when something else (a
+    // dialog, an overlay) takes the input and their releases would never arrive.
+    void releaseAll();
 
     bool spaceHeld() const { return m_spaceHeld; }
     bool enterHeld() const { return m_enterHeld; }

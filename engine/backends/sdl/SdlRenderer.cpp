@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
 #include "engine/app/Gui.h"
+#include "engine/backends/sdl/SdlFrameHooks.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,7 @@ SDL_Point SdlRenderer::outputSize() const {
     return size;
 }
 
-void SdlRenderer::draw(World& world, const Letterbox& box) {
+void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks) {
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -83,6 +84,9 @@ void SdlRenderer::draw(World& world, const Letterbox& box) {
         }
     }
     drawButtons(world.gui());
+    if (hooks) {
+        hooks->drawOverlay(*this, box);
+    }
     m_text.endFrame();
     // SDL maps touch positions into the viewport as events arrive: leave the whole output
     // as the viewport, so touches stay relative to the window.
@@ -162,19 +166,31 @@ void SdlRenderer::drawText(const DrawItem& item, const Letterbox& box) {
 }
 
 void SdlRenderer::drawButtons(const Gui& gui) {
-    SDL_Renderer* renderer = m_renderer.get();
     for (const GuiButton& button : gui.buttons()) {
-        const SDL_FRect rect = toSdl(button.rect);
-        setDrawColor(renderer, kButtonFill);
-        SDL_RenderFillRectF(renderer, &rect);
-        setDrawColor(renderer, kButtonFrame);
-        SDL_RenderDrawRectF(renderer, &rect);
+        fillRect(button.rect, kButtonFill);
+        outlineRect(button.rect, kButtonFrame);
         const Vec2 centre{button.rect.x + button.rect.width / 2,
                           button.rect.y + button.rect.height / 2};
-        m_text.draw(button.label, centre,
-                    {button.rect.height * kLabelShare, TextAnchor::MiddleCenter,
-                     TextAlignment::Center, 0, kButtonLabel});
+        drawLabel(button.label, centre,
+                  {button.rect.height * kLabelShare, TextAnchor::MiddleCenter,
+                   TextAlignment::Center, 0, kButtonLabel});
     }
+}
+
+void SdlRenderer::fillRect(const Rect& rect, Color color) {
+    const SDL_FRect area = toSdl(rect);
+    setDrawColor(m_renderer.get(), color);
+    SDL_RenderFillRectF(m_renderer.get(), &area);
+}
+
+void SdlRenderer::outlineRect(const Rect& rect, Color color) {
+    const SDL_FRect area = toSdl(rect);
+    setDrawColor(m_renderer.get(), color);
+    SDL_RenderDrawRectF(m_renderer.get(), &area);
+}
+
+void SdlRenderer::drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) {
+    m_text.draw(text, anchor, style);
 }
 
 std::unique_ptr<Image> SdlRenderer::readPixels() const {

@@ -3,6 +3,7 @@
 // solid-colour camera first fills the game area with its background), sprites and
 // meshes as textured or coloured quads, texts, and then the GUI's buttons as framed
 // rectangles with their labels. The game area is the letterbox; the bars stay black.
+// Frame hooks then draw their overlays over the game with the helpers below.
 #include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/RepeatedQuad.h"
 #include "engine/backends/sdl/SdlTextRenderer.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,7 @@ struct DrawList;
 
 namespace engine::sdl {
 
+class SdlFrameHooks;
 class SdlWindow;
 
 class SdlRenderer {
@@ -40,8 +43,13 @@ public:
     // The drawable size in pixels.
     SDL_Point outputSize() const;
 
-    // Draws the world's current draw lists and GUI buttons; present() shows them.
-    void draw(World& world, const Letterbox& box);
+    // Draws the world's current draw lists, GUI buttons and the hooks' overlay;
+    // present() shows them.
+    void draw(World& world, const Letterbox& box, SdlFrameHooks* hooks = nullptr);
+    // For overlays, while draw() runs: positions in pixels of the game area, origin top left.
+    void fillRect(const Rect& rect, Color color);
+    void outlineRect(const Rect& rect, Color color);
+    void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style);
     void present();
     // What is drawn now over the whole output, rows from the top.
     std::unique_ptr<Image> readPixels() const;

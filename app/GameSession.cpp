@@ -1,0 +1,175 @@
+#include "app/GameSession.h"
+
+#include "app/desktop/DesktopServices.h"
+#include "app/desktop/SdlMessageBox.h"
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/backends/sdl/SdlApp.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Random.h"
+#include "engine/storage/FileSettingsStore.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/analytics/EventLogger.h"
+#include "platform/analytics/JsonLinesSink.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/url/HeadlessUrlOpener.h"
+#include "plugin/platforms/GuiExample.h"
+
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+bool displayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The quit dialog answered by the command line; every other dialog asks the player.
+app::desktop::SdlDialogPresenter::Ask scriptedQuit(SDL_Window* window,
+                                                   platform::host::QuitAnswer answer) {
+    return [window, answer](const app::desktop::DialogRequest& request) {
+        const app::desktop::DialogRequest quit = app::desktop::DialogRequest::quit(0);
+        if (request.title == quit.title && request.message == quit.message) {
+            return static_cast<int>(answer);
+        }
+        return app::desktop::SdlMessageBox::ask(window, request);
+    };
+}
+
+uint64_t systemSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
+
+} // namespace
+
+GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
+    : m_options(options), m_out(out), m_err(err),
+      m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
+    startFreshProcess(options);
+    engine::WorldOptions worldOptions;
+    worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
+    m_world = std::make_unique<engine::World>(std::move(worldOptions));
+    if (!options.headless) {
+        openWindow();
+    }
+    installPlatform(options);
+    content::build(*m_world);
+    if (options.pluginPanel) {
+        addPluginPanel();
+    }
+    if (options.autopilot) {
+        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.races);
+    }
+}
+
+GameSession::~GameSession() = default;
+
+// What a new process starts from, also when several sessions run in one process.
+void GameSession::startFreshProcess(const Options& options) {
+    engine::ProcessStatics::resetAll();
+    engine::Clock::reset();
+    engine::MainThreadQueue::clear();
+    engine::Random::seed(options.seed ? *options.seed : systemSeed());
+}
+
+void GameSession::openWindow() {
+    if (displayAvailable()) {
+        try {
+            m_app = std::make_unique<engine::sdl::SdlApp>(*m_world);
+            m_services = m_options.quitAnswer
+                             ? std::make_unique<app::desktop::DesktopServices>(
+                                   *m_world, *m_app,
+                                   scriptedQuit(m_app->window().handle(), *m_options.quitAnswer))
+                             : std::make_unique<app::desktop::DesktopServices>(*m_world, *m_app);
+            return;
+        } catch (const std::runtime_error& e) {
+            m_err << "cannot open a window: " << e.what() << "\n";
+        }
+    }
+    m_out << "no display: running headless" << std::endl;
+}
+
+void GameSession::installPlatform(const Options& options) {
+    namespace analytics = platform::analytics;
+    analytics::EventLogger::setSink(std::make_shared<analytics::JsonLinesSink>(m_dataDir));
+    if (!m_services) { // a window's services bring their own opener and dialogs
+        platform::url::UrlOpener::install(std::make_unique<platform::url::HeadlessUrlOpener>());
+        platform::host::DesktopHost::headless()->setQuitAnswer(
+            options.quitAnswer.value_or(platform::host::QuitAnswer::Exit));
+    }
+    platform::ads::AdNetwork::setPolicy(options.ads);
+}
+
+void GameSession::addPluginPanel() {
+    engine::GameObject& panel = m_world->createObject("PluginPanel");
+    panel.addComponent<PellixPlugin::Main::GuiExample>();
+    m_world->keepAcrossLoads(panel);
+}
+
+long GameSession::frameLimit() const {
+    if (m_options.frames) {
+        return *m_options.frames;
+    }
+    if (m_autopilot || m_app) {
+        return std::numeric_limits<long>::max();
+    }
+    return static_cast<long>(kHeadlessSeconds / kHeadlessStep);
+}
+
+int GameSession::run() {
+    if (!m_options.frames && !m_autopilot && !m_app) {
+        m_out << "headless run without --frames or --autopilot: stopping after "
+              << static_cast<int>(kHeadlessSeconds / 60.0f) << " minutes of game time" << std::endl;
+    }
+    const long limit = frameLimit();
+    for (long done = 0; done < limit && frame(); ++done) {
+    }
+    return finishRun();
+}
+
+bool GameSession::frame() {
+    if (ended()) {
+        return false;
+    }
+    if (m_autopilot) {
+        m_autopilot->beforeFrame();
+    }
+    if (m_app) {
+        m_ended = !m_app->frame();
+    } else {
+        m_world->step(kHeadlessStep);
+    }
+    return !ended();
+}
+
+bool GameSession::ended() const {
+    return m_ended || m_world->application().quitRequested() ||
+           (m_autopilot && m_autopilot->done());
+}
+
+int GameSession::finishRun() {
+    int code = 0;
+    if (!m_world->store().flush()) {
+        m_err << "the progress could not be saved in " << m_dataDir.string() << "\n";
+        code = 1;
+    }
+    if (m_options.screenshot) {
+        if (!m_app) {
+            m_err << "no window: screenshot " << m_options.screenshot->string() << " not written\n";
+            code = 1;
+        } else if (!m_app->saveScreenshot(*m_options.screenshot)) {
+            m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
+            code = 1;
+        }
+    }
+    return code;
+}

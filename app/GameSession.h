@@ -1,0 +1,65 @@
+#pragma once
+// One run of the game, as a process runs it: a fresh process state, the world with the
+// settings file in the data folder, the analytics log, the URL opener, the dialog answers
+// and the ad network's policy, the content, and the frame loop in a window or headless.
+// The autopilot, when asked for, drives it through the pointer.
+#include "app/Autopilot.h"
+#include "app/Options.h"
+
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+namespace engine::sdl {
+class SdlApp;
+}
+namespace app::desktop {
+class DesktopServices;
+}
+
+class GameSession {
+public:
+    // Fixed frame time of headless runs.
+    static constexpr float kHeadlessStep = 1.0f / 60.0f;
+    // Game time a headless run without a frame count or the autopilot lasts at most.
+    static constexpr float kHeadlessSeconds = 10.0f * 60.0f;
+
+    // Race lines and notices go to out, problems to err.
+    GameSession(const Options& options, std::ostream& out, std::ostream& err);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Runs the frames to the end and returns the process's exit code.
+    int run();
+    // One frame (with the autopilot's input before it); false once the run has ended.
+    bool frame();
+    // The run is over: the game quit, the window closed or the autopilot is done.
+    bool ended() const;
+
+    engine::World& world() { return *m_world; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+    bool windowed() const { return m_app != nullptr; }
+    // Null without --autopilot.
+    Autopilot* autopilot() { return m_autopilot.get(); }
+
+private:
+    static void startFreshProcess(const Options& options);
+    void installPlatform(const Options& options);
+    void openWindow();
+    void addPluginPanel();
+    long frameLimit() const;
+    int finishRun();
+
+    Options m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<engine::sdl::SdlApp> m_app;
+    std::unique_ptr<app::desktop::DesktopServices> m_services; // goes before the app
+    std::unique_ptr<Autopilot> m_autopilot;
+    bool m_ended = false;
+};

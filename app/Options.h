@@ -1,0 +1,38 @@
+#pragma once
+// The command line of crystalroad: how the game runs (window or headless, driven by the
+// autopilot or not, for how long), where it keeps its data, and how the simulated ad
+// network and the quit dialog answer.
+#include "platform/ads/AdPolicy.h"
+#include "platform/host/QuitAnswer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <variant>
+
+struct Options {
+    bool headless = false;
+    bool autopilot = false;
+    // Frames to run; empty: until the game quits (or the headless time limit).
+    std::optional<long> frames;
+    // Empty: a seed drawn from the system.
+    std::optional<uint64_t> seed;
+    // Empty: the user's data folder.
+    std::optional<std::filesystem::path> dataDir;
+    // Written after the last frame of a window run.
+    std::optional<std::filesystem::path> screenshot;
+    platform::ads::AdPolicy ads = platform::ads::parsePolicy("fill");
+    // How the quit dialog is answered; empty: headless runs answer exit, a window asks the
+    // player.
+    std::optional<platform::host::QuitAnswer> quitAnswer;
+    bool pluginPanel = false;
+    // Races the autopilot drives; empty: until the frames run out or every level is won.
+    std::optional<int> races;
+
+    // The options to run with, or the exit code when the run ends here: --help and
+    // --version (0) and a bad command line (non-zero), with their text written to out
+    // and err.
+    static std::variant<Options, int> parse(int argc, const char* const argv[], std::ostream& out,
+                                            std::ostream& err);
+};

@@ -1,0 +1,144 @@
+#include "app/RaceDriver.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/race/C_GameCar.h"
+#include "game/race/C_GameDropCar.h"
+#include "game/race/C_GameDropCars.h"
+#include "game/race/C_GameDropPart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rate of a lane change's progress per second and unit of the side-change skill.
+constexpr float kChangeRate = 0.03f;
+// A bot car is treated as approaching at least this fast, in world units per frame.
+constexpr float kMinApproach = 0.004f;
+// Size of the player car assumed when it has no trigger box.
+constexpr engine::Vec2 kCarSize{0.2f, 0.35f};
+
+engine::Rect merge(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width);
+    const float top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// The union of the active trigger boxes under an object.
+std::optional<engine::Rect> boundsOf(const engine::GameObject& object) {
+    std::vector<engine::BoxCollider2D*> boxes;
+    object.getComponentsInChildren(boxes);
+    std::optional<engine::Rect> bounds;
+    for (const engine::BoxCollider2D* box : boxes) {
+        if (box->isActiveAndEnabled()) {
+            bounds = bounds ? merge(*bounds, box->worldBounds()) : box->worldBounds();
+        }
+    }
+    return bounds;
+}
+
+engine::Rect playerBounds(const C_GameCar& car) {
+    if (auto bounds = boundsOf(car.mh_trans->gameObject())) {
+        return *bounds;
+    }
+    const engine::Vec3 at = car.f_GetPosCur();
+    return {at.x - kCarSize.x / 2, at.y - kCarSize.y / 2, kCarSize.x, kCarSize.y};
+}
+
+float laneOf(float x) {
+    return x < 0 ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+RaceDriver::Action RaceDriver::decide() {
+    const C_GameCar* car = C_GameCar::mc_this;
+    if (!car || !C_GameDropCars::mc_this) {
+        return Action::Accelerate;
+    }
+    m_side = C_GameCar::m_carPosSide;
+    m_player = playerBounds(*car);
+    const float frameTime = std::max(engine::Clock::deltaTime(), 1e-3f);
+    m_changeFrames = 1.0f / (kChangeRate * std::max(C_GameCar::m_carSpeedRot, 1.0f) * frameTime);
+    observeBots();
+    if (m_side == 0) {
+        return Action::Accelerate; // a lane change is running
+    }
+    if (threatens(m_side, m_changeFrames + kMarginFrames)) {
+        return dodge();
+    }
+    return itemsWorthChange() ? Action::ChangeLane : Action::Accelerate;
+}
+
+void RaceDriver::observeBots() {
+    m_bots.clear();
+    std::map<const C_GameDropCar*, float> seen;
+    for (const C_GameDropCar* car : C_GameDropCars::mm_dropCar) {
+        if (!car || !car->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        const float y = car->f_GetPosY();
+        seen[car] = y;
+        const auto last = m_lastY.find(car);
+        const float moved = last == m_lastY.end() ? 0.0f : last->second - y;
+        const auto body = boundsOf(car->mh_transCarOnly->gameObject());
+        m_bots.push_back({car, car->m_isSideLeft, body.value_or(engine::Rect{}),
+                          std::max(moved, kMinApproach), body.has_value()});
+    }
+    m_lastY = std::move(seen);
+}
+
+// A car ahead in this lane: change lanes if the other one stays clear for the change and
+// a while after it, else brake and let it drive away.
+RaceDriver::Action RaceDriver::dodge() const {
+    return threatens(-m_side, 2.0f * m_changeFrames + kMarginFrames) ? Action::Brake
+                                                                     : Action::ChangeLane;
+}
+
+bool RaceDriver::itemsWorthChange() const {
+    if (threatens(-m_side, 2.0f * m_changeFrames + 2.0f * kMarginFrames)) {
+        return false;
+    }
+    return itemsAhead(-m_side, m_changeFrames) > itemsAhead(m_side, 0.0f);
+}
+
+std::optional<float> RaceDriver::framesToContact(const Bot& bot) const {
+    const float playerTop = m_player.y + m_player.height;
+    if (bot.body.y + bot.body.height < m_player.y) {
+        return std::nullopt;
+    }
+    const float gap = bot.body.y - playerTop;
+    return gap <= 0 ? 0.0f : gap / bot.approach;
+}
+
+bool RaceDriver::threatens(float lane, float withinFrames) const {
+    return std::any_of(m_bots.begin(), m_bots.end(), [&](const Bot& bot) {
+        if (!bot.solid || bot.lane != lane) {
+            return false;
+        }
+        const auto frames = framesToContact(bot);
+        return frames && *frames <= withinFrames;
+    });
+}
+
+int RaceDriver::itemsAhead(float lane, float leadFrames) const {
+    int count = 0;
+    for (const Bot& bot : m_bots) {
+        for (const C_GameDropPart* part : bot.car->mmh_dropPart) {
+            if (!part || !part->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            const engine::Vec3 at = part->transform().position();
+            const float frames = (at.y - m_player.y) / bot.approach;
+            if (laneOf(at.x) == lane && frames >= leadFrames && frames <= kItemHorizonFrames) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}

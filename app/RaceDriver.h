@@ -1,0 +1,52 @@
+#pragma once
+// The autopilot's driving: once per frame of a race it looks at the player car, the bot
+// cars on the road and the items they carry, and chooses what the finger does: stay off
+// the screen (accelerate), tap (change lanes, to dodge a car ahead or to take items), or
+// hold (brake, when a car ahead can be dodged no other way).
+#include "engine/core/Math.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+class C_GameDropCar;
+
+class RaceDriver {
+public:
+    enum class Action { Accelerate, ChangeLane, Brake };
+
+    // Frames of safety kept beyond a lane change's own length.
+    static constexpr float kMarginFrames = 14.0f;
+    // How far ahead, in frames of approach, items are worth a lane change.
+    static constexpr float kItemHorizonFrames = 150.0f;
+
+    // Reads the race as the last frame left it.
+    Action decide();
+    // Forgets what it saw of the previous race.
+    void reset() { m_lastY.clear(); }
+
+private:
+    struct Bot {
+        const C_GameDropCar* car = nullptr;
+        float lane = 0;     // -1 left, +1 right
+        engine::Rect body;  // its trigger boxes
+        float approach = 0; // world units per frame, downwards
+        bool solid = false; // false once crashed into: only its items matter
+    };
+
+    void observeBots();
+    Action dodge() const;
+    bool itemsWorthChange() const;
+    // Frames until the bot's body reaches the player's; 0 while they overlap; empty once
+    // it has passed.
+    std::optional<float> framesToContact(const Bot& bot) const;
+    bool threatens(float lane, float withinFrames) const;
+    // Items in the lane that the car can still reach after `leadFrames`.
+    int itemsAhead(float lane, float leadFrames) const;
+
+    float m_side = 0;         // the player's lane
+    engine::Rect m_player;    // the player's trigger boxes
+    float m_changeFrames = 0; // frames a lane change takes
+    std::vector<Bot> m_bots;
+    std::map<const C_GameDropCar*, float> m_lastY;
+};

@@ -1,0 +1,94 @@
+#include "app/desktop/DesktopServices.h"
+
+#include "app/desktop/SdlMessageBox.h"
+#include "app/desktop/SdlUrlOpener.h"
+#include "engine/backends/sdl/SdlApp.h"
+#include "engine/core/Clock.h"
+#include "platform/host/DesktopHost.h"
+
+#include <memory>
+
+namespace app::desktop {
+
+DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app)
+    : DesktopServices(world, app, [&app](const DialogRequest& request) {
+          return SdlMessageBox::ask(app.window().handle(), request);
+      }) {}
+
+DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app,
+                                 SdlDialogPresenter::Ask ask)
+    : m_app(app), m_keys(world) {
+    auto askThenLetGo = [&app, ask = std::move(ask)](const DialogRequest& request) {
+        const int answer = ask(request);
+        // A box takes the mouse and keys: their releases went to it, not to the game.
+        app.input().releaseAll();
+        return answer;
+    };
+    platform::host::DesktopHost::setPresenter(
+        std::make_unique<SdlDialogPresenter>(std::move(askThenLetGo), m_toasts));
+    platform::url::UrlOpener::install(std::make_unique<SdlUrlOpener>());
+    m_app.setHooks(this);
+}
+
+DesktopServices::~DesktopServices() {
+    m_app.setHooks(nullptr);
+    platform::host::DesktopHost::setPresenter(nullptr);
+}
+
+void DesktopServices::beginFrame() {
+    m_keys.beginFrame();
+    if (m_ads.update(engine::Clock::time())) {
+        // The game lets go of whatever it held when the ad came up.
+        m_app.input().releaseAll();
+    }
+}
+
+bool DesktopServices::filterEvent(const SDL_Event& event) {
+    const bool covered = AdOverlay::fullScreenUp();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
+            return covered;
+        }
+        return pressAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}) ||
+               covered;
+    case SDL_FINGERDOWN: {
+        const SDL_Point size = m_app.window().size();
+        return pressAt({event.tfinger.x * static_cast<float>(size.x),
+                        event.tfinger.y * static_cast<float>(size.y)}) ||
+               covered;
+    }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        return covered;
+    case SDL_KEYDOWN:
+        if (!covered) {
+            m_keys.handleKey(event.key);
+        }
+        return covered;
+    case SDL_KEYUP:
+        m_keys.handleKey(event.key); // a key held before the ad came up is let go
+        return covered;
+    default:
+        return false;
+    }
+}
+
+// A press on an ad, at a window point.
+bool DesktopServices::pressAt(engine::Vec2 windowPoint) {
+    const engine::sdl::Letterbox& box = m_app.letterbox();
+    const engine::Vec2 area = box.toArea(m_app.input().toScreen(windowPoint));
+    return m_ads.press(area, {static_cast<float>(box.width()), static_cast<float>(box.height())},
+                       engine::Clock::time());
+}
+
+void DesktopServices::drawOverlay(engine::sdl::SdlRenderer& renderer,
+                                  const engine::sdl::Letterbox& box) {
+    const float now = engine::Clock::time();
+    m_ads.draw(renderer, box, now);
+    m_toasts.draw(renderer, box, now);
+}
+
+} // namespace app::desktop

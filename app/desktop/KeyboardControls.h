@@ -1,0 +1,48 @@
+#pragma once
+// The keyboard as a second way to touch the game. Space or Enter held presses the race's
+// touch area while the race is the screen on (hold to brake, tap to change sides), and
+// Escape presses the visible screen's back or quit button: the garage's quit button, the
+// level map's back button, the finish screen's menu button. Every press goes through the
+// world's pointer at a point of that collider on screen, so the game's own handlers run;
+// a press and release within one frame still reach the game.
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+
+namespace engine {
+class BoxCollider;
+class World;
+} // namespace engine
+
+namespace app::desktop {
+
+class KeyboardControls {
+public:
+    explicit KeyboardControls(engine::World& world) : m_world(world) {}
+
+    // A frame starts: a release held back from the last frame goes through.
+    void beginFrame();
+    // Space, Enter and Escape; other keys are left alone.
+    void handleKey(const SDL_KeyboardEvent& event);
+
+    // The race's touch area while the race is the screen on; null otherwise.
+    static engine::BoxCollider* touchArea();
+    // The visible screen's back or quit button; null when it has none.
+    static engine::BoxCollider* backButton(const engine::World& world);
+
+private:
+    void holdKey(bool& held, bool down);
+    void pressOnce(const engine::BoxCollider* collider);
+    bool press(const engine::BoxCollider* collider);
+    void release();
+
+    engine::World& m_world;
+    bool m_spaceHeld = false;
+    bool m_enterHeld = false;
+    bool m_pressing = false;
+    bool m_pressedThisFrame = false;
+    bool m_releasePending = false;
+    engine::Vec2 m_at{};
+};
+
+} // namespace app::desktop

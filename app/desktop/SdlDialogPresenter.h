@@ -1,0 +1,33 @@
+#pragma once
+// The host side's dialogs and toasts in a window run. A pop-up or the quit dialog is put
+// before the player by the `ask` function (an SDL message box in the game; tests script
+// it), and its answer reaches the game through the main-thread queue, in the next frame,
+// never inside the call that asked. Toasts go to the toast overlay.
+#include "app/desktop/DialogRequest.h"
+#include "app/desktop/ToastOverlay.h"
+#include "platform/host/DialogPresenter.h"
+
+#include <functional>
+
+namespace app::desktop {
+
+class SdlDialogPresenter : public platform::host::DialogPresenter {
+public:
+    // Returns the answer the player chose.
+    using Ask = std::function<int(const DialogRequest& request)>;
+
+    SdlDialogPresenter(Ask ask, ToastOverlay& toasts);
+
+    void showToast(int showTime, const std::string& message) override;
+    void askPopup(const std::string& title, const std::string& message,
+                  const std::vector<std::string>& buttons, Answer answer) override;
+    void askQuit(int systemLanguage, Answer answer) override;
+
+private:
+    void askThenAnswer(const DialogRequest& request, Answer answer);
+
+    Ask m_ask;
+    ToastOverlay& m_toasts;
+};
+
+} // namespace app::desktop

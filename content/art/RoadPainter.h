@@ -1,0 +1,22 @@
+#pragma once
+// Draws the race surroundings: the road surface of each look, as a texture that repeats
+// vertically, and the roadside pieces of each look, seen from above.
+#include "content/art/Canvas.h"
+
+namespace content {
+
+class RoadPainter {
+public:
+    RoadPainter() = delete;
+
+    static constexpr int kRoadWidth = 128;
+    static constexpr int kRoadHeight = 256;
+
+    // Look 0 grey country road, 1 sandy desert road, 2 dark city road with kerbs
+    // (others wrap round).
+    static Canvas road(int look);
+    // Piece 0..3 of a look (others wrap round).
+    static Canvas scenery(int look, int piece);
+};
+
+} // namespace content

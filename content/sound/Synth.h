@@ -1,0 +1,72 @@
+#pragma once
+// A small software synthesizer for the game's generated sounds: notes of simple
+// oscillators (sine, square, triangle, saw, noise) with envelopes, pitch slides and a
+// one-pole filter each, mixed into a buffer and turned into a mono 22050 Hz clip. Its
+// noise comes from its own fixed-seed generator, so the game's random stream is never
+// touched and every render gives the same samples.
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace content {
+
+class Synth {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    enum class Wave { sine, square, triangle, saw, noise };
+
+    // Attack, decay and release in seconds, sustain as a level 0..1. The release is part
+    // of the note's duration, so a note never sounds past its end.
+    struct Envelope {
+        float attack = 0.005f;
+        float decay = 0.05f;
+        float sustain = 0.7f;
+        float release = 0.05f;
+    };
+
+    // Filter of a note: a one-pole low pass (cutoff in Hz), or a high pass when negative;
+    // 0 leaves the note as it is.
+    struct Note {
+        float start = 0;    // seconds
+        float duration = 0; // seconds
+        float frequency = 440;
+        float volume = 0.5f;
+        Wave wave = Wave::sine;
+        Envelope envelope{};
+        // The frequency (and filter cutoff) at the end of the note, as a factor of the start.
+        float slide = 1.0f;
+        float filter = 0.0f;
+        // Vibrato or tremolo: amplitude modulation depth 0..1 at `wobbleRate` Hz.
+        float wobble = 0.0f;
+        float wobbleRate = 0.0f;
+    };
+
+    explicit Synth(float seconds, uint32_t noiseSeed = 0x2545F491u);
+
+    void add(const Note& note);
+    // A chord: one note per frequency, the volume shared between them.
+    void chord(Note note, const std::vector<float>& frequencies);
+    // Notes one after the other, each `step` seconds long.
+    void arpeggio(Note note, const std::vector<float>& frequencies, float step);
+
+    // The frequency of a MIDI note number (69 is A 440 Hz).
+    static float midi(float note);
+
+    // Scales the mix to the peak level (0..1 of full scale) and fades the first and last
+    // few milliseconds, so the clip starts and ends at silence.
+    std::shared_ptr<const engine::AudioClip> toClip(std::string name, float peak = 0.8f) const;
+
+private:
+    // Mixes one note in, its oscillator giving a sample for a phase in cycles (0..1).
+    template <class Oscillator> void render(const Note& note, Oscillator oscillate);
+    float nextNoise();
+
+    std::vector<float> m_mix;
+    uint32_t m_noise;
+};
+
+} // namespace content

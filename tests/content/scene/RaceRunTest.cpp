@@ -1,0 +1,47 @@
+#include "tests/content/scene/ContentScene.h"
+
+#include "content/scene/SceneNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/levels/C_LevelItem.h"
+#include "game/race/C_Game.h"
+#include "game/race/C_GameDropCars.h"
+#include "game/race/C_GameFinish.h"
+
+#include <gtest/gtest.h>
+
+namespace content_test {
+namespace {
+
+namespace names = content::names;
+
+constexpr int kRaceFrames = 60 * 120;
+
+// Started and left alone, the car drives at top speed through the traffic until the race
+// ends at the finish line or at the last life, and the result offers its buttons.
+TEST(SceneRace, ARaceLeftAloneRunsToItsResult) {
+    ContentScene scene;
+    C_LevelItem::m_levelSelected = 0;
+    scene.switchTo(*C_Game::mc_this);
+    scene.tapOn(scene.object(names::kRaceTouch));
+    ASSERT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::pull);
+    engine::GameObject& menuButton = scene.object(names::kFinishButMenu);
+    ASSERT_TRUE(scene.stepUntil([&] { return menuButton.activeInHierarchy(); }, kRaceFrames));
+    EXPECT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::finish);
+    const engine::GameObject& second =
+        scene.object(C_GameFinish::m_isWin ? names::kFinishButNext : names::kFinishButReStart);
+    EXPECT_TRUE(second.activeInHierarchy());
+    EXPECT_EQ(engine::Log::count(engine::LogLevel::Error), 0u);
+}
+
+// The finish line comes down from above the view, not out of its middle.
+TEST(SceneRace, FinishLineEntersAboveTheView) {
+    ContentScene scene;
+    scene.switchTo(*C_Game::mc_this);
+    C_GameFinish::mc_this->f_ShowFinishLine();
+    C_GameDropCars::mc_this->mh_transCars->setPosition({0.0f, 2.5f, 0.0f}); // widest zoom
+    EXPECT_GT(scene.object(names::kFinishLine).transform().position().y, 2.5f);
+}
+
+} // namespace
+} // namespace content_test

@@ -1,0 +1,95 @@
+#include "content/sound/Synth.h"
+#include "engine/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using content::Synth;
+using Wave = Synth::Wave;
+
+int upwardZeroCrossings(const engine::AudioClip& clip) {
+    int count = 0;
+    for (size_t i = 1; i < clip.samples.size(); ++i) {
+        count += clip.samples[i - 1] < 0 && clip.samples[i] >= 0 ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(Synth, WavesPlayAtTheirFrequency) {
+    for (Wave wave : {Wave::sine, Wave::square, Wave::triangle, Wave::saw}) {
+        Synth s(1.0f);
+        s.add({.duration = 1.0f,
+               .frequency = 220,
+               .volume = 0.5f,
+               .wave = wave,
+               .envelope = {0.001f, 0.0f, 1.0f, 0.001f}});
+        EXPECT_NEAR(upwardZeroCrossings(*s.toClip("tone")), 220, 2);
+    }
+}
+
+TEST(Synth, MidiNotesFollowEqualTemperament) {
+    EXPECT_FLOAT_EQ(Synth::midi(69), 440.0f);
+    EXPECT_NEAR(Synth::midi(81), 880.0f, 0.01f);
+    EXPECT_NEAR(Synth::midi(60), 261.63f, 0.01f);
+}
+
+TEST(Synth, ClipIsScaledToThePeakAndFadedAtBothEnds) {
+    Synth s(0.5f);
+    s.add({.duration = 0.5f,
+           .frequency = 300,
+           .volume = 3.0f,
+           .wave = Wave::square,
+           .envelope = {0.0f, 0.0f, 1.0f, 0.0f}});
+    const auto clip = s.toClip("loud", 0.5f);
+    int loudest = 0;
+    for (int16_t v : clip->samples) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+    }
+    EXPECT_NEAR(loudest, 16384, 2);
+    EXPECT_EQ(clip->samples.front(), 0);
+    EXPECT_EQ(clip->samples.back(), 0);
+    EXPECT_EQ(clip->name, "loud");
+    EXPECT_NEAR(clip->length(), 0.5, 1e-3);
+}
+
+TEST(Synth, NotesEndInsideTheirDurationAndTheBuffer) {
+    Synth s(1.0f);
+    s.add({.start = 0.2f, .duration = 0.3f, .volume = 0.5f, .wave = Wave::sine});
+    s.add({.start = 0.9f, .duration = 5.0f, .volume = 0.5f, .wave = Wave::sine});
+    const auto clip = s.toClip("parts");
+    EXPECT_EQ(clip->samples.size(), static_cast<size_t>(Synth::kSampleRate));
+    for (size_t i = static_cast<size_t>(0.5f * Synth::kSampleRate) + 1;
+         i < static_cast<size_t>(0.9f * Synth::kSampleRate); ++i) {
+        ASSERT_EQ(clip->samples[i], 0) << i;
+    }
+}
+
+TEST(Synth, SilenceStaysSilent) {
+    Synth s(0.1f);
+    const auto clip = s.toClip("quiet");
+    EXPECT_TRUE(
+        std::all_of(clip->samples.begin(), clip->samples.end(), [](int16_t v) { return v == 0; }));
+}
+
+// Noise comes from the synthesizer's own generator: the game's random draws stay as they
+// were, and the same seed gives the same noise.
+TEST(Synth, NoiseLeavesTheGameRandomStreamAlone) {
+    const auto noise = [](uint32_t seed) {
+        Synth s(0.2f, seed);
+        s.add({.duration = 0.2f, .volume = 0.5f, .wave = Wave::noise});
+        return s.toClip("noise")->samples;
+    };
+    engine::Random::seed(7);
+    const float expected = engine::Random::value();
+    engine::Random::seed(7);
+    const auto first = noise(1);
+    EXPECT_EQ(engine::Random::value(), expected);
+    EXPECT_EQ(noise(1), first);
+    EXPECT_NE(noise(2), first);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The command line: what each option gives, and how help, version and mistakes end the run.
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    std::variant<Options, int> result;
+    std::string out;
+    std::string err;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "crystalroad");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    std::ostringstream out, err;
+    auto result = Options::parse(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {std::move(result), out.str(), err.str()};
+}
+
+const Options& options(const Parsed& parsed) {
+    return std::get<Options>(parsed.result);
+}
+
+TEST(OptionsTest, DefaultsRunTheGameInAWindowWithAdsThatFill) {
+    const Parsed parsed = parse({});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed.result));
+    const Options& o = options(parsed);
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.autopilot);
+    EXPECT_FALSE(o.frames);
+    EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.dataDir);
+    EXPECT_FALSE(o.screenshot);
+    EXPECT_FALSE(o.races);
+    EXPECT_FALSE(o.pluginPanel);
+    EXPECT_FALSE(o.quitAnswer);
+    EXPECT_FALSE(o.ads.defaultPolicy().failure);
+}
+
+TEST(OptionsTest, EveryOptionIsTakenOver) {
+    const Parsed parsed =
+        parse({"--headless", "--autopilot", "--frames", "120", "--seed", "7", "--data-dir",
+               "/tmp/cr", "--screenshot", "shot.png", "--ads", "nofill", "--quit-answer", "escape",
+               "--plugin-panel", "--races", "3"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << parsed.err;
+    const Options& o = options(parsed);
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/cr"));
+    EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(o.ads.defaultPolicy().failure, platform::ads::AdFailure::NoFill);
+    EXPECT_EQ(o.quitAnswer, platform::host::QuitAnswer::Escape);
+    EXPECT_TRUE(o.pluginPanel);
+    EXPECT_EQ(o.races, 3);
+}
+
+TEST(OptionsTest, QuitAnswersAreTheThreeWords) {
+    using platform::host::QuitAnswer;
+    const std::pair<const char*, QuitAnswer> cases[] = {{"exit", QuitAnswer::Exit},
+                                                        {"continue", QuitAnswer::Continue},
+                                                        {"escape", QuitAnswer::Escape}};
+    for (const auto& [text, answer] : cases) {
+        const Parsed parsed = parse({"--quit-answer", text});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << text;
+        EXPECT_EQ(options(parsed).quitAnswer, answer) << text;
+    }
+}
+
+TEST(OptionsTest, HelpListsTheOptionsAndEndsTheRun) {
+    const Parsed parsed = parse({"--help"});
+    ASSERT_TRUE(std::holds_alternative<int>(parsed.result));
+    EXPECT_EQ(std::get<int>(parsed.result), 0);
+    for (const char* option :
+         {"--headless", "--autopilot", "--frames", "--seed", "--data-dir", "--screenshot", "--ads",
+          "--quit-answer", "--plugin-panel", "--version"}) {
+        EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(OptionsTest, VersionPrintsTheProgramAndItsVersion) {
+    const Parsed parsed = parse({"--version"});
+    ASSERT_TRUE(std::holds_alternative<int>(parsed.result));
+    EXPECT_EQ(std::get<int>(parsed.result), 0);
+    EXPECT_EQ(parsed.out, std::string("crystalroad ") + CR_VERSION + "\n");
+}
+
+TEST(OptionsTest, MistakesEndTheRunWithAMessageNamingThem) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--ads", "sometimes"}, "sometimes"},
+        {{"--ads", "fill:latency=soon"}, "latency"},
+        {{"--quit-answer", "maybe"}, "--quit-answer"},
+        {{"--frames", "many"}, "--frames"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--races", "0"}, "--races"},
+        {{"--screenshot", "shot.png"}, "--frames"},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << c.args.front();
+        EXPECT_NE(std::get<int>(parsed.result), 0) << c.args.front();
+        EXPECT_NE(parsed.err.find(c.named), std::string::npos) << parsed.err;
+        EXPECT_TRUE(parsed.out.empty()) << parsed.out;
+    }
+}
+
+} // namespace

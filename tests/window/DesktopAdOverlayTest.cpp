@@ -1,0 +1,258 @@
+#include "WindowFixture.h"
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/DesktopServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/RewardedVideoAd.h"
+#include "platform/host/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using engine::Vec2;
+using window_tests::near;
+namespace ads = platform::ads;
+
+namespace {
+
+constexpr engine::Color kGame{0, 0.5f, 0, 1};
+constexpr engine::Color kAdBackground{0.12f, 0.16f, 0.3f, 1};
+constexpr engine::Color kCloseFill{0.92f, 0.92f, 0.92f, 1};
+constexpr engine::Color kBannerFill{0.96f, 0.95f, 0.86f, 1};
+
+// Counts the game's pointer presses.
+class PressCounter : public engine::Component {
+public:
+    void update() override { presses += world().pointer().wentDown() ? 1 : 0; }
+    int presses = 0;
+};
+
+// A 360 x 640 window: window points are game-area points, screen y = 640 - window y.
+class DesktopAdOverlayTest : public window_tests::WindowFixture {
+protected:
+    void SetUp() override {
+        open();
+        ASSERT_TRUE(app);
+        services = std::make_unique<app::desktop::DesktopServices>(
+            t.world(), *app, [](const app::desktop::DialogRequest& r) { return r.escapeAnswer; });
+        auto& camera = t->createObject("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<engine::Camera>().setBackgroundColor(kGame);
+        counter = &t->createObject("Counter").addComponent<PressCounter>();
+        ads::AdsSdk::initialize("app");
+        ads::UnitPolicy stays;
+        stays.closeAfter.reset(); // the player closes shown ads
+        ads::AdNetwork::setDefaultPolicy(stays);
+        frame();
+    }
+
+    void frame(int frames = 1) { ASSERT_TRUE(app->runFrames(frames)); }
+
+    void click(int x, int y) const {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = app->window().id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+    }
+
+    // The middle of the close button, in window points.
+    static SDL_Point closeButton() {
+        const engine::Rect r = app::desktop::AdOverlay::closeButton({360, 640});
+        return {static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)};
+    }
+
+    void showInterstitial(ads::InterstitialAd& ad) {
+        ad.loadAd(ads::AdRequest::Builder().build());
+        t.step(2);
+        ASSERT_TRUE(ad.isLoaded());
+        ad.show();
+        frame(2);
+        ASSERT_EQ(ads::AdNetwork::shownAd(), &ad);
+    }
+
+    void showRewarded() {
+        auto& video = ads::RewardedVideoAd::instance();
+        video.onAdRewarded.connect([this](const ads::Reward&) { ++rewards; });
+        video.onAdClosed.connect([this] { ++closes; });
+        video.loadAd(ads::AdRequest::Builder().build(), "video");
+        t.step(2);
+        ASSERT_TRUE(video.isLoaded());
+        video.show();
+        frame(); // the countdown starts
+        ASSERT_NE(ads::AdNetwork::shownAd(), nullptr);
+    }
+
+    std::unique_ptr<app::desktop::DesktopServices> services; // goes before the window
+    PressCounter* counter = nullptr;
+    int rewards = 0;
+    int closes = 0;
+};
+
+TEST_F(DesktopAdOverlayTest, InterstitialCoversTheGameUntilItsCloseButtonIsPressed) {
+    ads::InterstitialAd ad("inter");
+    int closed = 0, left = 0;
+    ad.onAdClosed.connect([&] { ++closed; });
+    ad.onAdLeavingApplication.connect([&] { ++left; });
+    showInterstitial(ad);
+    runAndCapture(1);
+    EXPECT_TRUE(near(colorAt({20, 320}), kAdBackground));
+    const SDL_Point close = closeButton();
+    const engine::Rect r = app::desktop::AdOverlay::closeButton({360, 640});
+    EXPECT_TRUE(near(colorAt({r.x + 3, 640 - r.y - 3}), kCloseFill));
+
+    click(180, 200); // the ad's body
+    frame(2);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(ads::AdNetwork::shownAd(), &ad);
+
+    click(close.x, close.y);
+    frame(2);
+    EXPECT_EQ(ads::AdNetwork::shownAd(), nullptr);
+    EXPECT_EQ(closed, 1);
+    runAndCapture(1);
+    EXPECT_TRUE(near(colorAt({20, 320}), kGame));
+}
+
+TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
+    ads::InterstitialAd ad("inter");
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button = {SDL_MOUSEBUTTONDOWN,
+                   0,
+                   app->window().id(),
+                   0,
+                   SDL_BUTTON_LEFT,
+                   SDL_PRESSED,
+                   1,
+                   0,
+                   100,
+                   100};
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    frame();
+    ASSERT_TRUE(t->pointer().held());
+    showInterstitial(ad);
+    EXPECT_FALSE(t->pointer().held()); // let go when the ad came up
+    const int before = counter->presses;
+
+    click(100, 300);
+    frame(2);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.windowID = app->window().id();
+    escape.key.state = SDL_PRESSED;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&escape), 1);
+    frame(2);
+    EXPECT_EQ(counter->presses, before);
+    EXPECT_FALSE(app->input().escapePressed());
+
+    const SDL_Point close = closeButton();
+    click(close.x, close.y);
+    frame(2);
+    EXPECT_EQ(counter->presses, before);
+    click(100, 300); // the game has the screen again
+    frame(2);
+    EXPECT_EQ(counter->presses, before + 1);
+}
+
+TEST_F(DesktopAdOverlayTest, RewardedVideoRewardsOnlyWhenItsCountdownEnds) {
+    showRewarded();
+    EXPECT_EQ(services->ads().countdown(engine::Clock::time()), 5);
+    t.stepSeconds(4.5f);
+    frame(2);
+    EXPECT_NE(ads::AdNetwork::shownAd(), nullptr);
+    EXPECT_EQ(services->ads().countdown(engine::Clock::time()), 1);
+    EXPECT_EQ(rewards, 0);
+    t.stepSeconds(0.6f);
+    frame(2);
+    EXPECT_EQ(ads::AdNetwork::shownAd(), nullptr);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DesktopAdOverlayTest, RewardedVideoClosedBeforeItsEndGivesNoReward) {
+    showRewarded();
+    t.stepSeconds(2.0f);
+    const SDL_Point close = closeButton();
+    click(close.x, close.y);
+    frame(2);
+    EXPECT_EQ(ads::AdNetwork::shownAd(), nullptr);
+    EXPECT_EQ(closes, 1);
+    t.stepSeconds(5.0f);
+    frame(2);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(DesktopAdOverlayTest, ShownBannerIsAStripAtItsEdgeThatLeavesTheApplicationWhenPressed) {
+    const struct {
+        ads::AdPosition position;
+        float insideY, outsideY; // screen y
+    } cases[] = {
+        {ads::AdPosition::Bottom, 5, 70},
+        {ads::AdPosition::Top, 635, 570},
+    };
+    for (const auto& c : cases) {
+        ads::BannerView banner("banner", ads::BannerSize::Smart, c.position);
+        int left = 0;
+        banner.onAdLeavingApplication.connect([&] { ++left; });
+        banner.loadAd(ads::AdRequest::Builder().build());
+        banner.show();
+        t.step(2);
+        ASSERT_TRUE(banner.loaded());
+        // 640 pixels at density 2 are 320 dp: a 32 dp strip, 64 pixels.
+        EXPECT_FLOAT_EQ(banner.heightInPixels(), 64);
+        runAndCapture(1);
+        EXPECT_TRUE(near(colorAt({20, c.insideY}), kBannerFill));
+        EXPECT_TRUE(near(colorAt({20, c.outsideY}), kGame));
+
+        const int before = counter->presses;
+        click(20, static_cast<int>(640 - c.insideY));
+        frame(2);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(counter->presses, before);
+        banner.destroy();
+        runAndCapture(1);
+        EXPECT_TRUE(near(colorAt({20, c.insideY}), kGame));
+    }
+}
+
+TEST_F(DesktopAdOverlayTest, ToastShowsItsTextForItsTimeAboveTheBottom) {
+    const struct {
+        int showTime;
+        float seconds;
+    } cases[] = {{0, 2.0f}, {1, 3.5f}};
+    const engine::Rect band = app::desktop::ToastOverlay::band(360, 640);
+    const float bandMiddle = 640 - (band.y + band.height / 2);
+    for (const auto& c : cases) {
+        platform::host::DesktopHost::presenter().showToast(c.showTime, "Saved!");
+        t.stepSeconds(c.seconds - 0.1f);
+        runAndCapture(0);
+        EXPECT_FALSE(near(colorAt({band.x + 3, bandMiddle}), kGame));
+        bool hasText = false;
+        for (float x = band.x; x < band.x + band.width; ++x) {
+            hasText = hasText || near(colorAt({x, bandMiddle}), {1, 1, 1, 1}, 0.2f);
+        }
+        EXPECT_TRUE(hasText);
+        t.stepSeconds(0.2f);
+        runAndCapture(0);
+        EXPECT_TRUE(near(colorAt({band.x + 3, bandMiddle}), kGame));
+    }
+}
+
+} // namespace
