@@ -10,6 +10,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/EventLogger.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+constexpr const char* kAssetsDir = "assets";
+
 bool displayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -36,8 +39,7 @@ bool displayAvailable() {
 app::desktop::SdlDialogPresenter::Ask scriptedQuit(SDL_Window* window,
                                                    platform::host::QuitAnswer answer) {
     return [window, answer](const app::desktop::DialogRequest& request) {
-        const app::desktop::DialogRequest quit = app::desktop::DialogRequest::quit(0);
-        if (request.title == quit.title && request.message == quit.message) {
+        if (request.kind == app::desktop::DialogRequest::Kind::Quit) {
             return static_cast<int>(answer);
         }
         return app::desktop::SdlMessageBox::ask(window, request);
@@ -62,6 +64,8 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         openWindow();
     }
     installPlatform(options);
+    // Pictures and sounds under ./assets (by resource path) replace the generated ones.
+    m_world->resources().setAssetsDir(kAssetsDir);
     content::build(*m_world);
     if (options.pluginPanel) {
         addPluginPanel();

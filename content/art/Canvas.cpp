@@ -19,7 +19,7 @@ float roundRectDistance(float px, float py, float cx, float cy, float hx, float 
     return length(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-float segmentDistance(float px, float py, engine::Vec2 a, engine::Vec2 b) {
+float segmentDistanceSquared(float px, float py, engine::Vec2 a, engine::Vec2 b) {
     const float bx = b.x - a.x;
     const float by = b.y - a.y;
     const float lengthSquared = bx * bx + by * by;
@@ -27,7 +27,13 @@ float segmentDistance(float px, float py, engine::Vec2 a, engine::Vec2 b) {
     if (lengthSquared > 0.0f) {
         t = std::clamp(((px - a.x) * bx + (py - a.y) * by) / lengthSquared, 0.0f, 1.0f);
     }
-    return length(px - a.x - t * bx, py - a.y - t * by);
+    const float dx = px - a.x - t * bx;
+    const float dy = py - a.y - t * by;
+    return dx * dx + dy * dy;
+}
+
+float segmentDistance(float px, float py, engine::Vec2 a, engine::Vec2 b) {
+    return std::sqrt(segmentDistanceSquared(px, py, a, b));
 }
 
 engine::Color mix(engine::Color a, engine::Color b, float t) {
@@ -158,16 +164,17 @@ void Canvas::fillPolygon(std::span<const engine::Vec2> points, engine::Color col
         y1 = std::max(y1, p.y);
     }
     fillShape(x0, y0, x1, y1, color, [points](float px, float py) {
-        float nearest = 1e9f;
+        float nearestSquared = 1e18f;
         bool inside = false;
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const engine::Vec2 a = points[i];
             const engine::Vec2 b = points[j];
-            nearest = std::min(nearest, segmentDistance(px, py, a, b));
+            nearestSquared = std::min(nearestSquared, segmentDistanceSquared(px, py, a, b));
             if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) {
                 inside = !inside;
             }
         }
+        const float nearest = std::sqrt(nearestSquared);
         return inside ? -nearest : nearest;
     });
 }

@@ -52,7 +52,7 @@ struct ProgressWriter : engine::Component {
 // How the folder looks before the game starts.
 struct StartState {
     const char* name;
-    bool oldFile;        // a saved file from an earlier run
+    bool oldFile;      // a saved file from an earlier run
     bool unusableFile; // a damaged file that could not be moved aside at start-up
 };
 

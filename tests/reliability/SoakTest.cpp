@@ -3,8 +3,10 @@
 // frame: one top-level screen, the bot-car pool, bounded sequences and scene objects, no
 // unexpected errors, and memory that stops growing after the first minute. And the game
 // started on bad input of every kind (damaged settings and progress records, missing
-// resources, host classes without the members the plug-in calls, ads answering late):
-// each time a clear line in the log, and the game keeps running.
+// resources, host classes without the members the plug-in calls, ads answering late, a
+// bad command line): each time a clear message, and the game keeps running. And what
+// must stay private does: the files the game writes, the ad account's secrets, and URLs
+// that reach the desktop's opener.
 #include "app/Options.h"
 #include "content/Content.h"
 #include "content/scene/SceneNames.h"
@@ -20,11 +22,12 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "game/levels/C_LevelItem.h"
 #include "game/race/C_GameDropCar.h"
 #include "game/race/C_GameDropCars.h"
 #include "game/shell/A_Scena.h"
-#include "game/levels/C_LevelItem.h"
 #include "game/shell/C_Core.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPolicy.h"
@@ -33,14 +36,21 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/DesktopSupport.h"
 #include "platform/host/HostBridge.h"
+#include "platform/host/HostCallLog.h"
 #include "platform/host/HostClass.h"
 #include "platform/host/HostInstance.h"
 #include "platform/host/HostPlayer.h"
 #include "platform/host/QuitAnswer.h"
+#include "platform/url/DesktopUrlOpener.h"
+#include "platform/url/UrlCheck.h"
+#include "platform/url/UrlOpener.h"
+#include "plugin/PellixManager.h"
 #include "plugin/PluginTemplates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #if !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -53,6 +63,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -74,7 +86,7 @@ namespace names = content::names;
 
 constexpr long kFramesPerMinute = 60L * 60L;
 // Minutes of play in the test command; CR_SOAK_MINUTES=60 runs the full hour.
-constexpr long kSoakMinutes = 2;
+constexpr long kSoakMinutes = 10;
 // How often the live heap is sampled after the first minute.
 constexpr long kHeapSampleFrames = 10L * 60L;
 constexpr unsigned kSoakSeed = 20261222;
@@ -85,8 +97,9 @@ constexpr double kMaxObjectGrowth = 1.5;
 // The plug-in reports the quit dialog's answer as an error line; the presses on the quit
 // button bring it on purpose.
 constexpr std::string_view kQuitAnswerLine = "pressed the button \"";
-// Live heap may wander by this much over the hour once the first minute has run.
-constexpr long long kHeapSlackBytes = 4LL * 1024 * 1024;
+// Live heap may wander by this much once the first minute has run (an hour adds ~100 kB
+// of records: dialogs answered, host calls).
+constexpr long long kHeapSlackBytes = 1024LL * 1024;
 
 long soakFrames() {
     const char* minutes = std::getenv("CR_SOAK_MINUTES");
@@ -157,7 +170,8 @@ public:
         writeSettings(saved.dump());
         start();
     }
-    void writeSettings(const std::string& bytes) const {
+    // Ends a run under way first, as the file is replaced between two runs.
+    void writeSettings(const std::string& bytes) {
         m_world.reset();
         std::ofstream(m_dataDir / "settings.json", std::ios::binary) << bytes;
     }
@@ -186,7 +200,8 @@ public:
     bool tap(std::string_view name) {
         const engine::GameObject* object = m_world->find(name);
         const auto* collider = object ? object->getComponent<engine::BoxCollider>() : nullptr;
-        const std::optional<engine::Vec2> point = collider ? screenPointOf(*collider) : std::nullopt;
+        const std::optional<engine::Vec2> point =
+            collider ? screenPointOf(*collider) : std::nullopt;
         if (!point) {
             return false;
         }
@@ -226,7 +241,7 @@ public:
 
 private:
     std::filesystem::path m_dataDir;
-    mutable std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<engine::World> m_world;
 };
 
 // Seeded presses: mostly on the centre of an active button's collider, otherwise at a
@@ -333,7 +348,10 @@ public:
         m_logSeen = 0;
     }
 
-    const std::set<const A_Scena*>& screensSeen() const { return m_screensSeen; }
+    long framesOn(const A_Scena* screen) const {
+        const auto found = m_framesOn.find(screen);
+        return found == m_framesOn.end() ? 0 : found->second;
+    }
     size_t maxSequences() const { return m_maxSequences; }
     size_t maxObjects() const { return m_maxObjects; }
     size_t baseObjects() const { return m_baseObjects; }
@@ -361,7 +379,7 @@ private:
             ++m_racesStarted;
         }
         m_lastScreen = active;
-        m_screensSeen.insert(active);
+        ++m_framesOn[active];
     }
 
     void checkBotCarPool() {
@@ -392,7 +410,8 @@ private:
         m_maxSequences = std::max(m_maxSequences, sequences);
         m_maxObjects = std::max(m_maxObjects, objects);
         EXPECT_LE(sequences, kMaxSequences);
-        EXPECT_LE(static_cast<double>(objects), kMaxObjectGrowth * static_cast<double>(m_baseObjects));
+        EXPECT_LE(static_cast<double>(objects),
+                  kMaxObjectGrowth * static_cast<double>(m_baseObjects));
     }
 
     void checkNewLogLines() {
@@ -416,7 +435,7 @@ private:
     size_t m_maxSequences = 0;
     size_t m_maxObjects = 0;
     size_t m_logSeen = 0;
-    std::set<const A_Scena*> m_screensSeen;
+    std::map<const A_Scena*, long> m_framesOn;
     const A_Scena* m_lastScreen = nullptr;
     long m_racesStarted = 0;
     long m_quitAnswers = 0;
@@ -424,7 +443,7 @@ private:
     long long m_heapPeakLater = 0;
 };
 
-TEST(SoakTest, AnHourOfRandomPressesOverEveryScreenKeepsTheGameSound) {
+TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
     engine::Log::setEchoToStderr(false);
     const auto began = std::chrono::steady_clock::now();
     GameRun run("Soak");
@@ -450,7 +469,7 @@ TEST(SoakTest, AnHourOfRandomPressesOverEveryScreenKeepsTheGameSound) {
     EXPECT_FALSE(world.application().quitRequested());
     const C_Core& core = *C_Core::mc_this;
     for (const A_Scena* screen : {core.mc_menu, core.mc_level, core.mc_game}) {
-        EXPECT_EQ(checks.screensSeen().count(screen), 1u) << screen->gameObject().name();
+        EXPECT_GT(checks.framesOn(screen), 0) << screen->gameObject().name();
     }
     if (soakLength > kFramesPerMinute + kHeapSampleFrames) {
         EXPECT_LE(checks.heapPeakLater(), checks.heapAfterFirstMinute() + kHeapSlackBytes);
@@ -461,11 +480,15 @@ TEST(SoakTest, AnHourOfRandomPressesOverEveryScreenKeepsTheGameSound) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("soak_frames", static_cast<int>(frames));
     RecordProperty("presses", static_cast<int>(player.presses()));
-    std::printf("soak: %ld frames (%.1f min of game time) in %.1f s real time; %ld presses "
-                "(%ld on buttons); %ld races started, %ld quit dialogs answered; at most %zu sequences, %zu objects "
-                "(%zu at start); heap %lld bytes after the first minute, peak %lld later\n",
-                frames, static_cast<double>(frames) / kFramesPerMinute, seconds,
-                player.presses(), player.buttonPresses(), checks.racesStarted(), checks.quitAnswers(),
+    std::printf("soak: %ld frames (%.1f min of game time) in %.1f s real time\n", frames,
+                static_cast<double>(frames) / kFramesPerMinute, seconds);
+    std::printf("soak: %ld presses (%ld on buttons); frames on garage / map / race: %ld / %ld / "
+                "%ld; %ld races started; %ld quit dialogs answered\n",
+                player.presses(), player.buttonPresses(), checks.framesOn(core.mc_menu),
+                checks.framesOn(core.mc_level), checks.framesOn(core.mc_game),
+                checks.racesStarted(), checks.quitAnswers());
+    std::printf("soak: at most %zu sequences and %zu objects (%zu at start); live heap %lld "
+                "bytes after the first minute, at most %lld later\n",
                 checks.maxSequences(), checks.maxObjects(), checks.baseObjects(),
                 checks.heapAfterFirstMinute(), checks.heapPeakLater());
 }
@@ -512,13 +535,13 @@ TEST_P(BadSettingsFileTest, IsReportedAndTheGameStartsAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSettingsFileTest,
-    testing::Values(
-        BadSettingsFile{"ZeroBytes", "", "moved aside"},
-        BadSettingsFile{"Blank", " \n\t ", "moved aside"},
-        BadSettingsFile{"Truncated", R"({"ca": 0, "red": 3, "ld": "9,0,0)", "moved aside"},
-        BadSettingsFile{"NotJson", "ca=0; red=3; ld=9,0,0", "moved aside"},
-        BadSettingsFile{"TextForAnInteger", R"({"ca": "first", "red": "many"})",
-                        "Settings key \"ca\" holds a text; read as integer 0"}),
+    testing::Values(BadSettingsFile{"ZeroBytes", "", "moved aside"},
+                    BadSettingsFile{"Blank", " \n\t ", "moved aside"},
+                    BadSettingsFile{"Truncated", R"({"ca": 0, "red": 3, "ld": "9,0,0)",
+                                    "moved aside"},
+                    BadSettingsFile{"NotJson", "ca=0; red=3; ld=9,0,0", "moved aside"},
+                    BadSettingsFile{"TextForAnInteger", R"({"ca": "first", "red": "many"})",
+                                    "Settings key \"ca\" holds a text; read as integer 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string levelList(int entries, const std::string& first, const std::string& rest) {
@@ -647,11 +670,11 @@ TEST_P(MissingResourcesTest, AreLoggedAsMissingAndTheGamePlaysWithoutThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resources, MissingResourcesTest,
-    testing::Values(MissingResources{"None", [](engine::Resources&) {}},
-                    MissingResources{"OnlyThePlugins", PluginTemplates::Register}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Resources, MissingResourcesTest,
+                         testing::Values(MissingResources{"None", [](engine::Resources&) {}},
+                                         MissingResources{"OnlyThePlugins",
+                                                          PluginTemplates::Register}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenHostClass {
     const char* name;
@@ -761,14 +784,135 @@ TEST_P(LateAdsTest, AnswersForReplacedAdsAreDroppedAndTheGameRuns) {
     EXPECT_EQ(run.lines(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Policies, LateAdsTest,
-    testing::Values(LateAds{"FillLate", "fill:latency=1.5"},
-                    LateAds{"NoFillLate", "nofill:latency=0.9"},
-                    LateAds{"NetworkErrorLate", "network:latency=2.5"},
-                    LateAds{"RefreshingBanners", "fill:latency=0.5:refresh=1:onrefresh=nofill"},
-                    LateAds{"StayingOpen", "fill:latency=0.3:close=never"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Policies, LateAdsTest,
+                         testing::Values(LateAds{"FillLate", "fill:latency=1.5"},
+                                         LateAds{"NoFillLate", "nofill:latency=0.9"},
+                                         LateAds{"NetworkErrorLate", "network:latency=2.5"},
+                                         LateAds{"RefreshingBanners",
+                                                 "fill:latency=0.5:refresh=1:onrefresh=nofill"},
+                                         LateAds{"StayingOpen", "fill:latency=0.3:close=never"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- security
+
+// Sets the process's file creation mask for one test and restores it afterwards.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(umask(mask)) {}
+    ~ScopedUmask() { umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+std::filesystem::perms permissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
+// Plays for a while: a race, the garage's buttons, presses everywhere.
+void playAWhile(GameRun& run) {
+    playTheFirstLevel(run);
+    RandomPlayer player(run);
+    for (int i = 0; i < 60 * 60 && run.frame(); ++i) {
+        player.beforeFrame();
+    }
+}
+
+TEST(SecurityTest, EveryFileTheGameWritesIsPrivateWhateverTheUmask) {
+    const ScopedUmask permissive(0);
+    GameRun run("PrivateFiles");
+    run.writeSettings("not json"); // moved aside, then saved anew
+    run.start();
+    playAWhile(run);
+    ASSERT_TRUE(run.world().store().flush());
+    EXPECT_EQ(permissionsOf(run.dataDir()), std::filesystem::perms::owner_all);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dataDir())) {
+        const std::string name = entry.path().filename().string();
+        files.insert(name);
+        if (name.find(".corrupt-") == std::string::npos) { // the player's file, as it was
+            EXPECT_EQ(permissionsOf(entry.path()),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << name;
+        }
+    }
+    EXPECT_EQ(files.count("settings.json"), 1u);
+    EXPECT_EQ(files.count(platform::analytics::JsonLinesSink::kFileName), 1u);
+}
+
+// Test values of the plug-in's account id and token; the game ships without them.
+constexpr std::string_view kAccountId = "acct-7f3e9c2d41";
+constexpr std::string_view kToken = "tok-5b8a0e6f1c9d2a74";
+
+void buildWithSecrets(engine::World& world) {
+    content::registerResources(world.resources());
+    const engine::Template original =
+        *world.resources().findTemplate(PellixManager::kManagerTemplate);
+    world.resources().addTemplate(PellixManager::kManagerTemplate,
+                                  [original](engine::World& w) -> engine::GameObject& {
+                                      engine::GameObject& object = original(w);
+                                      auto* manager = object.getComponent<PellixManager>();
+                                      manager->m_pellixAdsAccountId = kAccountId;
+                                      manager->m_pellixAdsToken = kToken;
+                                      return object;
+                                  });
+    world.setSceneBuilder(content::buildScene);
+    world.loadScene();
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SecurityTest, TheAdAccountAndTokenAppearInNoLogAnalyticsOrSavedFile) {
+    GameRun run("Secrets");
+    run.start(buildWithSecrets);
+    playAWhile(run);
+    // The full platform path is the one that hands them to the host side.
+    ASSERT_NE(PellixManager::getInstance(), nullptr);
+    PellixManager::getInstance()->Init([](int) {});
+    ASSERT_TRUE(run.stepSeconds(5.0f));
+    EXPECT_FALSE(platform::host::HostCallLog::calls().empty()) << "the host side was not reached";
+    ASSERT_TRUE(run.world().store().flush());
+
+    std::vector<std::string> texts;
+    for (const engine::LogLine& line : engine::Log::captured()) {
+        texts.push_back(line.text);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(run.dataDir())) {
+        texts.push_back(fileText(entry.path()));
+    }
+    EXPECT_GT(texts.size(), 2u);
+    for (const std::string& text : texts) {
+        for (const std::string_view secret : {kAccountId, kToken}) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text;
+        }
+    }
+}
+
+TEST(SecurityTest, TheGarageLinksReachTheDesktopOpenerAsOneArgument) {
+    GameRun run("Links");
+    run.start();
+    std::vector<std::vector<std::string>> spawned;
+    platform::url::UrlOpener::install(std::make_unique<platform::url::DesktopUrlOpener>(
+        [&spawned](const std::vector<std::string>& argv) {
+            spawned.push_back(argv);
+            return true;
+        }));
+    ASSERT_TRUE(run.stepSeconds(kSettleSeconds));
+    EXPECT_TRUE(run.tap(names::kButRate));
+    EXPECT_TRUE(run.tap(names::kButSite));
+    ASSERT_EQ(spawned.size(), 2u);
+    for (const std::vector<std::string>& argv : spawned) {
+        ASSERT_EQ(argv.size(), 2u);
+        EXPECT_EQ(argv[0], platform::url::DesktopUrlOpener::kOpenerProgram);
+        EXPECT_TRUE(platform::url::UrlCheck::allowed(argv[1])) << argv[1];
+    }
+    EXPECT_EQ(run.lines(engine::LogLevel::Error), std::vector<std::string>{});
+}
 
 // ---------------------------------------------------------------- command line
 

@@ -33,7 +33,8 @@ std::optional<std::string> readWhenWritten(const fs::path& path) {
     while (std::chrono::steady_clock::now() < end) {
         if (fs::exists(path)) {
             std::ifstream in(path, std::ios::binary);
-            return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            return std::string{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
