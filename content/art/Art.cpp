@@ -10,6 +10,10 @@
 
 #include <array>
 #include <cmath>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace content {
 namespace {
@@ -61,6 +65,32 @@ void padlock(Canvas& c, float cx, float cy, float s) {
     c.fillRect(cx - s * 0.025f, cy + s * 0.12f, cx + s * 0.025f, cy + s * 0.26f, edge);
 }
 
+// Pictures never change once drawn: the ones the scene asks for again and again (every
+// bot car's crash, the same car in the garage and on the road) are drawn once per process.
+// The first caller of a key draws it; later ones, on any thread, wait for that picture.
+template <class Make> Art::SpriteRef drawnOnce(const std::string& key, Make make) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_future<Art::SpriteRef>> drawn;
+    std::promise<Art::SpriteRef> promise;
+    std::shared_future<Art::SpriteRef> picture;
+    bool mine = false;
+    {
+        const std::lock_guard lock(mutex);
+        auto it = drawn.find(key);
+        if (it == drawn.end()) {
+            picture = promise.get_future().share();
+            drawn.emplace(key, picture);
+            mine = true;
+        } else {
+            picture = it->second;
+        }
+    }
+    if (mine) {
+        promise.set_value(make());
+    }
+    return picture.get();
+}
+
 } // namespace
 
 Art::SpriteRef Art::sprite(const Canvas& canvas, float pivotX, float pivotY, float pixelsPerUnit) {
@@ -73,11 +103,13 @@ Art::SpriteRef Art::sprite(const Canvas& canvas, float pivotX, float pivotY, flo
 }
 
 Art::SpriteRef Art::car(int number) {
-    return sprite(CarPainter::player(number));
+    return drawnOnce("car" + std::to_string(number),
+                     [number] { return sprite(CarPainter::player(number)); });
 }
 
 Art::SpriteRef Art::botCar(int index) {
-    return sprite(CarPainter::bot(index));
+    return drawnOnce("bot" + std::to_string(index),
+                     [index] { return sprite(CarPainter::bot(index)); });
 }
 
 Art::SpriteRef Art::cristal(C_Enums::CristalColor color) {
@@ -161,13 +193,15 @@ Art::SpriteRef Art::sparks(C_Enums::CristalColor color) {
 }
 
 Art::SpriteRef Art::crash() {
-    Canvas c(128, 128);
-    const auto outer = starPoints(64, 64, 62, 34);
-    c.fillPolygon(outer, {0.95f, 0.3f, 0.1f, 1});
-    const auto inner = starPoints(64, 64, 44, 22);
-    c.fillPolygon(inner, Palette::kGold);
-    c.fillCircle(64, 64, 14, {1.0f, 0.97f, 0.8f, 1});
-    return sprite(c);
+    return drawnOnce("crash", [] {
+        Canvas c(128, 128);
+        const auto outer = starPoints(64, 64, 62, 34);
+        c.fillPolygon(outer, {0.95f, 0.3f, 0.1f, 1});
+        const auto inner = starPoints(64, 64, 44, 22);
+        c.fillPolygon(inner, Palette::kGold);
+        c.fillCircle(64, 64, 14, {1.0f, 0.97f, 0.8f, 1});
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::winLabel() {
@@ -223,13 +257,15 @@ Art::SpriteRef Art::lifeIcon(bool on) {
 }
 
 Art::SpriteRef Art::frame() {
-    Canvas c(288, 256);
-    c.fillRoundRect(6, 8, 288, 256, 24, Palette::kShadow);
-    c.fillRoundRect(2, 2, 280, 246, 22, {0.96f, 0.95f, 0.9f, 1});
-    c.fillRoundRect(2, 2, 280, 40, 22, Palette::kButtonBlue);
-    c.fillRect(2, 30, 280, 40, Palette::kButtonBlue);
-    c.strokeRoundRect(2, 2, 280, 246, 22, 4, Palette::kOutline);
-    return sprite(c);
+    return drawnOnce("frame", [] {
+        Canvas c(288, 256);
+        c.fillRoundRect(6, 8, 288, 256, 24, Palette::kShadow);
+        c.fillRoundRect(2, 2, 280, 246, 22, {0.96f, 0.95f, 0.9f, 1});
+        c.fillRoundRect(2, 2, 280, 40, 22, Palette::kButtonBlue);
+        c.fillRect(2, 30, 280, 40, Palette::kButtonBlue);
+        c.strokeRoundRect(2, 2, 280, 246, 22, 4, Palette::kOutline);
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::mark() {
@@ -319,6 +355,17 @@ Art::ImageRef Art::levelBackground() {
 
 Art::SpriteRef Art::white() {
     return sprite(Canvas(1, 1, Palette::kWhite), 0.5f, 0.5f, 1.0f);
+}
+
+std::vector<std::future<void>> Art::drawAhead() {
+    std::vector<std::future<void>> drawing;
+    for (int i = 0; i < kCarCount; ++i) {
+        drawing.push_back(std::async(std::launch::async, [i] { car(i); }));
+        drawing.push_back(std::async(std::launch::async, [i] { botCar(i); }));
+    }
+    drawing.push_back(std::async(std::launch::async, [] { crash(); }));
+    drawing.push_back(std::async(std::launch::async, [] { frame(); }));
+    return drawing;
 }
 
 } // namespace content

@@ -8,8 +8,10 @@
 #include "engine/core/Math.h"
 #include "game/shell/C_Enums.h"
 
+#include <future>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -98,6 +100,11 @@ public:
     static SpriteRef lock();
     static SpriteRef lifeIcon(bool on);
     static SpriteRef frame();
+
+    // Starts drawing the costliest pictures (cars, bot cars, crash, frame) on threads of
+    // their own; the makers above then hand out the finished ones. Keep the result until
+    // the scene is built: dropping it waits for the drawing.
+    static std::vector<std::future<void>> drawAhead();
     static SpriteRef mark();
     static SpriteRef podium();
     static SpriteRef menuBackground();

@@ -5,10 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "game/shell/C_Audio.h"
 
-#include <future>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace content {
 namespace {
@@ -21,28 +19,34 @@ std::string clipName(std::string_view path) {
 
 } // namespace
 
-// Every clip is synthesised on its own thread (each synth has its own noise seed, so the
-// result does not depend on the order), then registered in path order.
-void registerSoundResources(engine::Resources& resources) {
+// Each synth has its own noise seed, so the clips do not depend on the order in which
+// the threads run.
+PendingSounds::PendingSounds() {
     static_assert(C_Audio::kClipPaths.size() == SoundEffects::kCount);
     static_assert(C_Audio::kMusicPaths.size() == Music::kCount);
-    using Made = std::future<std::shared_ptr<const engine::AudioClip>>;
-    std::vector<std::pair<std::string_view, Made>> clips;
     for (size_t i = 0; i < C_Audio::kMusicPaths.size(); ++i) {
         const std::string_view path = C_Audio::kMusicPaths[i];
-        clips.emplace_back(path, std::async(std::launch::async, [i, path] {
-                               return Music::make(static_cast<int>(i), clipName(path));
-                           }));
+        m_clips.emplace_back(path, std::async(std::launch::async, [i, path] {
+                                 return Music::make(static_cast<int>(i), clipName(path));
+                             }));
     }
     for (size_t i = 0; i < C_Audio::kClipPaths.size(); ++i) {
         const std::string_view path = C_Audio::kClipPaths[i];
-        clips.emplace_back(path, std::async(std::launch::async, [i, path] {
-                               return SoundEffects::make(static_cast<int>(i), clipName(path));
-                           }));
+        m_clips.emplace_back(path, std::async(std::launch::async, [i, path] {
+                                 return SoundEffects::make(static_cast<int>(i), clipName(path));
+                             }));
     }
-    for (auto& [path, made] : clips) {
+}
+
+void PendingSounds::registerInto(engine::Resources& resources) {
+    for (auto& [path, made] : m_clips) {
         resources.addClip(std::string(path), made.get());
     }
+    m_clips.clear();
+}
+
+void registerSoundResources(engine::Resources& resources) {
+    PendingSounds().registerInto(resources);
 }
 
 } // namespace content

@@ -51,6 +51,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #if !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -115,12 +116,13 @@ long long heapBytesInUse() {
 #endif
 }
 
+// A new folder of its own under /tmp, whatever else runs at the same time.
 std::filesystem::path freshDataDir(const std::string& name) {
-    const std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / "crystalroad-reliability" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::string pattern = "/tmp/cr-" + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "cannot make a folder like " << pattern;
+    }
+    return pattern;
 }
 
 // Time for a press to act and a screen switch behind the fader to finish.
@@ -136,6 +138,12 @@ public:
     using Builder = std::function<void(engine::World&)>;
 
     explicit GameRun(const std::string& name) : m_dataDir(freshDataDir(name)) {}
+    ~GameRun() {
+        m_world.reset();
+        std::filesystem::remove_all(m_dataDir);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     const std::filesystem::path& dataDir() const { return m_dataDir; }
     // The quit dialog must not end a run unless a test asks for it.
