@@ -113,18 +113,20 @@ Art::SpriteRef Art::botCar(int index) {
 }
 
 Art::SpriteRef Art::cristal(C_Enums::CristalColor color) {
-    const Color base = Palette::cristal(color);
-    Canvas c(40, 40);
-    const engine::Vec2 outline[] = {{20, 2}, {35, 12}, {35, 28}, {20, 38}, {5, 28}, {5, 12}};
-    c.fillPolygon(outline, Palette::darker(base, 0.4f));
-    const engine::Vec2 body[] = {{20, 5}, {32, 13}, {32, 27}, {20, 35}, {8, 27}, {8, 13}};
-    c.fillPolygon(body, base);
-    c.fillTriangle({20, 5}, {32, 13}, {20, 20}, Palette::lighter(base, 0.45f));
-    c.fillTriangle({8, 13}, {20, 5}, {20, 20}, Palette::lighter(base, 0.2f));
-    c.fillTriangle({8, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.2f));
-    c.fillTriangle({32, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.3f));
-    c.fillCircle(15, 12, 2.2f, Palette::withAlpha(Palette::kWhite, 0.9f));
-    return sprite(c);
+    return drawnOnce("cristal" + std::to_string(static_cast<int>(color)), [color] {
+        const Color base = Palette::cristal(color);
+        Canvas c(40, 40);
+        const engine::Vec2 outline[] = {{20, 2}, {35, 12}, {35, 28}, {20, 38}, {5, 28}, {5, 12}};
+        c.fillPolygon(outline, Palette::darker(base, 0.4f));
+        const engine::Vec2 body[] = {{20, 5}, {32, 13}, {32, 27}, {20, 35}, {8, 27}, {8, 13}};
+        c.fillPolygon(body, base);
+        c.fillTriangle({20, 5}, {32, 13}, {20, 20}, Palette::lighter(base, 0.45f));
+        c.fillTriangle({8, 13}, {20, 5}, {20, 20}, Palette::lighter(base, 0.2f));
+        c.fillTriangle({8, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.2f));
+        c.fillTriangle({32, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.3f));
+        c.fillCircle(15, 12, 2.2f, Palette::withAlpha(Palette::kWhite, 0.9f));
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::diamond(C_Enums::CristalColor color) {
@@ -150,7 +152,8 @@ Art::ImageRef Art::road(int look) {
 }
 
 Art::SpriteRef Art::scenery(int look, int piece) {
-    return sprite(RoadPainter::scenery(look, piece));
+    return drawnOnce("scenery" + std::to_string(look) + "-" + std::to_string(piece),
+                     [look, piece] { return sprite(RoadPainter::scenery(look, piece)); });
 }
 
 Art::SpriteRef Art::finishLine() {
@@ -183,13 +186,15 @@ Art::SpriteRef Art::barTrack() {
 }
 
 Art::SpriteRef Art::sparks(C_Enums::CristalColor color) {
-    const Color base = Palette::cristal(color);
-    Canvas c(160, 160);
-    c.fillCircle(80, 80, 40, Palette::withAlpha(base, 0.25f));
-    burst(c, 16, 18, 76, 5, Palette::withAlpha(base, 0.9f));
-    burst(c, 16, 22, 56, 2, Palette::lighter(base, 0.7f));
-    c.fillCircle(80, 80, 14, Palette::lighter(base, 0.8f));
-    return sprite(c);
+    return drawnOnce("sparks" + std::to_string(static_cast<int>(color)), [color] {
+        const Color base = Palette::cristal(color);
+        Canvas c(160, 160);
+        c.fillCircle(80, 80, 40, Palette::withAlpha(base, 0.25f));
+        burst(c, 16, 18, 76, 5, Palette::withAlpha(base, 0.9f));
+        burst(c, 16, 22, 56, 2, Palette::lighter(base, 0.7f));
+        c.fillCircle(80, 80, 14, Palette::lighter(base, 0.8f));
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::crash() {
@@ -214,19 +219,21 @@ Art::SpriteRef Art::winLabel() {
 }
 
 Art::SpriteRef Art::star(bool on) {
-    Canvas c(64, 64);
-    const auto points = starPoints(32, 34, 30, 13);
-    if (on) {
-        c.fillPolygon(points, Palette::darker(Palette::kGold, 0.4f));
-        const auto inner = starPoints(32, 34, 25, 11);
-        c.fillPolygon(inner, Palette::kGold);
-        c.fillCircle(25, 25, 4, Palette::withAlpha(Palette::kWhite, 0.7f));
-    } else {
-        c.fillPolygon(points, {0.2f, 0.2f, 0.26f, 0.9f});
-        const auto inner = starPoints(32, 34, 25, 11);
-        c.fillPolygon(inner, {0.42f, 0.42f, 0.5f, 1});
-    }
-    return sprite(c);
+    return drawnOnce(on ? "star-on" : "star-off", [on] {
+        Canvas c(64, 64);
+        const auto points = starPoints(32, 34, 30, 13);
+        if (on) {
+            c.fillPolygon(points, Palette::darker(Palette::kGold, 0.4f));
+            const auto inner = starPoints(32, 34, 25, 11);
+            c.fillPolygon(inner, Palette::kGold);
+            c.fillCircle(25, 25, 4, Palette::withAlpha(Palette::kWhite, 0.7f));
+        } else {
+            c.fillPolygon(points, {0.2f, 0.2f, 0.26f, 0.9f});
+            const auto inner = starPoints(32, 34, 25, 11);
+            c.fillPolygon(inner, {0.42f, 0.42f, 0.5f, 1});
+        }
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::loseLetter(char letter) {
@@ -285,15 +292,17 @@ Art::SpriteRef Art::podium() {
 }
 
 Art::SpriteRef Art::menuBackground() {
-    constexpr float kBackdropPixelsPerUnit = 160;
-    Canvas c(180, 320);
-    c.verticalGradient(0, 0, 180, 320, {0.18f, 0.26f, 0.5f, 1}, {0.45f, 0.2f, 0.45f, 1});
-    for (int i = 0; i < 6; ++i) {
-        const float y = 150 + static_cast<float>(i) * 30;
-        c.line(0, y, 180, y + 30, 10, {1, 1, 1, 0.04f});
-    }
-    c.fillRect(0, 230, 180, 320, {0.1f, 0.1f, 0.16f, 0.35f}); // garage floor
-    return sprite(c, 0.5f, 0.5f, kBackdropPixelsPerUnit);
+    return drawnOnce("menu-background", [] {
+        constexpr float kBackdropPixelsPerUnit = 160;
+        Canvas c(180, 320);
+        c.verticalGradient(0, 0, 180, 320, {0.18f, 0.26f, 0.5f, 1}, {0.45f, 0.2f, 0.45f, 1});
+        for (int i = 0; i < 6; ++i) {
+            const float y = 150 + static_cast<float>(i) * 30;
+            c.line(0, y, 180, y + 30, 10, {1, 1, 1, 0.04f});
+        }
+        c.fillRect(0, 230, 180, 320, {0.1f, 0.1f, 0.16f, 0.35f}); // garage floor
+        return sprite(c, 0.5f, 0.5f, kBackdropPixelsPerUnit);
+    });
 }
 
 Art::SpriteRef Art::tileButton(bool open) {
@@ -361,10 +370,33 @@ std::vector<std::future<void>> Art::drawAhead() {
     std::vector<std::future<void>> drawing;
     for (int i = 0; i < kCarCount; ++i) {
         drawing.push_back(std::async(std::launch::async, [i] { car(i); }));
+    }
+    for (int i = 0; i < kBotCarCount; ++i) {
         drawing.push_back(std::async(std::launch::async, [i] { botCar(i); }));
     }
-    drawing.push_back(std::async(std::launch::async, [] { crash(); }));
-    drawing.push_back(std::async(std::launch::async, [] { frame(); }));
+    for (int look = 0; look < kRoadLookCount; ++look) {
+        drawing.push_back(std::async(std::launch::async, [look] {
+            for (int piece = 0; piece < kSceneryPieceCount; ++piece) {
+                scenery(look, piece);
+            }
+        }));
+    }
+    for (int c = 0; c <= static_cast<int>(C_Enums::CristalColor::purpur); ++c) {
+        const auto color = static_cast<C_Enums::CristalColor>(c);
+        drawing.push_back(std::async(std::launch::async, [color] {
+            sparks(color);
+            cristal(color);
+        }));
+    }
+    drawing.push_back(std::async(std::launch::async, [] {
+        crash();
+        frame();
+    }));
+    drawing.push_back(std::async(std::launch::async, [] {
+        star(true);
+        star(false);
+        menuBackground();
+    }));
     return drawing;
 }
 

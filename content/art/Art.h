@@ -101,7 +101,8 @@ public:
     static SpriteRef lifeIcon(bool on);
     static SpriteRef frame();
 
-    // Starts drawing the costliest pictures (cars, bot cars, crash, frame) on threads of
+    // Starts drawing the costliest pictures (cars, bot cars, scenery, crystals, effects,
+    // stars, frame, backdrop) on threads of
     // their own; the makers above then hand out the finished ones. Keep the result until
     // the scene is built: dropping it waits for the drawing.
     static std::vector<std::future<void>> drawAhead();

@@ -472,6 +472,14 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
         if (frames % kHeapSampleFrames == 0) {
             checks.sample(frames);
         }
+        if (frames % (5 * kFramesPerMinute) == 0) {
+            std::printf("DBG min %ld screen %s:", frames / kFramesPerMinute, C_Core::mc_scenaActive->gameObject().name().c_str());
+            for (const auto& o : world.objects()) {
+                const auto* c = o->getComponent<engine::BoxCollider>();
+                if (c && run.screenPointOf(*c)) std::printf(" %s", o->name().c_str());
+            }
+            std::printf("\n");
+        }
         ASSERT_FALSE(testing::Test::HasFailure()) << "at frame " << frames;
     }
     EXPECT_FALSE(world.application().quitRequested());
