@@ -150,6 +150,22 @@ TEST_F(WindowRenderTest, MeshTextureRepeatsWithItsTiling) {
     EXPECT_TRUE(near(colorAt({180, 340}), kBackground));
 }
 
+TEST_F(WindowRenderTest, AMeshReachingFarBeyondTheViewIsStillDrawn) {
+    // A repeating road a hundred views tall, as a race road at rest: only the part in
+    // view is drawn, with its texture in place.
+    auto tile = std::make_shared<Image>(1, 2, kCyan);
+    tile->fillRect(0, 0, 1, 1, kMagenta);
+    auto& object = t->createObject("Road");
+    object.transform().setLocalScale({0.5f, 200.0f, 1});
+    auto& mesh = object.addComponent<engine::MeshRenderer>();
+    mesh.material().image = tile;
+    mesh.material().tiling = {1, 400};
+    runAndCapture();
+    const Color middle = colorAt({180, 320});
+    EXPECT_TRUE(near(middle, kMagenta) || near(middle, kCyan));
+    EXPECT_TRUE(near(colorAt({20, 320}), kBackground));
+}
+
 TEST_F(WindowRenderTest, LaterCamerasDrawOverEarlierOnesWithoutClearingThem) {
     addSprite(filled(kWhite), {0, 0.9f, 0}, kRed); // main camera: screen (180, 608)
     addSprite(filled(kWhite), {10, 0.9f, 0}, kOrange, kEffectsLayer); // effects: same place

@@ -136,16 +136,30 @@ void SdlRenderer::drawQuad(const DrawItem& item, const Letterbox& box) {
 }
 
 void SdlRenderer::addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box) {
-    const int first = static_cast<int>(m_vertices.size());
     const std::array<Vec2, 4> uv = {
         Vec2{piece.uv.left, piece.uv.top}, Vec2{piece.uv.right, piece.uv.top},
         Vec2{piece.uv.right, piece.uv.bottom}, Vec2{piece.uv.left, piece.uv.bottom}};
+    m_polygon.clear();
     for (size_t i = 0; i < 4; ++i) {
-        const Vec2 at = box.toArea(piece.corners[i]);
-        m_vertices.push_back({{at.x, at.y}, color, {uv[i].x, uv[i].y}});
+        m_polygon.push_back({box.toArea(piece.corners[i]), uv[i]});
     }
-    for (int corner : {0, 1, 2, 0, 2, 3}) {
-        m_indices.push_back(first + corner);
+    // Cut to the game area (with a margin): corners far outside the view could make the
+    // renderer drop the whole quad.
+    const auto w = static_cast<float>(box.width());
+    const auto h = static_cast<float>(box.height());
+    PolygonClip::toRect(m_polygon, -kClipMargin, -kClipMargin, w + kClipMargin, h + kClipMargin,
+                        m_clipScratch);
+    if (m_polygon.size() < 3) {
+        return;
+    }
+    const int first = static_cast<int>(m_vertices.size());
+    for (const ClipVertex& v : m_polygon) {
+        m_vertices.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+    }
+    for (int k = 1; k + 1 < static_cast<int>(m_polygon.size()); ++k) {
+        for (int corner : {0, k, k + 1}) {
+            m_indices.push_back(first + corner);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // rectangles with their labels. The game area is the letterbox; the bars stay black.
 // Frame hooks then draw their overlays over the game with the helpers below.
 #include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/PolygonClip.h"
 #include "engine/backends/sdl/RepeatedQuad.h"
 #include "engine/backends/sdl/SdlTextRenderer.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
@@ -78,8 +79,11 @@ private:
     SdlTextureCache m_textures;
     SdlTextRenderer m_text;
     std::vector<TexturedQuad> m_pieces;
+    static constexpr float kClipMargin = 4.0f; // pixels beyond the game area kept
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<ClipVertex> m_polygon;
+    std::vector<ClipVertex> m_clipScratch;
 };
 
 } // namespace engine::sdl
