@@ -38,29 +38,6 @@ namespace {
 
 using But = C_Enums::ButtonMenu;
 
-const char* const kClipPaths[] = {
-    "Sound/Common/0_butSelect",
-    "Sound/Common/1_butOther",
-    "Sound/Common/2_levelBulba",
-    "Sound/Common/3_showFrame",
-    "Sound/Common/4_carStart",
-    "Sound/Common/5_movingStart",
-    "Sound/Common/6_moving",
-    "Sound/Common/7_movingStop",
-    "Sound/Common/8_changeRoadPart",
-    "Sound/Common/9_cristalAdd",
-    "Sound/Common/10_ZemchuzenaAdd",
-    "Sound/Common/11_taran",
-    "Sound/Common/12_finish",
-    "Sound/Common/13_starAdd",
-    "Sound/Common/14_finish_lose_bykva",
-    "Sound/Common/15_finish_lose",
-    "Sound/Music/menu",
-    "Sound/Music/game_0",
-    "Sound/Music/game_1",
-    "Sound/Music/game_2",
-};
-
 // Garage buttons lie behind the frames' background, which lies behind the frames.
 constexpr float kButtonZ = 2.0f;
 constexpr float kFramesZ = 1.0f;
@@ -68,9 +45,9 @@ constexpr engine::Vec3 kButtonSize{0.2f, 0.1f, 0.1f};
 constexpr engine::Vec3 kBackgroundTap{-0.5f, -0.95f, 0.0f};
 constexpr int kWaitFrames = 600;
 
-std::shared_ptr<const engine::AudioClip> makeClip(const char* _path) {
+std::shared_ptr<const engine::AudioClip> makeClip(std::string_view _path) {
     auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = _path;
+    clip->name = std::string(_path);
     clip->sampleRate = 100;
     clip->samples.assign(100, 0);
     return clip;
@@ -126,8 +103,11 @@ void LevelStandIn::f_ActiveOff() {
 
 GarageScene::GarageScene() {
     engine::Resources& resources = t->resources();
-    for (const char* path : kClipPaths) {
-        resources.addClip(path, makeClip(path));
+    for (std::string_view path : C_Audio::kClipPaths) {
+        resources.addClip(std::string(path), makeClip(path));
+    }
+    for (std::string_view path : C_Audio::kMusicPaths) {
+        resources.addClip(std::string(path), makeClip(path));
     }
     PluginTemplates::Register(resources);
     C_db::f_Init();
