@@ -56,6 +56,7 @@ void C_Menu::f_Reset() {}
 
 void C_Menu::f_ActiveOff() {
     C_Events::f_Unsubscribe<&C_Menu::OnButtonMenuClick>(*this);
+    mc_frames->f_CloseAtOnce();
     A_Scena::f_ActiveOff();
 }
 

@@ -72,6 +72,16 @@ void C_Menu_BaseFrame::f_StartShow() {
     C_Audio::f_PlayOneShot(kSoundFrame);
 }
 
+void C_Menu_BaseFrame::f_CloseAtOnce() {
+    stopSequence("Show");
+    stopSequence("Hide");
+    mh_trans->setLocalScale({0.0f, 0.0f, 1.0f});
+    setFonAlpha(0.0f);
+    mh_boxCollider_block->setEnabled(false);
+    m_status = C_Enums::FrameStatus::closed;
+    gameObject().setActive(false);
+}
+
 void C_Menu_BaseFrame::f_StartHide(engine::Sequence _hide) {
     m_status = C_Enums::FrameStatus::closed;
     mh_boxCollider_block->setEnabled(true);

@@ -55,6 +55,9 @@ public:
     virtual void f_Training();
     virtual void f_FrameRefresh();
 
+    // Closed without animation (the garage is being left).
+    void f_CloseAtOnce();
+
 protected:
     // The common end of a show: background clear, touches blocked, frame at scale 0 and
     // active, the show sequence (re)started and the frame sound.

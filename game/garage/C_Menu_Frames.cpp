@@ -19,6 +19,14 @@ void C_Menu_Frames::f_HideFrames() {
     gameObject().setActive(false);
 }
 
+void C_Menu_Frames::f_CloseAtOnce() {
+    for (C_Menu_BaseFrame* frame : {mc_frameCarBuy, mc_frameTraining}) {
+        frame->f_CloseAtOnce();
+    }
+    mc_frameActive = nullptr;
+    f_HideFrames();
+}
+
 void C_Menu_Frames::f_HideFrameActive(bool _isBuyCarIsEffect) {
     if (!mc_frameActive || mc_frameActive->m_status != C_Enums::FrameStatus::open) {
         return;

@@ -29,6 +29,9 @@ public:
     void f_Show(C_Menu_BaseFrame* _frameActive);
     // A frame has finished hiding.
     void f_HideFrames();
+    // Leaving the garage ends every frame at once: their animations stop with the screen,
+    // and a frame left half-shown would cover the garage when it comes back.
+    void f_CloseAtOnce();
     // Closes the frame shown last if it is fully open; anything else is ignored.
     void f_HideFrameActive(bool _isBuyCarIsEffect);
 

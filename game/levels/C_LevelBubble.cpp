@@ -1,6 +1,7 @@
 #include "game/levels/C_LevelBubble.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/levels/C_LevelBubbleItem.h"
@@ -36,6 +37,10 @@ void C_LevelBubble::f_ActiveOff() {
 }
 
 engine::Sequence C_LevelBubble::PullBubbke() {
+    if (!mp_bubble) {
+        engine::Log::error("level map bubbles: no bubble template");
+        co_return;
+    }
     while (gameObject().activeInHierarchy()) {
         // m_minX is the view's left edge, so the range spans the whole width.
         const float x = engine::Random::range(-C_Core::m_minX, C_Core::m_minX);

@@ -58,7 +58,12 @@ bool PellixSDKOnlyAdmob::s_isCOPPA() {
 void PellixSDKOnlyAdmob::Init(PellixPlugin::Platforms::OnAppTryQuit _onAppTryQuit) {
     mc_this = this;
     world().screen().setSleepTimeout(engine::Screen::kNeverSleep);
-    Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit));
+    try {
+        Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit));
+    } catch (const std::exception& e) {
+        // The ads go on without the host's dialogs; the error must not end the game.
+        engine::Log::error(e.what());
+    }
     mc_admobPlatform = Platforms::GetPlatformAdmob(gameObject(), m_isTest);
     if (!mc_admobPlatform) {
         engine::Log::error("_PellixSDKOnlyAdmob has no ad unit identifiers");

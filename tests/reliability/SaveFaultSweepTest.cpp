@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct SweepCase {
     StartState start;
     int error;
 };
+
+void PrintTo(const SweepCase& sweep, std::ostream* out) {
+    *out << sweep.start.name << ", errno " << sweep.error;
+}
 
 class SaveFaultSweepTest : public ::testing::TestWithParam<SweepCase> {
 protected:

@@ -24,6 +24,8 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "game/garage/C_Menu_BaseFrame.h"
+#include "game/garage/C_Menu_Frames.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_GameDropCar.h"
 #include "game/race/C_GameDropCars.h"
@@ -68,6 +70,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -338,6 +341,7 @@ public:
 
     void afterFrame() {
         checkOneScreen();
+        checkGarageFrames();
         checkBotCarPool();
         checkBounds();
         checkNewLogLines();
@@ -388,6 +392,22 @@ private:
         }
         m_lastScreen = active;
         ++m_framesOn[active];
+    }
+
+    // A garage frame that shows is opening, open or closing: never left half-way, where
+    // the background tap that closes it is ignored.
+    void checkGarageFrames() {
+        const C_Menu_Frames* frames = C_Menu_Frames::mc_this;
+        ASSERT_NE(frames, nullptr);
+        for (const C_Menu_BaseFrame* frame : {frames->mc_frameCarBuy, frames->mc_frameTraining}) {
+            if (!frame->gameObject().activeInHierarchy() ||
+                frame->m_status == C_Enums::FrameStatus::open) {
+                continue;
+            }
+            EXPECT_TRUE(m_world.isSequenceRunning(*frame, "Show") ||
+                        m_world.isSequenceRunning(*frame, "Hide"))
+                << frame->gameObject().name() << " stays half-shown, its background tap ignored";
+        }
     }
 
     void checkBotCarPool() {
@@ -472,14 +492,6 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
         if (frames % kHeapSampleFrames == 0) {
             checks.sample(frames);
         }
-        if (frames % (5 * kFramesPerMinute) == 0) {
-            std::printf("DBG min %ld screen %s:", frames / kFramesPerMinute, C_Core::mc_scenaActive->gameObject().name().c_str());
-            for (const auto& o : world.objects()) {
-                const auto* c = o->getComponent<engine::BoxCollider>();
-                if (c && run.screenPointOf(*c)) std::printf(" %s", o->name().c_str());
-            }
-            std::printf("\n");
-        }
         ASSERT_FALSE(testing::Test::HasFailure()) << "at frame " << frames;
     }
     EXPECT_FALSE(world.application().quitRequested());
@@ -509,7 +521,48 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
                 checks.heapAfterFirstMinute(), checks.heapPeakLater());
 }
 
+// Presses while the fader darkens the view still reach the garage. A frame that starts to
+// show would lose its animation when the garage is switched off and stay half-shown,
+// closed to the background tap and covering every button; the garage closes its frames
+// at once when it is left.
+TEST(GarageFrameTest, AFrameOpenedDuringTheFadeCanBeClosedBackInTheGarage) {
+    GameRun run("FrameDuringFade");
+    run.start();
+    ASSERT_TRUE(run.stepSeconds(kSettleSeconds));
+    const auto pointOf = [&run](std::string_view name) {
+        const engine::GameObject* object = run.world().find(name);
+        return object ? run.screenPointOf(*object->getComponent<engine::BoxCollider>())
+                      : std::nullopt;
+    };
+    const std::optional<engine::Vec2> play = pointOf(names::kButPlay);
+    const std::optional<engine::Vec2> add = pointOf(names::kButAdd[0]);
+    ASSERT_TRUE(play && add);
+    for (const engine::Vec2 point : {*play, *add}) { // the second while the view darkens
+        run.world().pointer().setRaw(true, point);
+        ASSERT_TRUE(run.frame());
+        run.world().pointer().setRaw(false, point);
+        ASSERT_TRUE(run.stepSeconds(0.15f));
+    }
+    ASSERT_TRUE(run.stepSeconds(kSettleSeconds));
+    ASSERT_EQ(run.screen(), C_Core::mc_this->mc_level);
+    ASSERT_TRUE(run.tap(names::kLevelButBack));
+    ASSERT_TRUE(run.stepSeconds(kSettleSeconds)); // the garage's fresh car show ends
+    run.tap(names::kFramesBackground);
+    EXPECT_FALSE(C_Menu_Frames::mc_this->mc_frameTraining->gameObject().activeInHierarchy());
+    EXPECT_TRUE(run.tap(names::kButPlay));
+    EXPECT_EQ(run.screen(), C_Core::mc_this->mc_level) << "the garage is blocked";
+}
+
 // ---------------------------------------------------------------- bad input
+
+// Cases of the tables below print as their names.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The way through every screen: the garage, the level map, a race of the first level.
 void playTheFirstLevel(GameRun& run) {
@@ -664,9 +717,8 @@ bool namesAMissingResource(const std::string& line) {
            (line.rfind("no ", 0) == 0 && line.find(" template ") != std::string::npos);
 }
 
-// Without their template the level map's rising bubbles stop, through the engine's
-// report of the failed sequence.
-constexpr std::string_view kBubblesStopped = "sequence PullBubbke failed";
+// Without their template the level map's rising bubbles do not start, and say why.
+constexpr std::string_view kBubblesStopped = "level map bubbles: no bubble template";
 
 class MissingResourcesTest : public testing::TestWithParam<MissingResources> {};
 
@@ -759,10 +811,10 @@ TEST_P(BrokenHostAtStartTest, IsLoggedAndTheGamePlays) {
     EXPECT_TRUE(anyLineContains(run.lines(engine::LogLevel::Error), GetParam().error));
 }
 
-// Disabled: the ad-only manager's start-up lets the host error through to the frame loop,
-// which ends the process. To be enabled once that start-up catches it.
+// The ad-only manager's start-up catches a broken host side instead of letting the error
+// end the frame loop.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_HostSide, BrokenHostAtStartTest,
+    HostSide, BrokenHostAtStartTest,
     testing::Values(BrokenHostClass{"SupportCannotBeMade",
                                     [] { return withoutMembers(DesktopSupport::kClassName); },
                                     QuitAnswer::Continue, "cannot be created"},
