@@ -89,8 +89,8 @@ namespace {
 namespace names = content::names;
 
 constexpr long kFramesPerMinute = 60L * 60L;
-// Minutes of play in the test command; CR_SOAK_MINUTES=60 runs the full hour.
-constexpr long kSoakMinutes = 10;
+// Minutes of play in the test command: a full hour (CR_SOAK_MINUTES sets another length).
+constexpr long kSoakMinutes = 60;
 // How often the live heap is sampled after the first minute.
 constexpr long kHeapSampleFrames = 10L * 60L;
 constexpr unsigned kSoakSeed = 20261222;
