@@ -6,6 +6,9 @@
 
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform::analytics {
 
 namespace fs = std::filesystem;
@@ -24,10 +27,20 @@ void makePrivateFolders(const fs::path& dir) {
     }
 }
 
+// Creates the file private to the user from the start (never readable by others, not
+// even for a moment); an existing file is left as it is.
+void createPrivateFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 JsonLinesSink::JsonLinesSink(const fs::path& dataDir) : m_path(dataDir / kFileName) {
     makePrivateFolders(dataDir);
+    createPrivateFile(m_path);
     m_out.open(m_path, std::ios::app);
     if (!m_out) {
         engine::Log::error("analytics: cannot open " + m_path.string());
