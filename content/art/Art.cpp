@@ -8,12 +8,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace content {
 namespace {
@@ -68,11 +72,12 @@ void padlock(Canvas& c, float cx, float cy, float s) {
 // Pictures never change once drawn: the ones the scene asks for again and again (every
 // bot car's crash, the same car in the garage and on the road) are drawn once per process.
 // The first caller of a key draws it; later ones, on any thread, wait for that picture.
-template <class Make> Art::SpriteRef drawnOnce(const std::string& key, Make make) {
+template <class Make> auto drawnOnce(const std::string& key, Make make) -> decltype(make()) {
+    using Picture = decltype(make());
     static std::mutex mutex;
-    static std::map<std::string, std::shared_future<Art::SpriteRef>> drawn;
-    std::promise<Art::SpriteRef> promise;
-    std::shared_future<Art::SpriteRef> picture;
+    static std::map<std::string, std::shared_future<Picture>> drawn;
+    std::promise<Picture> promise;
+    std::shared_future<Picture> picture;
     bool mine = false;
     {
         const std::lock_guard lock(mutex);
@@ -130,25 +135,28 @@ Art::SpriteRef Art::cristal(C_Enums::CristalColor color) {
 }
 
 Art::SpriteRef Art::diamond(C_Enums::CristalColor color) {
-    const Color base = Palette::cristal(color);
-    Canvas c(44, 44);
-    const engine::Vec2 outline[] = {{12, 6}, {32, 6}, {42, 17}, {22, 41}, {2, 17}};
-    c.fillPolygon(outline, Palette::darker(base, 0.45f));
-    const engine::Vec2 crown[] = {{13, 9}, {31, 9}, {39, 17}, {5, 17}};
-    c.fillPolygon(crown, Palette::lighter(base, 0.35f));
-    c.fillTriangle({5, 18}, {39, 18}, {22, 38}, base);
-    c.fillTriangle({16, 18}, {28, 18}, {22, 38}, Palette::lighter(base, 0.15f));
-    const Color facet = Palette::withAlpha(Palette::darker(base, 0.3f), 0.8f);
-    c.line(13, 9, 17, 17, 1.2f, facet);
-    c.line(31, 9, 27, 17, 1.2f, facet);
-    c.line(22, 9, 22, 17, 1.2f, facet);
-    const auto glint = starPoints(33, 8, 7, 1.8f);
-    c.fillPolygon(glint, Palette::kWhite);
-    return sprite(c);
+    return drawnOnce("diamond" + std::to_string(static_cast<int>(color)), [color] {
+        const Color base = Palette::cristal(color);
+        Canvas c(44, 44);
+        const engine::Vec2 outline[] = {{12, 6}, {32, 6}, {42, 17}, {22, 41}, {2, 17}};
+        c.fillPolygon(outline, Palette::darker(base, 0.45f));
+        const engine::Vec2 crown[] = {{13, 9}, {31, 9}, {39, 17}, {5, 17}};
+        c.fillPolygon(crown, Palette::lighter(base, 0.35f));
+        c.fillTriangle({5, 18}, {39, 18}, {22, 38}, base);
+        c.fillTriangle({16, 18}, {28, 18}, {22, 38}, Palette::lighter(base, 0.15f));
+        const Color facet = Palette::withAlpha(Palette::darker(base, 0.3f), 0.8f);
+        c.line(13, 9, 17, 17, 1.2f, facet);
+        c.line(31, 9, 27, 17, 1.2f, facet);
+        c.line(22, 9, 22, 17, 1.2f, facet);
+        const auto glint = starPoints(33, 8, 7, 1.8f);
+        c.fillPolygon(glint, Palette::kWhite);
+        return sprite(c);
+    });
 }
 
 Art::ImageRef Art::road(int look) {
-    return RoadPainter::road(look).toImage();
+    return drawnOnce("road" + std::to_string(look),
+                     [look] { return RoadPainter::road(look).toImage(); });
 }
 
 Art::SpriteRef Art::scenery(int look, int piece) {
@@ -237,14 +245,17 @@ Art::SpriteRef Art::star(bool on) {
 }
 
 Art::SpriteRef Art::loseLetter(char letter) {
-    Canvas c(42, 58);
-    const char text[] = {letter, '\0'};
-    outlinedText(c, text, 21, 29, 6, Palette::kButtonRed);
-    return sprite(c);
+    return drawnOnce(std::string("letter") + letter, [letter] {
+        Canvas c(42, 58);
+        const char text[] = {letter, '\0'};
+        outlinedText(c, text, 21, 29, 6, Palette::kButtonRed);
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::button(ButtonIcon icon, bool on) {
-    return sprite(IconPainter::button(icon, on));
+    return drawnOnce("button" + std::to_string(static_cast<int>(icon)) + (on ? "+" : "-"),
+                     [icon, on] { return sprite(IconPainter::button(icon, on)); });
 }
 
 Art::SpriteRef Art::lock() {
@@ -254,13 +265,15 @@ Art::SpriteRef Art::lock() {
 }
 
 Art::SpriteRef Art::lifeIcon(bool on) {
-    Canvas c(20, 20);
-    const Color colour = on ? Palette::kButtonRed : Palette::kButtonGrey;
-    c.fillCircle(6, 7, 5, colour);
-    c.fillCircle(14, 7, 5, colour);
-    c.fillTriangle({1.5f, 9}, {18.5f, 9}, {10, 18.5f}, colour);
-    c.fillCircle(6, 6, 1.6f, Palette::withAlpha(Palette::kWhite, 0.7f));
-    return sprite(c);
+    return drawnOnce(on ? "life-on" : "life-off", [on] {
+        Canvas c(20, 20);
+        const Color colour = on ? Palette::kButtonRed : Palette::kButtonGrey;
+        c.fillCircle(6, 7, 5, colour);
+        c.fillCircle(14, 7, 5, colour);
+        c.fillTriangle({1.5f, 9}, {18.5f, 9}, {10, 18.5f}, colour);
+        c.fillCircle(6, 6, 1.6f, Palette::withAlpha(Palette::kWhite, 0.7f));
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::frame() {
@@ -306,35 +319,41 @@ Art::SpriteRef Art::menuBackground() {
 }
 
 Art::SpriteRef Art::tileButton(bool open) {
-    Canvas c(64, 64);
-    const Color base = open ? Palette::kButtonBlue : Palette::kButtonGrey;
-    c.fillRoundRect(2, 4, 64, 64, 12, Palette::kShadow);
-    c.fillRoundRect(0, 0, 62, 60, 12, Palette::darker(base, 0.35f));
-    c.fillRoundRect(3, 3, 59, 55, 10, base);
-    c.fillRoundRect(8, 6, 54, 20, 7, Palette::withAlpha(Palette::kWhite, 0.25f));
-    if (!open) {
-        padlock(c, 31, 30, 38);
-    }
-    return sprite(c);
+    return drawnOnce(open ? "tile-open" : "tile-locked", [open] {
+        Canvas c(64, 64);
+        const Color base = open ? Palette::kButtonBlue : Palette::kButtonGrey;
+        c.fillRoundRect(2, 4, 64, 64, 12, Palette::kShadow);
+        c.fillRoundRect(0, 0, 62, 60, 12, Palette::darker(base, 0.35f));
+        c.fillRoundRect(3, 3, 59, 55, 10, base);
+        c.fillRoundRect(8, 6, 54, 20, 7, Palette::withAlpha(Palette::kWhite, 0.25f));
+        if (!open) {
+            padlock(c, 31, 30, 38);
+        }
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::tilePanel(bool open) {
-    Canvas c(76, 76);
-    const Color base = open ? Palette::kWhite : Color{0.62f, 0.62f, 0.66f, 1};
-    c.fillRoundRect(0, 0, 76, 76, 16, Palette::darker(base, 0.3f));
-    c.fillRoundRect(3, 3, 73, 73, 13, base);
-    return sprite(c);
+    return drawnOnce(open ? "panel-open" : "panel-locked", [open] {
+        Canvas c(76, 76);
+        const Color base = open ? Palette::kWhite : Color{0.62f, 0.62f, 0.66f, 1};
+        c.fillRoundRect(0, 0, 76, 76, 16, Palette::darker(base, 0.3f));
+        c.fillRoundRect(3, 3, 73, 73, 13, base);
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::dot(bool on) {
-    Canvas c(14, 14);
-    if (on) {
-        c.fillCircle(7, 7, 6.5f, Palette::kGold);
-        c.fillCircle(5.5f, 5.5f, 2, Palette::withAlpha(Palette::kWhite, 0.6f));
-    } else {
-        c.fillCircle(7, 7, 5, {1, 1, 1, 0.45f});
-    }
-    return sprite(c);
+    return drawnOnce(on ? "dot-on" : "dot-off", [on] {
+        Canvas c(14, 14);
+        if (on) {
+            c.fillCircle(7, 7, 6.5f, Palette::kGold);
+            c.fillCircle(5.5f, 5.5f, 2, Palette::withAlpha(Palette::kWhite, 0.6f));
+        } else {
+            c.fillCircle(7, 7, 5, {1, 1, 1, 0.45f});
+        }
+        return sprite(c);
+    });
 }
 
 Art::SpriteRef Art::bubble() {
@@ -346,20 +365,22 @@ Art::SpriteRef Art::bubble() {
 }
 
 Art::ImageRef Art::levelBackground() {
-    constexpr int kSize = 256;
-    constexpr float kStripe = 32;
-    Canvas c(kSize, kSize, {0.16f, 0.5f, 0.72f, 1});
-    // Diagonal stripes whose period divides the width, so the picture repeats sideways.
-    c.fillShape(0, 0, kSize, kSize, {0.22f, 0.58f, 0.8f, 1}, [](float px, float py) {
-        const float phase = std::fmod(px + py, kStripe * 2);
-        return std::abs(phase - kStripe) - kStripe / 2;
+    return drawnOnce("level-background", [] {
+        constexpr int kSize = 256;
+        constexpr float kStripe = 32;
+        Canvas c(kSize, kSize, {0.16f, 0.5f, 0.72f, 1});
+        // Diagonal stripes whose period divides the width, so the picture repeats sideways.
+        c.fillShape(0, 0, kSize, kSize, {0.22f, 0.58f, 0.8f, 1}, [](float px, float py) {
+            const float phase = std::fmod(px + py, kStripe * 2);
+            return std::abs(phase - kStripe) - kStripe / 2;
+        });
+        for (int i = 0; i < 4; ++i) {
+            const float x = 32 + static_cast<float>(i) * 64;
+            const float y = 48 + static_cast<float>((i * 97) % 160);
+            c.fillCircle(x, y, 14, {1, 1, 1, 0.08f});
+        }
+        return c.toImage();
     });
-    for (int i = 0; i < 4; ++i) {
-        const float x = 32 + static_cast<float>(i) * 64;
-        const float y = 48 + static_cast<float>((i * 97) % 160);
-        c.fillCircle(x, y, 14, {1, 1, 1, 0.08f});
-    }
-    return c.toImage();
 }
 
 Art::SpriteRef Art::white() {
@@ -367,36 +388,55 @@ Art::SpriteRef Art::white() {
 }
 
 std::vector<std::future<void>> Art::drawAhead() {
-    std::vector<std::future<void>> drawing;
+    auto jobs = std::make_shared<std::vector<std::function<void()>>>();
     for (int i = 0; i < kCarCount; ++i) {
-        drawing.push_back(std::async(std::launch::async, [i] { car(i); }));
+        jobs->push_back([i] { car(i); });
     }
     for (int i = 0; i < kBotCarCount; ++i) {
-        drawing.push_back(std::async(std::launch::async, [i] { botCar(i); }));
+        jobs->push_back([i] { botCar(i); });
     }
     for (int look = 0; look < kRoadLookCount; ++look) {
-        drawing.push_back(std::async(std::launch::async, [look] {
-            for (int piece = 0; piece < kSceneryPieceCount; ++piece) {
-                scenery(look, piece);
-            }
-        }));
+        for (int piece = 0; piece < kSceneryPieceCount; ++piece) {
+            jobs->push_back([look, piece] { scenery(look, piece); });
+        }
     }
     for (int c = 0; c <= static_cast<int>(C_Enums::CristalColor::purpur); ++c) {
         const auto color = static_cast<C_Enums::CristalColor>(c);
-        drawing.push_back(std::async(std::launch::async, [color] {
-            sparks(color);
-            cristal(color);
+        jobs->push_back([color] { sparks(color); });
+        jobs->push_back([color] { cristal(color); });
+    }
+    for (const bool on : {true, false}) {
+        jobs->push_back([on] { star(on); });
+    }
+    for (int icon = 0; icon <= static_cast<int>(ButtonIcon::training); ++icon) {
+        for (const bool on : {true, false}) {
+            jobs->push_back([icon, on] { button(static_cast<ButtonIcon>(icon), on); });
+        }
+    }
+    for (const bool on : {true, false}) {
+        jobs->push_back([on] { tileButton(on); });
+        jobs->push_back([on] { tilePanel(on); });
+        jobs->push_back([on] { lifeIcon(on); });
+    }
+    for (int look = 0; look < kRoadLookCount; ++look) {
+        jobs->push_back([look] { road(look); });
+    }
+    jobs->push_back([] { levelBackground(); });
+    jobs->push_back([] { crash(); });
+    jobs->push_back([] { frame(); });
+    jobs->push_back([] { menuBackground(); });
+    // A few workers take the jobs in turn; a picture the scene asks for before a worker
+    // reaches it is drawn by the scene itself, and the worker then finds it done.
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kDrawingWorkers);
+    std::vector<std::future<void>> drawing;
+    for (unsigned w = 0; w < workers; ++w) {
+        drawing.push_back(std::async(std::launch::async, [jobs, next] {
+            for (size_t k = (*next)++; k < jobs->size(); k = (*next)++) {
+                (*jobs)[k]();
+            }
         }));
     }
-    drawing.push_back(std::async(std::launch::async, [] {
-        crash();
-        frame();
-    }));
-    drawing.push_back(std::async(std::launch::async, [] {
-        star(true);
-        star(false);
-        menuBackground();
-    }));
     return drawing;
 }
 

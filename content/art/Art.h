@@ -34,6 +34,7 @@ public:
     static constexpr int kBotCarCount = 15;
     static constexpr int kRoadLookCount = 3;
     static constexpr int kSceneryPieceCount = 4;
+    static constexpr unsigned kDrawingWorkers = 6; // threads of drawAhead()
     // The word of a lost race, one sprite per letter in the order they jump in; the
     // scene leaves a gap after the first three letters ("YOU LOSE").
     static constexpr std::string_view kLoseWord = "YOULOSE";

@@ -4,8 +4,6 @@
 
 #include <future>
 #include <memory>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,8 +20,9 @@ public:
     void registerInto(engine::Resources& resources);
 
 private:
-    using Made = std::future<std::shared_ptr<const engine::AudioClip>>;
-    std::vector<std::pair<std::string_view, Made>> m_clips;
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+    std::vector<std::future<Clip>> m_music;
+    std::future<std::vector<Clip>> m_effects;
 };
 
 void registerSoundResources(engine::Resources& resources);
