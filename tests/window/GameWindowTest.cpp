@@ -1,0 +1,408 @@
+// The whole game in a real window: the garage, the level map and a race are drawn with
+// the colours of their objects where the camera shows them, a click pushed through SDL's
+// event queue presses play, and the sound runs on SDL's dummy driver.
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "content/scene/SceneNames.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/SdlImageCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/FileBytes.h"
+#include "game/garage/C_Menu.h"
+#include "game/garage/C_Menu_Cars.h"
+#include "game/levels/C_Level.h"
+#include "game/levels/C_LevelItem.h"
+#include "game/race/C_Game.h"
+#include "game/race/C_GameCar.h"
+#include "game/race/C_GameDropPart.h"
+#include "game/race/C_GameRoad.h"
+#include "game/shell/C_Core.h"
+#include "game/shell/C_Fader.h"
+#include "platform/ads/AdPolicy.h"
+#include "tests/window/WindowFixture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using window_tests::near;
+namespace names = content::names;
+
+namespace {
+
+// Frames a screen switch or a start-up may take (about 15 s at 60 frames per second).
+constexpr int kSettleFrames = 900;
+// The open tile's panel: orange until its level is won.
+constexpr Color kOpenPanel{1.0f, 0.61f, 0.0f, 1};
+// On the panel's foot between two of its stars, clear of the tile's button.
+constexpr Vec3 kPanelFoot{0.0325f, -0.1f, 0};
+// On the road surface just right of the centre line, between the two lanes.
+constexpr float kBetweenLanes = 0.06f; // of the road's width from its middle
+// A drawn game frame holds far more colours than a blank or a cleared one.
+constexpr size_t kManyColours = 100;
+// Inside the crystal's lower right facet, away from the point where its facets meet.
+constexpr Vec3 kCrystalFacet{0.019f, -0.016f, 0};
+// Captures tried for a frame that shows the wanted scene.
+constexpr int kCaptureAttempts = 20;
+
+class GameWindowTest : public testing::Test {
+protected:
+    // A seeded window run in a data folder of its own, its start-up done.
+    void start(bool autopilot = false) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        m_dataDir = std::filesystem::temp_directory_path() /
+                    ("crystalroad-window-" + std::to_string(::getpid()) + "-" + test->name());
+        std::filesystem::remove_all(m_dataDir);
+        Options options;
+        options.seed = 12345;
+        options.dataDir = m_dataDir;
+        options.ads = platform::ads::parsePolicy("nofill"); // no ad covers the screen
+        options.frames = 1;                                 // run(): a frame and a shot
+        options.screenshot = m_dataDir / "shot.png";
+        options.autopilot = autopilot;
+        m_session = std::make_unique<GameSession>(options, m_out, m_err);
+        ASSERT_TRUE(m_session->windowed())
+            << "the window tests need a display (run them under xvfb-run): " << m_err.str();
+        ASSERT_TRUE(settle());
+    }
+
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+
+    void TearDown() override {
+        m_session.reset();
+        std::filesystem::remove_all(m_dataDir);
+    }
+
+    engine::World& world() { return m_session->world(); }
+
+    bool stepUntil(const std::function<bool()>& condition, int frames = kSettleFrames) {
+        for (int i = 0; i < frames && !condition(); ++i) {
+            if (!m_session->frame()) {
+                return false;
+            }
+        }
+        return condition();
+    }
+
+    void step(int frames) {
+        stepUntil([] { return false; }, frames);
+    }
+
+    // Start-up done, no screen switch and no change of the garage's car under way.
+    static bool settled() {
+        const C_Core* core = C_Core::mc_this;
+        return core && C_Core::mc_scenaActive && core->mc_fader &&
+               !core->mc_fader->gameObject().activeInHierarchy() && !C_Menu_Cars::m_isCarShow;
+    }
+
+    bool settle() {
+        step(1); // a press starts the fader in the frame it acts
+        return stepUntil(settled);
+    }
+
+    // One more frame, then what the window shows, read back from the screenshot file.
+    void capture() {
+        ASSERT_EQ(m_session->run(), 0) << m_err.str();
+        const auto bytes = engine::FileBytes::read(m_dataDir / "shot.png");
+        ASSERT_TRUE(bytes);
+        m_shot = engine::sdl::SdlImageCodec::decodePng(*bytes);
+        ASSERT_TRUE(m_shot);
+        m_box = engine::sdl::Letterbox(m_shot->width(), m_shot->height());
+    }
+
+    // Where the main camera shows a world point, in drawable pixels (origin top left).
+    Vec2 drawablePoint(Vec3 world) const {
+        const Vec3 screen = engine::Camera::main()->worldToScreenPoint(world);
+        const Vec2 area = m_box.toArea({screen.x, screen.y});
+        return {static_cast<float>(m_box.x()) + area.x, static_cast<float>(m_box.y()) + area.y};
+    }
+
+    Color colorAt(Vec3 world) const {
+        const Vec2 p = drawablePoint(world);
+        return m_shot->pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    bool inView(Vec3 world) const {
+        const Vec3 screen = engine::Camera::main()->worldToScreenPoint(world);
+        return screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(m_box.width()) &&
+               screen.y < static_cast<float>(m_box.height());
+    }
+
+    // The sprite's own pixels, tinted, around a point of it (object units, unscaled): as
+    // far around as one screen pixel reaches into the picture, and one more.
+    std::vector<Color> spriteColours(const engine::SpriteRenderer& renderer, Vec3 local) const {
+        const engine::Sprite& sprite = *renderer.sprite();
+        const float px =
+            sprite.rect.x + sprite.pivot.x * sprite.rect.width + local.x * sprite.pixelsPerUnit;
+        const float py = sprite.rect.y + (1 - sprite.pivot.y) * sprite.rect.height -
+                         local.y * sprite.pixelsPerUnit;
+        const Vec2 at = drawablePoint(renderer.transform().transformPoint(local));
+        const Vec2 next = drawablePoint(renderer.transform().transformPoint(
+            {local.x + 1 / sprite.pixelsPerUnit, local.y, local.z}));
+        const float screenPixelsPerTexel = std::hypot(next.x - at.x, next.y - at.y);
+        const int reach = 1 + static_cast<int>(std::ceil(1 / std::max(screenPixelsPerTexel, 0.1f)));
+        const Color tint = renderer.color();
+        std::vector<Color> colours;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Color c = sprite.image->pixel(static_cast<int>(px) + dx,
+                                                    static_cast<int>(py) + dy); // clear outside
+                if (c.a > 0.99f) {
+                    colours.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, 1});
+                }
+            }
+        }
+        return colours;
+    }
+
+    // Pictures are filtered when scaled, so a pixel on an edge mixes two of the colours.
+    static testing::AssertionResult nearAny(Color actual, const std::vector<Color>& expected,
+                                            float tolerance = 0.03f) {
+        for (const Color& a : expected) {
+            for (const Color& b : expected) {
+                if (near(actual, closestMix(actual, a, b), tolerance)) {
+                    return testing::AssertionSuccess();
+                }
+            }
+        }
+        return testing::AssertionFailure()
+               << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
+               << ") is no mix of the " << expected.size() << " expected colours";
+    }
+
+    // The mix of a and b nearest to the colour.
+    static Color closestMix(Color colour, Color a, Color b) {
+        const float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b;
+        const float length = dr * dr + dg * dg + db * db;
+        const float t = length > 0 ? std::clamp(((colour.r - a.r) * dr + (colour.g - a.g) * dg +
+                                                 (colour.b - a.b) * db) /
+                                                    length,
+                                                0.0f, 1.0f)
+                                   : 0.0f;
+        return {a.r + t * dr, a.g + t * dg, a.b + t * db, 1};
+    }
+
+    // The sprite is drawn with its own colours at that point of it.
+    testing::AssertionResult showsSprite(const engine::SpriteRenderer& renderer,
+                                         Vec3 local = {}) const {
+        const Vec3 world = renderer.transform().transformPoint(local);
+        if (!inView(world)) {
+            return testing::AssertionFailure() << renderer.gameObject().name() << " is out of view";
+        }
+        return nearAny(colorAt(world), spriteColours(renderer, local));
+    }
+
+    size_t distinctColours() const {
+        std::set<uint32_t> colours;
+        const auto& bytes = m_shot->pixels();
+        for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+            colours.insert(static_cast<uint32_t>(bytes[i]) << 16 |
+                           static_cast<uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2]);
+        }
+        return colours.size();
+    }
+
+    // The game's window: the only one this process has open.
+    static SDL_Window* gameWindow() {
+        for (Uint32 id = 1; id < 1024; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+    // A left click through SDL's event queue at the window point showing the collider's
+    // centre: down in one frame, up in the next.
+    void click(std::string_view name) {
+        const engine::GameObject* object = world().find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto* collider = object->getComponent<engine::BoxCollider>();
+        ASSERT_NE(collider, nullptr) << name;
+        SDL_Window* window = gameWindow();
+        ASSERT_NE(window, nullptr);
+        const Vec2 drawable = drawablePoint(collider->worldCenter());
+        int pointsWide = 0;
+        int pointsHigh = 0;
+        SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+        const int x = static_cast<int>(drawable.x * static_cast<float>(pointsWide) /
+                                       static_cast<float>(m_shot->width()));
+        const int y = static_cast<int>(drawable.y * static_cast<float>(pointsHigh) /
+                                       static_cast<float>(m_shot->height()));
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_WarpMouseInWindow(window, x, y);
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(window);
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            ASSERT_TRUE(m_session->frame());
+        }
+    }
+
+    // Clicks the named object and waits for the screen switch it may start.
+    void press(std::string_view name) {
+        ASSERT_NO_FATAL_FAILURE(capture()); // the layout the click is placed with
+        ASSERT_NO_FATAL_FAILURE(click(name));
+        step(12); // the press animation
+        ASSERT_TRUE(settle());
+    }
+
+    // The crystals shown on bot cars in the middle of the view, away from the panels.
+    std::vector<const engine::SpriteRenderer*> crystalsInView() const {
+        std::vector<const engine::SpriteRenderer*> crystals;
+        const float height = static_cast<float>(m_box.height());
+        for (const auto& object : m_session->world().objects()) {
+            const auto* part = object->getComponent<C_GameDropPart>();
+            const engine::SpriteRenderer* crystal = part ? part->mh_spRenCristal : nullptr;
+            if (!crystal || !crystal->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            const Vec3 at = crystal->transform().position();
+            const Vec3 screen = engine::Camera::main()->worldToScreenPoint(at);
+            if (inView(at) && screen.y > 0.25f * height && screen.y < 0.75f * height) {
+                crystals.push_back(crystal);
+            }
+        }
+        return crystals;
+    }
+
+    const C_LevelItem& firstTile() {
+        const engine::GameObject* object = world().find(names::levelTile(0));
+        EXPECT_NE(object, nullptr);
+        return *object->getComponent<C_LevelItem>();
+    }
+
+    std::filesystem::path m_dataDir;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+    std::unique_ptr<GameSession> m_session;
+    std::shared_ptr<const engine::Image> m_shot;
+    engine::sdl::Letterbox m_box;
+};
+
+TEST_F(GameWindowTest, GarageIsDrawnWithItsPlayButton) {
+    ASSERT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    EXPECT_GT(distinctColours(), kManyColours);
+    const engine::GameObject* play = world().find(names::kButPlay);
+    ASSERT_NE(play, nullptr);
+    const auto* button = play->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(showsSprite(*button, {0, 0.05f, 0}));
+}
+
+TEST_F(GameWindowTest, ClickOnPlayThroughSdlEventsOpensTheLevelMap) {
+    ASSERT_NO_FATAL_FAILURE(press(names::kButPlay));
+    EXPECT_EQ(C_Core::mc_scenaActive, C_Level::mc_this);
+}
+
+TEST_F(GameWindowTest, LevelMapShowsTheFirstTileOnItsOrangePanel) {
+    ASSERT_NO_FATAL_FAILURE(press(names::kButPlay));
+    ASSERT_EQ(C_Core::mc_scenaActive, C_Level::mc_this);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    EXPECT_GT(distinctColours(), kManyColours);
+    const engine::SpriteRenderer& panel = *firstTile().mh_panel;
+    EXPECT_TRUE(near(colorAt(panel.transform().transformPoint(kPanelFoot)), kOpenPanel, 0.05f));
+    EXPECT_TRUE(showsSprite(panel, kPanelFoot));
+}
+
+// The autopilot plays: it opens the first level and drives the race.
+class GameWindowRaceTest : public GameWindowTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start(true)); }
+
+    static bool racing() { return C_Game::me_statusGame == C_Enums::StatusGame::pull; }
+
+    // A captured frame of the race under way with crystals in view.
+    void captureCrystalsInRace() {
+        const auto wanted = [this] { return racing() && !crystalsInView().empty(); };
+        for (int attempt = 0; attempt < kCaptureAttempts; ++attempt) {
+            ASSERT_TRUE(stepUntil(wanted));
+            ASSERT_NO_FATAL_FAILURE(capture());
+            if (wanted()) {
+                return;
+            }
+        }
+        FAIL() << "no frame of the race showed crystals";
+    }
+};
+
+TEST_F(GameWindowRaceTest, RaceShowsTheRoadThePlayerCarAndTheCrystalsInView) {
+    ASSERT_TRUE(stepUntil([] { return racing(); }));
+    ASSERT_EQ(C_Core::mc_scenaActive, C_Game::mc_this);
+    ASSERT_NO_FATAL_FAILURE(capture()); // the layout the crystals are looked for in
+    ASSERT_NO_FATAL_FAILURE(captureCrystalsInRace());
+    EXPECT_GT(distinctColours(), kManyColours);
+
+    // The road: its texture's colours on the column between the lanes.
+    const engine::MeshRenderer& road = *C_GameRoad::mc_this->mh_render;
+    const engine::Image& texture = *road.material().image;
+    const engine::Transform& surface = road.transform();
+    const Vec3 centre = surface.position();
+    const Vec3 view = engine::Camera::main()->transform().position();
+    const Vec3 onRoad{centre.x + kBetweenLanes * surface.localScale().x, view.y + 0.3f, centre.z};
+    const int column =
+        static_cast<int>((0.5f + kBetweenLanes) * static_cast<float>(texture.width()));
+    std::vector<Color> asphalt;
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = column - 1; x <= column + 1; ++x) {
+            asphalt.push_back(texture.pixel(x, y));
+        }
+    }
+    EXPECT_TRUE(nearAny(colorAt(onRoad), asphalt));
+
+    // The player's car in its own colours.
+    const engine::SpriteRenderer* car = nullptr;
+    for (const engine::GameObject* model : C_GameCar::mc_this->mh_cars) {
+        if (model->activeInHierarchy()) {
+            car = model->getComponentInChildren<engine::SpriteRenderer>();
+        }
+    }
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(showsSprite(*car));
+
+    // Every crystal on a bot car well inside the view, in its colour.
+    const std::vector<const engine::SpriteRenderer*> crystals = crystalsInView();
+    ASSERT_FALSE(crystals.empty());
+    for (const engine::SpriteRenderer* crystal : crystals) {
+        EXPECT_TRUE(showsSprite(*crystal, kCrystalFacet)) << crystal->gameObject().name();
+    }
+}
+
+TEST_F(GameWindowTest, SoundRunsOnTheDummyDriver) {
+    step(30);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_NE(SDL_GetCurrentAudioDriver(), nullptr);
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    EXPECT_FALSE(world().audio().voices().empty()); // the garage's music
+    EXPECT_TRUE(world().audio().events().empty());  // a device mixes them, not the recorder
+}
+
+} // namespace
