@@ -88,19 +88,6 @@ Item& addBarItem(engine::World& _world, engine::GameObject& _parent, const char*
 
 } // namespace
 
-void LevelStandIn::f_Init() {
-    mc_this = this;
-}
-
-A_Scena* LevelStandIn::f_ActiveOn() {
-    ++m_activations;
-    return A_Scena::f_ActiveOn();
-}
-
-void LevelStandIn::f_ActiveOff() {
-    A_Scena::f_ActiveOff();
-}
-
 GarageScene::GarageScene() {
     engine::Resources& resources = t->resources();
     for (std::string_view path : C_Audio::kClipPaths) {

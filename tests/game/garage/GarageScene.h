@@ -8,6 +8,7 @@
 #include "game/levels/C_Level.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
+#include "tests/game/ScreenStandIn.h"
 #include "tests/support/TestWorld.h"
 
 #include <array>
@@ -41,15 +42,7 @@ class C_Menu_UI_Skills;
 namespace garage_test {
 
 // The level map without its map: it publishes itself and counts its activations.
-class LevelStandIn : public C_Level {
-public:
-    int m_activations = 0;
-    void f_Init() override;
-    A_Scena* f_ActiveOn() override;
-    void f_Reset() override {}
-    void f_ActiveOff() override;
-    void update() override {}
-};
+using LevelStandIn = ScreenStandIn<C_Level>;
 
 // A race screen that only follows the screen life cycle.
 class RaceStandIn : public A_Scena {

@@ -55,32 +55,6 @@ void addCollider(engine::GameObject& _object, const char* _tag) {
 
 } // namespace
 
-void MenuStandIn::f_Init() {
-    mc_this = this;
-}
-
-A_Scena* MenuStandIn::f_ActiveOn() {
-    ++m_activations;
-    return A_Scena::f_ActiveOn();
-}
-
-void MenuStandIn::f_ActiveOff() {
-    A_Scena::f_ActiveOff();
-}
-
-void RaceStandIn::f_Init() {
-    mc_this = this;
-}
-
-A_Scena* RaceStandIn::f_ActiveOn() {
-    ++m_activations;
-    return A_Scena::f_ActiveOn();
-}
-
-void RaceStandIn::f_ActiveOff() {
-    A_Scena::f_ActiveOff();
-}
-
 LevelMapScene::LevelMapScene(testing_support::TestWorld& _t)
     : t(_t), sp{makeSprite(), makeSprite(), makeSprite(), makeSprite(),
                 makeSprite(), makeSprite(), makeSprite(), makeSprite()} {

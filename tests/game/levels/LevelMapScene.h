@@ -8,6 +8,7 @@
 #include "game/race/C_Game.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
+#include "tests/game/ScreenStandIn.h"
 #include "tests/support/TestWorld.h"
 
 #include <array>
@@ -34,26 +35,10 @@ class C_LevelBubble;
 namespace levels_test {
 
 // The garage screen without its garage: it publishes itself and records its activations.
-class MenuStandIn : public C_Menu {
-public:
-    int m_activations = 0;
-    void f_Init() override;
-    A_Scena* f_ActiveOn() override;
-    void f_Reset() override {}
-    void f_ActiveOff() override;
-    void update() override {}
-};
+using MenuStandIn = ScreenStandIn<C_Menu>;
 
 // The race screen without its race: it publishes itself and records its activations.
-class RaceStandIn : public C_Game {
-public:
-    int m_activations = 0;
-    void f_Init() override;
-    A_Scena* f_ActiveOn() override;
-    void f_Reset() override {}
-    void f_ActiveOff() override;
-    void update() override {}
-};
+using RaceStandIn = ScreenStandIn<C_Game>;
 
 class LevelMapScene {
 public:

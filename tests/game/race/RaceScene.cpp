@@ -120,32 +120,6 @@ engine::Template effectTemplate(int _index) {
 
 } // namespace
 
-void MenuStandIn::f_Init() {
-    mc_this = this;
-}
-
-A_Scena* MenuStandIn::f_ActiveOn() {
-    ++m_activations;
-    return A_Scena::f_ActiveOn();
-}
-
-void MenuStandIn::f_ActiveOff() {
-    A_Scena::f_ActiveOff();
-}
-
-void LevelStandIn::f_Init() {
-    mc_this = this;
-}
-
-A_Scena* LevelStandIn::f_ActiveOn() {
-    ++m_activations;
-    return A_Scena::f_ActiveOn();
-}
-
-void LevelStandIn::f_ActiveOff() {
-    A_Scena::f_ActiveOff();
-}
-
 RaceScene::RaceScene(testing_support::TestWorld& _t) : t(_t) {
     f_RegisterResources();
     engine::GameObject& cameraObject = t->createObject("Main Camera");

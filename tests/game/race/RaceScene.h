@@ -8,6 +8,7 @@
 #include "game/garage/C_Menu.h"
 #include "game/levels/C_Level.h"
 #include "game/shell/C_Enums.h"
+#include "tests/game/ScreenStandIn.h"
 #include "tests/support/TestWorld.h"
 
 #include <array>
@@ -45,24 +46,10 @@ class C_GameRoadType;
 namespace race_test {
 
 // The garage menu without its garage: it publishes itself and counts its activations.
-class MenuStandIn : public C_Menu {
-public:
-    int m_activations = 0;
-    void f_Init() override;
-    A_Scena* f_ActiveOn() override;
-    void f_ActiveOff() override;
-    void update() override {}
-};
+using MenuStandIn = ScreenStandIn<C_Menu>;
 
 // The level map without its tiles, the same way.
-class LevelStandIn : public C_Level {
-public:
-    int m_activations = 0;
-    void f_Init() override;
-    A_Scena* f_ActiveOn() override;
-    void f_ActiveOff() override;
-    void update() override {}
-};
+using LevelStandIn = ScreenStandIn<C_Level>;
 
 class RaceScene {
 public:
