@@ -1,6 +1,5 @@
 #include "content/Content.h"
 
-#include "content/art/Art.h"
 #include "content/art/ArtResources.h"
 #include "content/scene/BotCarTemplates.h"
 #include "content/scene/EffectTemplates.h"
@@ -21,18 +20,12 @@
 
 namespace content {
 
-namespace {
-void registerPicturesAndTemplates(engine::Resources& _resources) {
+void registerResources(engine::Resources& _resources) {
     registerArtResources(_resources);
+    registerSoundResources(_resources);
     BotCarTemplates::registerAll(_resources);
     EffectTemplates::registerAll(_resources);
     PluginTemplates::Register(_resources);
-}
-} // namespace
-
-void registerResources(engine::Resources& _resources) {
-    registerPicturesAndTemplates(_resources);
-    registerSoundResources(_resources);
 }
 
 void buildScene(engine::World& _world) {
@@ -47,15 +40,9 @@ void buildScene(engine::World& _world) {
 }
 
 void build(engine::World& _world) {
-    // The sounds are synthesised and the costliest pictures drawn on other threads while
-    // the scene is built;
-    // they are needed only when the root component starts, in the first frame.
-    PendingSounds sounds;
-    const auto drawing = Art::drawAhead();
-    registerPicturesAndTemplates(_world.resources());
+    registerResources(_world.resources());
     _world.setSceneBuilder(buildScene);
     _world.loadScene();
-    sounds.registerInto(_world.resources());
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
-// The game's generated sprites and textures, drawn in code. Every maker draws a fresh
-// picture (nothing is cached) and is deterministic: the same call gives the same pixels.
+// The game's generated sprites and textures, drawn in code. Every maker is deterministic:
+// the same call gives the same pixels. A picture is painted the first time something
+// reads its pixels (a backend uploading it, a test), so a headless run paints nothing.
 // Sprites have kPixelsPerUnit pixels per world unit and their pivot in the centre unless
 // a maker says otherwise; the world sizes in the comments are at scale 1 (the view is
 // 1.125 wide and 2 high at rest, the road sides at x = ±0.34). Textures for meshes are
@@ -8,10 +9,8 @@
 #include "engine/core/Math.h"
 #include "game/shell/C_Enums.h"
 
-#include <future>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Image;
@@ -20,7 +19,7 @@ struct Sprite;
 
 namespace content {
 
-class Canvas;
+struct Painting;
 
 class Art {
 public:
@@ -34,7 +33,6 @@ public:
     static constexpr int kBotCarCount = 15;
     static constexpr int kRoadLookCount = 3;
     static constexpr int kSceneryPieceCount = 4;
-    static constexpr unsigned kDrawingWorkers = 6; // threads of drawAhead()
     // The word of a lost race, one sprite per letter in the order they jump in; the
     // scene leaves a gap after the first three letters ("YOU LOSE").
     static constexpr std::string_view kLoseWord = "YOULOSE";
@@ -102,11 +100,6 @@ public:
     static SpriteRef lifeIcon(bool on);
     static SpriteRef frame();
 
-    // Starts drawing the costliest pictures (cars, bot cars, scenery, crystals, effects,
-    // stars, frame, backdrop) on threads of
-    // their own; the makers above then hand out the finished ones. Keep the result until
-    // the scene is built: dropping it waits for the drawing.
-    static std::vector<std::future<void>> drawAhead();
     static SpriteRef mark();
     static SpriteRef podium();
     static SpriteRef menuBackground();
@@ -123,9 +116,10 @@ public:
     // A white 1 × 1 unit square for the fader and dimming backgrounds; tint and scale it.
     static SpriteRef white();
 
-    // A sprite of a whole canvas.
-    static SpriteRef sprite(const Canvas& canvas, float pivotX = 0.5f, float pivotY = 0.5f,
+    // A sprite of a whole painting, and the painting's image, both painted on first read.
+    static SpriteRef sprite(Painting painting, float pivotX = 0.5f, float pivotY = 0.5f,
                             float pixelsPerUnit = kPixelsPerUnit);
+    static ImageRef image(Painting painting);
 };
 
 } // namespace content

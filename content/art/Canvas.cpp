@@ -1,9 +1,6 @@
 #include "content/art/Canvas.h"
 
 #include "content/art/PixelFont.h"
-#include "engine/render/Image.h"
-
-#include <cstdint>
 
 namespace content {
 namespace {
@@ -225,12 +222,12 @@ void Canvas::text(std::string_view text, float cx, float cy, float cell, engine:
     }
 }
 
-std::shared_ptr<const engine::Image> Canvas::toImage() const {
+std::vector<uint8_t> Canvas::toBytes() const {
     std::vector<uint8_t> bytes(m_rgba.size());
     for (size_t i = 0; i < m_rgba.size(); ++i) {
         bytes[i] = toByte(m_rgba[i]);
     }
-    return std::make_shared<const engine::Image>(m_width, m_height, std::move(bytes));
+    return bytes;
 }
 
 } // namespace content

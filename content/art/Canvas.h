@@ -1,19 +1,15 @@
 #pragma once
 // A small drawing surface for the generated art: anti-aliased shapes, lines, gradients
-// and pixel-font text blended over each other, then turned into an engine image.
+// and pixel-font text blended over each other, then turned into an engine image's bytes.
 // Coordinates are in pixels from the top left; a pixel's centre is at (x + 0.5, y + 0.5).
 #include "engine/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Image;
-}
 
 namespace content {
 
@@ -68,7 +64,8 @@ public:
         }
     }
 
-    std::shared_ptr<const engine::Image> toImage() const;
+    // RGBA bytes, rows from the top, as engine images take them.
+    std::vector<uint8_t> toBytes() const;
 
 private:
     size_t offset(int x, int y) const;

@@ -214,32 +214,32 @@ void botTruck(Canvas& c, Color body) {
 
 } // namespace
 
-Canvas CarPainter::player(int number) {
+Painting CarPainter::player(int number) {
     const int n = wrap(number);
-    Canvas c(kWidth, kPlayerLength);
-    const Color body = kPlayerBodies[static_cast<size_t>(n)];
-    playerBody(c, n / 5, body);
-    playerDetails(c, n, body);
-    return c;
+    return Painting{kWidth, kPlayerLength, [=](Canvas& c) {
+                        const Color body = kPlayerBodies[static_cast<size_t>(n)];
+                        playerBody(c, n / 5, body);
+                        playerDetails(c, n, body);
+                    }};
 }
 
-Canvas CarPainter::bot(int index) {
+Painting CarPainter::bot(int index) {
     const int i = wrap(index);
     const int kind = i % 3;
-    Canvas c(kWidth, botLength(kind));
-    const Color body = kBotBodies[static_cast<size_t>(i)];
-    switch (kind) {
-    case 0:
-        botSaloon(c, body);
-        break;
-    case 1:
-        botVan(c, body);
-        break;
-    default:
-        botTruck(c, body);
-        break;
-    }
-    return c;
+    return Painting{kWidth, botLength(kind), [=](Canvas& c) {
+                        const Color body = kBotBodies[static_cast<size_t>(i)];
+                        switch (kind) {
+                        case 0:
+                            botSaloon(c, body);
+                            break;
+                        case 1:
+                            botVan(c, body);
+                            break;
+                        default:
+                            botTruck(c, body);
+                            break;
+                        }
+                    }};
 }
 
 } // namespace content

@@ -2,7 +2,7 @@
 // Draws the top-down cars, front up: the fifteen player cars, each with its own body
 // colour, body shape, stripes and roof number, and the fifteen bot cars (saloons, vans
 // and trucks in everyday colours).
-#include "content/art/Canvas.h"
+#include "content/art/Painting.h"
 
 namespace content {
 
@@ -14,9 +14,9 @@ public:
     static constexpr int kPlayerLength = 116;
 
     // Number 0..14 (others wrap round).
-    static Canvas player(int number);
+    static Painting player(int number);
     // Index 0..14 (others wrap round); the length depends on the kind of vehicle.
-    static Canvas bot(int index);
+    static Painting bot(int index);
 };
 
 } // namespace content

@@ -136,17 +136,17 @@ void IconPainter::icon(Canvas& c, Icon icon, float cx, float cy, float s) {
     }
 }
 
-Canvas IconPainter::button(Icon icon, bool on) {
+Painting IconPainter::button(Icon icon, bool on) {
     constexpr float kCentre = kSize / 2.0f;
-    Canvas c(kSize, kSize);
-    const Color base = on ? buttonColor(icon) : Palette::kButtonGrey;
-    c.fillCircle(kCentre + 1.5f, kCentre + 2.5f, kCentre - 2, Palette::kShadow);
-    c.fillCircle(kCentre, kCentre, kCentre - 2, Palette::darker(base, 0.35f));
-    c.fillCircle(kCentre, kCentre - 1, kCentre - 5, base);
-    c.fillEllipse(kCentre, kCentre - 13, kCentre - 13, 9,
-                  Palette::withAlpha(Palette::kWhite, 0.3f));
-    IconPainter::icon(c, icon, kCentre, kCentre, kSize * 0.55f);
-    return c;
+    return Painting{kSize, kSize, [=](Canvas& c) {
+                        const Color base = on ? buttonColor(icon) : Palette::kButtonGrey;
+                        c.fillCircle(kCentre + 1.5f, kCentre + 2.5f, kCentre - 2, Palette::kShadow);
+                        c.fillCircle(kCentre, kCentre, kCentre - 2, Palette::darker(base, 0.35f));
+                        c.fillCircle(kCentre, kCentre - 1, kCentre - 5, base);
+                        c.fillEllipse(kCentre, kCentre - 13, kCentre - 13, 9,
+                                      Palette::withAlpha(Palette::kWhite, 0.3f));
+                        IconPainter::icon(c, icon, kCentre, kCentre, kSize * 0.55f);
+                    }};
 }
 
 } // namespace content

@@ -2,7 +2,7 @@
 // Draws the round buttons: a glossy disc in the button's colour with a white icon or
 // label, or the same in grey when the button is off.
 #include "content/art/Art.h"
-#include "content/art/Canvas.h"
+#include "content/art/Painting.h"
 
 namespace content {
 
@@ -12,7 +12,7 @@ public:
 
     static constexpr int kSize = 64;
 
-    static Canvas button(Art::ButtonIcon icon, bool on);
+    static Painting button(Art::ButtonIcon icon, bool on);
     // The icon alone, white, centred on (cx, cy) within a square of `size` pixels.
     static void icon(Canvas& canvas, Art::ButtonIcon icon, float cx, float cy, float size);
 };

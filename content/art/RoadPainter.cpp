@@ -179,42 +179,42 @@ constexpr std::array<std::array<int, 2>, kPieces> kPieceSizes{
 
 } // namespace
 
-Canvas RoadPainter::road(int look) {
+Painting RoadPainter::road(int look) {
     const int index = wrap(look, kLooks);
     const RoadLook& style = kRoadLooks[static_cast<size_t>(index)];
-    Canvas c(kRoadWidth, kRoadHeight);
-    speckle(c, style.asphalt, static_cast<uint32_t>(index) + 1);
-    const float w = static_cast<float>(kRoadWidth);
-    if (style.kerbs) {
-        kerbs(c);
-    }
-    c.fillRect(10, 0, 14, kRoadHeight, style.edgeLine);
-    c.fillRect(w - 14, 0, w - 10, kRoadHeight, style.edgeLine);
-    // Two dashes per repeat, placed so that the picture joins seamlessly.
-    for (float top : {24.0f, 152.0f}) {
-        c.fillRect(w / 2 - 3, top, w / 2 + 3, top + 80, style.centreLine);
-    }
-    // A patch of repaired asphalt that makes the scrolling easy to see.
-    c.fillRoundRect(28, 96, 52, 120, 4, Palette::darker(style.asphalt, 0.12f));
-    return c;
+    return Painting{kRoadWidth, kRoadHeight, [=](Canvas& c) {
+                        speckle(c, style.asphalt, static_cast<uint32_t>(index) + 1);
+                        const float w = static_cast<float>(kRoadWidth);
+                        if (style.kerbs) {
+                            kerbs(c);
+                        }
+                        c.fillRect(10, 0, 14, kRoadHeight, style.edgeLine);
+                        c.fillRect(w - 14, 0, w - 10, kRoadHeight, style.edgeLine);
+                        // Two dashes per repeat, placed so that the picture joins seamlessly.
+                        for (float top : {24.0f, 152.0f}) {
+                            c.fillRect(w / 2 - 3, top, w / 2 + 3, top + 80, style.centreLine);
+                        }
+                        // A patch of repaired asphalt that makes the scrolling easy to see.
+                        c.fillRoundRect(28, 96, 52, 120, 4, Palette::darker(style.asphalt, 0.12f));
+                    }};
 }
 
-Canvas RoadPainter::scenery(int look, int piece) {
+Painting RoadPainter::scenery(int look, int piece) {
     const int p = wrap(piece, kPieces);
     const auto& size = kPieceSizes[static_cast<size_t>(p)];
-    Canvas c(size[0], size[1]);
-    switch (wrap(look, kLooks)) {
-    case 0:
-        countryPiece(c, p);
-        break;
-    case 1:
-        desertPiece(c, p);
-        break;
-    default:
-        cityPiece(c, p);
-        break;
-    }
-    return c;
+    return Painting{size[0], size[1], [=](Canvas& c) {
+                        switch (wrap(look, kLooks)) {
+                        case 0:
+                            countryPiece(c, p);
+                            break;
+                        case 1:
+                            desertPiece(c, p);
+                            break;
+                        default:
+                            cityPiece(c, p);
+                            break;
+                        }
+                    }};
 }
 
 } // namespace content

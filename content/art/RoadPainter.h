@@ -1,7 +1,7 @@
 #pragma once
 // Draws the race surroundings: the road surface of each look, as a texture that repeats
 // vertically, and the roadside pieces of each look, seen from above.
-#include "content/art/Canvas.h"
+#include "content/art/Painting.h"
 
 namespace content {
 
@@ -14,9 +14,9 @@ public:
 
     // Look 0 grey country road, 1 sandy desert road, 2 dark city road with kerbs
     // (others wrap round).
-    static Canvas road(int look);
+    static Painting road(int look);
     // Piece 0..3 of a look (others wrap round).
-    static Canvas scenery(int look, int piece);
+    static Painting scenery(int look, int piece);
 };
 
 } // namespace content

@@ -246,13 +246,15 @@ std::shared_ptr<const engine::AudioClip> Music::make(int index, std::string name
     }
     const Song& song = kSongs[static_cast<size_t>(index)];
     const float seconds = static_cast<float>(kBars * 4) * 60.0f / song.bpm;
-    Synth synth(seconds, 0x9E3779B9u + static_cast<uint32_t>(index));
-    Arranger arranger(song, synth);
-    arranger.bass();
-    arranger.chords();
-    arranger.melody();
-    arranger.drums();
-    return synth.toClip(std::move(name), 0.7f);
+    const auto arrange = [&song](Synth& synth) {
+        Arranger arranger(song, synth);
+        arranger.bass();
+        arranger.chords();
+        arranger.melody();
+        arranger.drums();
+    };
+    return Synth::clip(std::move(name), seconds, 0.7f, arrange,
+                       0x9E3779B9u + static_cast<uint32_t>(index));
 }
 
 } // namespace content

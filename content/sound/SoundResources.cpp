@@ -19,40 +19,18 @@ std::string clipName(std::string_view path) {
 
 } // namespace
 
-// Each synth has its own noise seed, so the clips do not depend on the order in which
-// the threads run. The music tracks take a thread each; the short effects share one.
-PendingSounds::PendingSounds() {
+void registerSoundResources(engine::Resources& resources) {
     static_assert(C_Audio::kClipPaths.size() == SoundEffects::kCount);
     static_assert(C_Audio::kMusicPaths.size() == Music::kCount);
+    for (size_t i = 0; i < C_Audio::kClipPaths.size(); ++i) {
+        const std::string_view path = C_Audio::kClipPaths[i];
+        resources.addClip(std::string(path),
+                          SoundEffects::make(static_cast<int>(i), clipName(path)));
+    }
     for (size_t i = 0; i < C_Audio::kMusicPaths.size(); ++i) {
         const std::string_view path = C_Audio::kMusicPaths[i];
-        m_music.push_back(std::async(std::launch::async, [i, path] {
-            return Music::make(static_cast<int>(i), clipName(path));
-        }));
+        resources.addClip(std::string(path), Music::make(static_cast<int>(i), clipName(path)));
     }
-    m_effects = std::async(std::launch::async, [] {
-        std::vector<std::shared_ptr<const engine::AudioClip>> clips;
-        for (size_t i = 0; i < C_Audio::kClipPaths.size(); ++i) {
-            clips.push_back(
-                SoundEffects::make(static_cast<int>(i), clipName(C_Audio::kClipPaths[i])));
-        }
-        return clips;
-    });
-}
-
-void PendingSounds::registerInto(engine::Resources& resources) {
-    for (size_t i = 0; i < m_music.size(); ++i) {
-        resources.addClip(std::string(C_Audio::kMusicPaths[i]), m_music[i].get());
-    }
-    const auto effects = m_effects.get();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        resources.addClip(std::string(C_Audio::kClipPaths[i]), effects[i]);
-    }
-    m_music.clear();
-}
-
-void registerSoundResources(engine::Resources& resources) {
-    PendingSounds().registerInto(resources);
 }
 
 } // namespace content

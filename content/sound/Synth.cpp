@@ -12,6 +12,10 @@ constexpr int kSineTableSize = 1024;
 constexpr float kEdgeFadeSeconds = 0.004f;
 constexpr size_t kEnvelopeBlock = 16;
 
+size_t frameCount(float seconds) {
+    return static_cast<size_t>(std::max(0.0f, seconds) * Synth::kSampleRate);
+}
+
 const std::array<float, kSineTableSize + 1>& sineTable() {
     static const std::array<float, kSineTableSize + 1> table = [] {
         std::array<float, kSineTableSize + 1> t{};
@@ -45,8 +49,8 @@ void advance(float& phase, float step) {
 class EnvelopeRamp {
 public:
     EnvelopeRamp(const Synth::Envelope& e, size_t count)
-        : m_attack(samples(e.attack)), m_decayEnd(m_attack + samples(e.decay)),
-          m_release(std::min(samples(e.release), count)), m_releaseStart(count - m_release),
+        : m_attack(frameCount(e.attack)), m_decayEnd(m_attack + frameCount(e.decay)),
+          m_release(std::min(frameCount(e.release), count)), m_releaseStart(count - m_release),
           m_count(count), m_sustain(e.sustain), m_perAttack(inverse(m_attack)),
           m_perDecay(inverse(m_decayEnd - m_attack)), m_perRelease(inverse(m_release)) {}
 
@@ -66,9 +70,6 @@ public:
     }
 
 private:
-    static size_t samples(float seconds) {
-        return static_cast<size_t>(std::max(0.0f, seconds) * Synth::kSampleRate);
-    }
     static float inverse(size_t n) { return n > 0 ? 1.0f / static_cast<float>(n) : 0.0f; }
 
     size_t m_attack, m_decayEnd, m_release, m_releaseStart, m_count;
@@ -84,8 +85,21 @@ float poleFor(float cutoff) {
 } // namespace
 
 Synth::Synth(float seconds, uint32_t noiseSeed)
-    : m_mix(static_cast<size_t>(std::max(0.0f, seconds) * kSampleRate)),
-      m_noise(noiseSeed == 0 ? 1u : noiseSeed) {}
+    : m_mix(frameCount(seconds)), m_noise(noiseSeed == 0 ? 1u : noiseSeed) {}
+
+std::shared_ptr<const engine::AudioClip> Synth::clip(std::string name, float seconds, float peak,
+                                                     Compose compose, uint32_t noiseSeed) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = kSampleRate;
+    clip->channels = 1;
+    clip->setRender(frameCount(seconds), [seconds, peak, compose = std::move(compose), noiseSeed] {
+        Synth synth(seconds, noiseSeed);
+        compose(synth);
+        return synth.toSamples(peak);
+    });
+    return clip;
+}
 
 float Synth::nextNoise() {
     // xorshift32: cheap, fixed sequence for a seed.
@@ -192,11 +206,7 @@ float Synth::midi(float note) {
     return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-std::shared_ptr<const engine::AudioClip> Synth::toClip(std::string name, float peak) const {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = kSampleRate;
-    clip->channels = 1;
+std::vector<int16_t> Synth::toSamples(float peak) const {
     float loudest = 0.0f;
     for (float s : m_mix) {
         loudest = std::max(loudest, std::abs(s));
@@ -204,7 +214,7 @@ std::shared_ptr<const engine::AudioClip> Synth::toClip(std::string name, float p
     const float gain = loudest > 0 ? std::clamp(peak, 0.0f, 1.0f) * 32767.0f / loudest : 0.0f;
     const size_t fade =
         std::min(m_mix.size() / 2, static_cast<size_t>(kEdgeFadeSeconds * kSampleRate));
-    clip->samples.resize(m_mix.size());
+    std::vector<int16_t> samples(m_mix.size());
     for (size_t i = 0; i < m_mix.size(); ++i) {
         float edge = 1.0f;
         const size_t fromEnd = m_mix.size() - 1 - i;
@@ -212,9 +222,9 @@ std::shared_ptr<const engine::AudioClip> Synth::toClip(std::string name, float p
             edge = static_cast<float>(std::min(i, fromEnd)) / static_cast<float>(fade);
         }
         const float value = m_mix[i] * gain * edge;
-        clip->samples[i] = static_cast<int16_t>(value + (value < 0 ? -0.5f : 0.5f));
+        samples[i] = static_cast<int16_t>(value + (value < 0 ? -0.5f : 0.5f));
     }
-    return clip;
+    return samples;
 }
 
 } // namespace content

@@ -1,12 +1,13 @@
 #pragma once
 // A small software synthesizer for the game's generated sounds: notes of simple
 // oscillators (sine, square, triangle, saw, noise) with envelopes, pitch slides and a
-// one-pole filter each, mixed into a buffer and turned into a mono 22050 Hz clip. Its
+// one-pole filter each, mixed into a buffer and turned into mono 22050 Hz samples. Its
 // noise comes from its own fixed-seed generator, so the game's random stream is never
 // touched and every render gives the same samples.
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,19 @@ public:
         float wobbleRate = 0.0f;
     };
 
-    explicit Synth(float seconds, uint32_t noiseSeed = 0x2545F491u);
+    static constexpr uint32_t kNoiseSeed = 0x2545F491u;
+
+    explicit Synth(float seconds, uint32_t noiseSeed = kNoiseSeed);
+
+    // Adds the notes of a sound to a synth of the sound's length.
+    using Compose = std::function<void(Synth&)>;
+    // A clip of `seconds` whose notes are composed and rendered the first time its
+    // samples are read (see engine::AudioClip), scaled to `peak` like toSamples().
+    static std::shared_ptr<const engine::AudioClip> clip(std::string name, float seconds,
+                                                         float peak, Compose compose,
+                                                         uint32_t noiseSeed = kNoiseSeed);
+
+    float seconds() const { return static_cast<float>(m_mix.size()) / kSampleRate; }
 
     void add(const Note& note);
     // A chord: one note per frequency, the volume shared between them.
@@ -56,9 +69,9 @@ public:
     // The frequency of a MIDI note number (69 is A 440 Hz).
     static float midi(float note);
 
-    // Scales the mix to the peak level (0..1 of full scale) and fades the first and last
-    // few milliseconds, so the clip starts and ends at silence.
-    std::shared_ptr<const engine::AudioClip> toClip(std::string name, float peak = 0.8f) const;
+    // The mix scaled to the peak level (0..1 of full scale), its first and last few
+    // milliseconds faded, so that the sound starts and ends at silence.
+    std::vector<int16_t> toSamples(float peak = 0.8f) const;
 
 private:
     // Mixes one note in, its oscillator giving a sample for a phase in cycles (0..1).

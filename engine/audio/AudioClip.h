@@ -1,23 +1,49 @@
 #pragma once
 // A sound in memory: 16-bit PCM samples, interleaved when stereo. Loaded from WAV
 // files or generated in code, shared between the sources that play it.
+//
+// A generated clip may be made on demand: its length is known from the start and its
+// samples are rendered the first time something reads them (once, on whichever thread
+// asks first; the others wait). A run that never plays sound out loud never renders.
+// Copies share the one rendering.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 struct AudioClip {
+    using Render = std::function<std::vector<int16_t>()>;
+
     std::string name;
     int sampleRate = 44100;
     int channels = 1; // 1 mono, 2 stereo
-    std::vector<int16_t> samples;
+
+    const std::vector<int16_t>& samples() const;
+    void setSamples(std::vector<int16_t> samples);
+    // Samples made by `render` on first read: it gives frameCount × channels samples
+    // (missing ones are silent, extra ones go).
+    void setRender(size_t frameCount, Render render);
 
     // Sample frames: one sample per channel.
     size_t frameCount() const;
     // Duration in seconds.
     double length() const;
+
+private:
+    struct Pending {
+        std::once_flag once;
+        Render render;
+        size_t frameCount = 0;
+        std::vector<int16_t> samples;
+    };
+
+    std::vector<int16_t> m_samples;
+    std::shared_ptr<Pending> m_pending; // set while the samples are made on demand
 };
 
 } // namespace engine

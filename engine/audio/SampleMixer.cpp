@@ -8,14 +8,15 @@
 namespace engine {
 namespace {
 // The clip's sample of one channel at a fractional frame, linearly between frames.
-float sampleAt(const AudioClip& clip, double frame, int channel) {
+float sampleAt(const AudioClip& clip, const std::vector<int16_t>& samples, double frame,
+               int channel) {
     const size_t frames = clip.frameCount();
     const auto first = static_cast<size_t>(frame);
     const size_t second = first + 1 < frames ? first + 1 : first;
     const auto fraction = static_cast<float>(frame - static_cast<double>(first));
     const auto channels = static_cast<size_t>(clip.channels);
-    const float a = clip.samples[first * channels + static_cast<size_t>(channel)];
-    const float b = clip.samples[second * channels + static_cast<size_t>(channel)];
+    const float a = samples[first * channels + static_cast<size_t>(channel)];
+    const float b = samples[second * channels + static_cast<size_t>(channel)];
     return a + (b - a) * fraction;
 }
 
@@ -32,6 +33,12 @@ SampleMixer::SampleMixer(int outputRate, int outputChannels, size_t maxVoices)
 }
 
 void SampleMixer::present(std::span<const AudioVoice> voices) {
+    // A clip made on demand is made here, on the main thread, never in the audio callback.
+    for (const AudioVoice& voice : voices) {
+        if (voice.clip) {
+            voice.clip->samples();
+        }
+    }
     const std::lock_guard lock(m_mutex);
     m_snapshot.assign(voices.begin(), voices.begin() + std::min(voices.size(), m_maxVoices));
     m_snapshotFresh = true;
@@ -96,14 +103,14 @@ void SampleMixer::addFrame(Cursor& cursor, float* frame) {
     if (cursor.done) {
         return;
     }
+    const std::vector<int16_t>& samples = clip.samples();
+    const auto at = [&](int channel) { return sampleAt(clip, samples, cursor.frame, channel); };
     const bool stereoClip = clip.channels == 2;
     if (m_outputChannels == 2) {
-        frame[0] += sampleAt(clip, cursor.frame, 0) * cursor.volume;
-        frame[1] += sampleAt(clip, cursor.frame, stereoClip ? 1 : 0) * cursor.volume;
+        frame[0] += at(0) * cursor.volume;
+        frame[1] += at(stereoClip ? 1 : 0) * cursor.volume;
     } else {
-        const float mono =
-            stereoClip ? (sampleAt(clip, cursor.frame, 0) + sampleAt(clip, cursor.frame, 1)) / 2
-                       : sampleAt(clip, cursor.frame, 0);
+        const float mono = stereoClip ? (at(0) + at(1)) / 2 : at(0);
         frame[0] += mono * cursor.volume;
     }
     cursor.frame += static_cast<double>(clip.sampleRate) / m_outputRate;

@@ -68,10 +68,11 @@ std::string readSamples(std::span<const uint8_t> body, AudioClip& clip) {
     if (body.size() % frameBytes != 0) {
         return "data size is not a whole number of sample frames";
     }
-    clip.samples.resize(body.size() / 2);
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
-        clip.samples[i] = static_cast<int16_t>(readU16(body, i * 2));
+    std::vector<int16_t> samples(body.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<int16_t>(readU16(body, i * 2));
     }
+    clip.setSamples(std::move(samples));
     return {};
 }
 
@@ -127,7 +128,7 @@ std::shared_ptr<const AudioClip> WavFile::decode(std::span<const uint8_t> bytes,
 std::vector<uint8_t> WavFile::encode(const AudioClip& clip) {
     const auto channels = static_cast<uint32_t>(clip.channels);
     const auto rate = static_cast<uint32_t>(clip.sampleRate);
-    const auto dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+    const auto dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
     std::vector<uint8_t> out;
     out.reserve(kRiffHeaderSize + 2 * kChunkHeaderSize + kFormatChunkSize + dataBytes);
     writeTag(out, "RIFF");
@@ -143,7 +144,7 @@ std::vector<uint8_t> WavFile::encode(const AudioClip& clip) {
     writeU16(out, kBitsPerSample);
     writeTag(out, "data");
     writeU32(out, dataBytes);
-    for (int16_t sample : clip.samples) {
+    for (int16_t sample : clip.samples()) {
         writeU16(out, static_cast<uint16_t>(sample));
     }
     return out;

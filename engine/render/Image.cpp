@@ -33,6 +33,25 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba)
     m_pixels.resize(byteCount(m_width, m_height), 0);
 }
 
+Image::Image(int width, int height, Paint paint)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_id(s_nextId++),
+      m_paint(std::move(paint)) {}
+
+std::vector<uint8_t>& Image::painted() const {
+    std::call_once(m_painted, [this] {
+        if (m_paint) {
+            m_pixels = m_paint();
+            m_pixels.resize(byteCount(m_width, m_height), 0);
+            m_paint = nullptr;
+        }
+    });
+    return m_pixels;
+}
+
+const std::vector<uint8_t>& Image::pixels() const {
+    return painted();
+}
+
 size_t Image::offset(int x, int y) const {
     return (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
 }
@@ -41,7 +60,7 @@ Color Image::pixel(int x, int y) const {
     if (!contains(x, y)) {
         return {0, 0, 0, 0};
     }
-    const uint8_t* p = &m_pixels[offset(x, y)];
+    const uint8_t* p = &painted()[offset(x, y)];
     return {toChannel(p[0]), toChannel(p[1]), toChannel(p[2]), toChannel(p[3])};
 }
 
@@ -49,7 +68,7 @@ void Image::setPixel(int x, int y, Color color) {
     if (!contains(x, y)) {
         return;
     }
-    uint8_t* p = &m_pixels[offset(x, y)];
+    uint8_t* p = &painted()[offset(x, y)];
     p[0] = toByte(color.r);
     p[1] = toByte(color.g);
     p[2] = toByte(color.b);

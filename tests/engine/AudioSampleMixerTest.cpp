@@ -24,7 +24,7 @@ std::shared_ptr<const AudioClip> makeClip(Samples samples, int channels = 1, int
     clip->name = "clip";
     clip->channels = channels;
     clip->sampleRate = rate;
-    clip->samples = std::move(samples);
+    clip->setSamples(std::move(samples));
     return clip;
 }
 
@@ -107,6 +107,25 @@ TEST(AudioSampleMixer, ConvertsChannelsAndSampleRates) {
         mixer.present(voices);
         EXPECT_EQ(mixFrames(mixer, c.samples), c.expected) << c.what;
     }
+}
+
+// The main thread renders a clip made on demand when it presents the voice, so the audio
+// callback never does; the render's samples are fitted to the clip's length.
+TEST(AudioSampleMixer, ClipMadeOnDemandIsRenderedWhenPresented) {
+    auto lazy = std::make_shared<AudioClip>();
+    lazy->sampleRate = 1000;
+    int renders = 0;
+    lazy->setRender(3, [&renders] {
+        ++renders;
+        return Samples{500, 600, 700, 800};
+    });
+    SampleMixer mixer(1000, 1);
+    const std::vector<AudioVoice> voices = {voice(1, lazy)};
+    mixer.present(voices);
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(mixFrames(mixer, 4), (Samples{500, 600, 700, 0}));
+    mixer.present(voices);
+    EXPECT_EQ(renders, 1);
 }
 
 TEST(AudioSampleMixer, VoicesBeyondItsCapacityAreNotHeard) {

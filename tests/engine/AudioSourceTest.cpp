@@ -28,7 +28,7 @@ std::shared_ptr<const AudioClip> makeClip(const char* name, double seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = 1000;
-    clip->samples.assign(static_cast<size_t>(seconds * 1000), 100);
+    clip->setSamples(std::vector<int16_t>(static_cast<size_t>(seconds * 1000), 100));
     return clip;
 }
 
@@ -74,6 +74,25 @@ TEST_F(AudioFixture, PlayRecordsTheStartAndPlaysForTheClipLength) {
     t.step(2);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(events().size(), 1u); // running out is no stop
+}
+
+// A clip made on demand plays for its length without ever being rendered when nothing
+// mixes it out loud.
+TEST_F(AudioFixture, ClipMadeOnDemandPlaysItsLengthUnrendered) {
+    auto lazy = std::make_shared<AudioClip>();
+    lazy->sampleRate = 1000;
+    bool rendered = false;
+    lazy->setRender(200, [&rendered] {
+        rendered = true;
+        return std::vector<int16_t>(200, 1);
+    });
+    source.setClip(lazy);
+    source.play();
+    t.step(11);
+    EXPECT_TRUE(source.isPlaying());
+    t.step(2);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(rendered);
 }
 
 TEST_F(AudioFixture, LoopingClipKeepsPlayingAndWraps) {

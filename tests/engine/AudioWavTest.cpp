@@ -22,9 +22,11 @@ AudioClip makeClip(int channels, int sampleRate) {
     clip.name = "tone";
     clip.channels = channels;
     clip.sampleRate = sampleRate;
+    std::vector<int16_t> samples;
     for (int i = 0; i < 6 * channels; ++i) {
-        clip.samples.push_back(static_cast<int16_t>(i * 5000 - 32768));
+        samples.push_back(static_cast<int16_t>(i * 5000 - 32768));
     }
+    clip.setSamples(std::move(samples));
     return clip;
 }
 
@@ -45,13 +47,13 @@ TEST(AudioWav, EncodeDecodeKeepsEverySample) {
     for (auto [channels, rate] : {std::pair{1, 22050}, std::pair{2, 44100}}) {
         const AudioClip clip = makeClip(channels, rate);
         const auto bytes = WavFile::encode(clip);
-        EXPECT_EQ(bytes.size(), 44 + clip.samples.size() * 2);
+        EXPECT_EQ(bytes.size(), 44 + clip.samples().size() * 2);
         auto back = WavFile::decode(bytes, "copy");
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->name, "copy");
         EXPECT_EQ(back->channels, channels);
         EXPECT_EQ(back->sampleRate, rate);
-        EXPECT_EQ(back->samples, clip.samples);
+        EXPECT_EQ(back->samples(), clip.samples());
         EXPECT_DOUBLE_EQ(back->length(), 6.0 / rate);
     }
     EXPECT_EQ(Log::count(LogLevel::Error), 0u);
@@ -65,7 +67,7 @@ TEST(AudioWav, SkipsUnknownChunksWithTheirPadding) {
     bytes.insert(bytes.begin() + kDataChunk, list.begin(), list.end());
     auto back = WavFile::decode(bytes, "tone");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->samples, clip.samples);
+    EXPECT_EQ(back->samples(), clip.samples());
 }
 
 TEST(AudioWav, BadFilesGiveAnErrorAndNoClip) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,35 @@ TEST(RenderImage, LoadedBytesAreFittedToTheSize) {
     Image negative(-3, 2);
     EXPECT_EQ(negative.width(), 0);
     EXPECT_TRUE(negative.pixels().empty());
+}
+
+// A picture painted on demand knows its size at once and is painted a single time, by
+// the first of several threads that read it; its bytes are fitted like loaded ones.
+TEST(RenderImage, PaintedOnDemandOnceWhicheverThreadReadsFirst) {
+    std::atomic<int> paints{0};
+    const Image image(2, 2, [&paints] {
+        ++paints;
+        return std::vector<uint8_t>{255, 0, 0, 255};
+    });
+    EXPECT_EQ(image.width(), 2);
+    EXPECT_EQ(paints, 0);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 8; ++i) {
+        readers.emplace_back([&image] { EXPECT_EQ(image.pixels().size(), 16u); });
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(image.pixel(0, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.pixel(1, 1), (Color{0, 0, 0, 0}));
+}
+
+TEST(RenderImage, WritingPaintsFirst) {
+    Image image(2, 1, [] { return std::vector<uint8_t>(8, 255); });
+    image.setPixel(1, 0, {0, 0, 0, 1});
+    EXPECT_EQ(image.pixel(0, 0), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(image.pixel(1, 0), (Color{0, 0, 0, 1}));
 }
 
 TEST(RenderImage, EveryImageHasItsOwnId) {

@@ -36,7 +36,7 @@ std::shared_ptr<AudioClip> makeClip(const char* name, size_t samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = 8000;
-    clip->samples.assign(samples, 7);
+    clip->setSamples(std::vector<int16_t>(samples, 7));
     return clip;
 }
 
@@ -89,7 +89,7 @@ TEST_F(ResourcesFixture, RegisteredResourcesWithoutAssets) {
 TEST_F(ResourcesFixture, WavAssetReplacesTheGeneratedClipAndIsReadOnce) {
     auto recorded = makeClip("recorded", 5);
     recorded->channels = 2;
-    recorded->samples = {1, -1, 300, -300, 32767, -32768};
+    recorded->setSamples({1, -1, 300, -300, 32767, -32768});
     ASSERT_TRUE(engine::WavFile::save(*recorded, assets / (std::string(kClickPath) + ".wav")));
     resources().setAssetsDir(assets);
 
@@ -97,7 +97,7 @@ TEST_F(ResourcesFixture, WavAssetReplacesTheGeneratedClipAndIsReadOnce) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, kClickPath);
     EXPECT_EQ(clip->channels, 2);
-    EXPECT_EQ(clip->samples, recorded->samples);
+    EXPECT_EQ(clip->samples(), recorded->samples());
 
     fs::remove_all(assets / "Sound");
     EXPECT_EQ(resources().clip(kClickPath), clip);

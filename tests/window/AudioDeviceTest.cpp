@@ -24,7 +24,7 @@ protected:
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = "tone";
         clip->sampleRate = app->audio().spec().freq;
-        clip->samples.assign(4410, value);
+        clip->setSamples(std::vector<int16_t>(4410, value));
         auto& source = t->createObject("Tone").addComponent<engine::AudioSource>();
         source.setClip(clip);
         source.setLoop(true);

@@ -118,13 +118,11 @@ TEST(Canvas, TextLightsTheGlyphCells) {
     }
 }
 
-TEST(Canvas, ImageCarriesTheBytes) {
-    Canvas c(2, 1);
+TEST(Canvas, BytesAreRgbaRowsFromTheTop) {
+    Canvas c(2, 2);
     c.setPixel(1, 0, {1, 0.5f, 0, 1});
-    const auto image = c.toImage();
-    ASSERT_EQ(image->width(), 2);
-    const std::vector<uint8_t> expected{0, 0, 0, 0, 255, 128, 0, 255};
-    EXPECT_EQ(image->pixels(), expected);
+    const std::vector<uint8_t> expected{0, 0, 0, 0, 255, 128, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(c.toBytes(), expected);
 }
 
 TEST(PixelFont, LabelsCanBeSpelled) {

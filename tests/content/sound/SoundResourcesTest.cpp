@@ -47,7 +47,7 @@ protected:
 
 int peak(const engine::AudioClip& clip) {
     int loudest = 0;
-    for (int16_t s : clip.samples) {
+    for (int16_t s : clip.samples()) {
         loudest = std::max(loudest, std::abs(static_cast<int>(s)));
     }
     return loudest;
@@ -56,9 +56,9 @@ int peak(const engine::AudioClip& clip) {
 // The loudest sample among the first or last `count` samples.
 int edgePeak(const engine::AudioClip& clip, size_t count, bool atEnd) {
     int loudest = 0;
-    for (size_t i = 0; i < count && i < clip.samples.size(); ++i) {
-        const size_t at = atEnd ? clip.samples.size() - 1 - i : i;
-        loudest = std::max(loudest, std::abs(static_cast<int>(clip.samples[at])));
+    for (size_t i = 0; i < count && i < clip.samples().size(); ++i) {
+        const size_t at = atEnd ? clip.samples().size() - 1 - i : i;
+        loudest = std::max(loudest, std::abs(static_cast<int>(clip.samples()[at])));
     }
     return loudest;
 }
@@ -126,7 +126,7 @@ TEST_F(SoundResources, ClipsStartAndEndNearSilence) {
 TEST_F(SoundResources, MusicTracksAreDistinct) {
     for (size_t a = 0; a < s_music.size(); ++a) {
         for (size_t b = a + 1; b < s_music.size(); ++b) {
-            EXPECT_NE(s_music[a].clip->samples, s_music[b].clip->samples);
+            EXPECT_NE(s_music[a].clip->samples(), s_music[b].clip->samples());
             EXPECT_NE(s_music[a].clip->length(), s_music[b].clip->length());
         }
     }
@@ -138,7 +138,7 @@ TEST_F(SoundResources, GeneratingAgainGivesTheSameSamples) {
     for (const auto* group : {&s_effects, &s_music}) {
         for (const Loaded& loaded : *group) {
             SCOPED_TRACE(loaded.path);
-            EXPECT_EQ(again.clip(loaded.path)->samples, loaded.clip->samples);
+            EXPECT_EQ(again.clip(loaded.path)->samples(), loaded.clip->samples());
         }
     }
 }

@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 using content::Synth;
 using Wave = Synth::Wave;
 
-int upwardZeroCrossings(const engine::AudioClip& clip) {
+int upwardZeroCrossings(const std::vector<int16_t>& samples) {
     int count = 0;
-    for (size_t i = 1; i < clip.samples.size(); ++i) {
-        count += clip.samples[i - 1] < 0 && clip.samples[i] >= 0 ? 1 : 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        count += samples[i - 1] < 0 && samples[i] >= 0 ? 1 : 0;
     }
     return count;
 }
@@ -27,7 +28,7 @@ TEST(Synth, WavesPlayAtTheirFrequency) {
                .volume = 0.5f,
                .wave = wave,
                .envelope = {0.001f, 0.0f, 1.0f, 0.001f}});
-        EXPECT_NEAR(upwardZeroCrossings(*s.toClip("tone")), 220, 2);
+        EXPECT_NEAR(upwardZeroCrossings(s.toSamples()), 220, 2);
     }
 }
 
@@ -37,42 +38,47 @@ TEST(Synth, MidiNotesFollowEqualTemperament) {
     EXPECT_NEAR(Synth::midi(60), 261.63f, 0.01f);
 }
 
-TEST(Synth, ClipIsScaledToThePeakAndFadedAtBothEnds) {
-    Synth s(0.5f);
-    s.add({.duration = 0.5f,
-           .frequency = 300,
-           .volume = 3.0f,
-           .wave = Wave::square,
-           .envelope = {0.0f, 0.0f, 1.0f, 0.0f}});
-    const auto clip = s.toClip("loud", 0.5f);
+// The clip knows its length before anything reads its samples, and renders them once.
+TEST(Synth, ClipIsRenderedOnFirstReadScaledToThePeakAndFadedAtBothEnds) {
+    int composed = 0;
+    const auto clip = Synth::clip("loud", 0.5f, 0.5f, [&composed](Synth& s) {
+        ++composed;
+        s.add({.duration = 0.5f,
+               .frequency = 300,
+               .volume = 3.0f,
+               .wave = Wave::square,
+               .envelope = {0.0f, 0.0f, 1.0f, 0.0f}});
+    });
+    EXPECT_NEAR(clip->length(), 0.5, 1e-3);
+    EXPECT_EQ(composed, 0);
+    EXPECT_EQ(clip->samples().size(), clip->frameCount());
+    EXPECT_EQ(composed, 1);
     int loudest = 0;
-    for (int16_t v : clip->samples) {
+    for (int16_t v : clip->samples()) {
         loudest = std::max(loudest, std::abs(static_cast<int>(v)));
     }
     EXPECT_NEAR(loudest, 16384, 2);
-    EXPECT_EQ(clip->samples.front(), 0);
-    EXPECT_EQ(clip->samples.back(), 0);
+    EXPECT_EQ(clip->samples().front(), 0);
+    EXPECT_EQ(clip->samples().back(), 0);
     EXPECT_EQ(clip->name, "loud");
-    EXPECT_NEAR(clip->length(), 0.5, 1e-3);
+    EXPECT_EQ(composed, 1);
 }
 
 TEST(Synth, NotesEndInsideTheirDurationAndTheBuffer) {
     Synth s(1.0f);
     s.add({.start = 0.2f, .duration = 0.3f, .volume = 0.5f, .wave = Wave::sine});
     s.add({.start = 0.9f, .duration = 5.0f, .volume = 0.5f, .wave = Wave::sine});
-    const auto clip = s.toClip("parts");
-    EXPECT_EQ(clip->samples.size(), static_cast<size_t>(Synth::kSampleRate));
+    const std::vector<int16_t> samples = s.toSamples();
+    EXPECT_EQ(samples.size(), static_cast<size_t>(Synth::kSampleRate));
     for (size_t i = static_cast<size_t>(0.5f * Synth::kSampleRate) + 1;
          i < static_cast<size_t>(0.9f * Synth::kSampleRate); ++i) {
-        ASSERT_EQ(clip->samples[i], 0) << i;
+        ASSERT_EQ(samples[i], 0) << i;
     }
 }
 
 TEST(Synth, SilenceStaysSilent) {
-    Synth s(0.1f);
-    const auto clip = s.toClip("quiet");
-    EXPECT_TRUE(
-        std::all_of(clip->samples.begin(), clip->samples.end(), [](int16_t v) { return v == 0; }));
+    const std::vector<int16_t> samples = Synth(0.1f).toSamples();
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; }));
 }
 
 // Noise comes from the synthesizer's own generator: the game's random draws stay as they
@@ -81,7 +87,7 @@ TEST(Synth, NoiseLeavesTheGameRandomStreamAlone) {
     const auto noise = [](uint32_t seed) {
         Synth s(0.2f, seed);
         s.add({.duration = 0.2f, .volume = 0.5f, .wave = Wave::noise});
-        return s.toClip("noise")->samples;
+        return s.toSamples();
     };
     engine::Random::seed(7);
     const float expected = engine::Random::value();

@@ -49,7 +49,7 @@ std::shared_ptr<const engine::AudioClip> makeClip(std::string_view _path) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::string(_path);
     clip->sampleRate = 100;
-    clip->samples.assign(100, 0);
+    clip->setSamples(std::vector<int16_t>(100, 0));
     return clip;
 }
 

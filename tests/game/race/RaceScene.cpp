@@ -49,7 +49,7 @@ std::shared_ptr<const engine::AudioClip> makeClip(const std::string& _path) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = _path;
     clip->sampleRate = 100;
-    clip->samples.assign(10, 0);
+    clip->setSamples(std::vector<int16_t>(10, 0));
     return clip;
 }
 

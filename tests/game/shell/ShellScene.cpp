@@ -19,7 +19,7 @@ std::shared_ptr<const engine::AudioClip> clip(std::string_view path, double seco
     auto made = std::make_shared<engine::AudioClip>();
     made->name = std::string(path);
     made->sampleRate = 1000;
-    made->samples.assign(static_cast<size_t>(seconds * made->sampleRate), 0);
+    made->setSamples(std::vector<int16_t>(static_cast<size_t>(seconds * made->sampleRate), 0));
     return made;
 }
 
