@@ -2,10 +2,14 @@
 // presented frame, the median frame time (events, world step, drawing and present,
 // without the wait for the next frame and with vsync off) of a race the autopilot drives
 // in a 720 x 1280 window, beside a bare SDL loop that only clears and presents a window
-// of that size, and the peak memory of the process. Needs a display big enough for the
+// of that size, and the peak memory of the process. The bare loop is paced like the
+// game's (it sleeps out the rest of each 1/60 s frame): a renderer whose threads rest
+// between frames takes longer per frame than one driven flat out, which the bare loop
+// run without pauses shows too. Needs a display big enough for the
 // window, e.g. xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "engine/backends/sdl/SdlApp.h"
 #include "engine/core/Log.h"
 #include "game/race/C_Game.h"
 #include "platform/ads/AdPolicy.h"
@@ -137,8 +141,8 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
     return ok;
 }
 
-// A window of the same size that only clears and presents.
-double bareLoopFrameMs() {
+// A window of the same size that only clears and presents, paced like the game or flat out.
+double bareLoopFrameMs(bool paced) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return 0;
     }
@@ -151,6 +155,7 @@ double bareLoopFrameMs() {
     }
     std::vector<double> times;
     for (int i = 0; renderer && i < kMeasuredFrames; ++i) {
+        const uint64_t counter = SDL_GetPerformanceCounter();
         const Clock::time_point start = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -159,6 +164,9 @@ double bareLoopFrameMs() {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
         times.push_back(milliseconds(Clock::now() - start));
+        if (paced) {
+            engine::sdl::SdlApp::waitForNextFrame(counter);
+        }
     }
     if (renderer) {
         SDL_DestroyRenderer(renderer);
@@ -199,7 +207,8 @@ int main() {
         std::cerr << "WindowBench: the race could not be measured\n";
         return 1;
     }
-    const double bare = bareLoopFrameMs();
+    const double bare = bareLoopFrameMs(true);
+    const double flatOut = bareLoopFrameMs(false);
     const double ratio = bare > 0 ? game.raceFrameMs / bare : 0;
     const double peak = peakMegabytes();
 
@@ -208,7 +217,9 @@ int main() {
     std::printf("race frame, median of %d at %d x %d drawable (%s renderer): %.3f ms\n",
                 game.raceFrames, game.drawableWidth, game.drawableHeight, game.renderer.c_str(),
                 game.raceFrameMs);
-    std::printf("bare clear + present loop, median: %.3f ms\n", bare);
+    std::printf("bare clear + present loop at 60 frames per second, median: %.3f ms\n", bare);
+    std::printf("bare loop flat out, median: %.3f ms (race / flat out: %.2f)\n", flatOut,
+                flatOut > 0 ? game.raceFrameMs / flatOut : 0);
     std::printf("race / bare: %.2f (target <= 2)\n", ratio);
     std::printf("peak memory: %.1f MB (target <= 150 MB)\n", peak);
     return 0;

@@ -213,6 +213,22 @@ TEST_F(WindowRenderTest, GuiButtonsShowAsFramedRectanglesWithTheirLabel) {
     EXPECT_GT(whitePixels({22, 582, 96, 36}), 20);
 }
 
+// Opaque pictures are copied without blending; anything that lets light through, in its
+// pixels or its colour, still blends with what lies below.
+TEST_F(WindowRenderTest, SeeThroughPicturesAndColoursBlendOpaqueOnesCover) {
+    auto mostlyOpaque = std::make_shared<Image>(8, 8, kWhite);
+    mostlyOpaque->fillRect(0, 0, 8, 4, {1, 1, 1, 0.5f});       // the upper rows
+    addSprite(filled(kRed), {-0.3f, 0.5f, 0});                 // screen (84, 480)
+    addSprite(filled(kRed), {0.3f, 0.5f, 0}, {1, 1, 1, 0.5f}); // screen (276, 480)
+    addSprite(mostlyOpaque, {-0.3f, -0.5f, 0}, kRed);          // screen (84, 160)
+    runAndCapture();
+    const Color half{0.5f, 0, 0.25f, 1}; // red half over the dark blue background
+    EXPECT_TRUE(near(colorAt({84, 480}), kRed));
+    EXPECT_TRUE(near(colorAt({276, 480}), half, 0.05f));
+    EXPECT_TRUE(near(colorAt({84, 160 + 16}), half, 0.05f));
+    EXPECT_TRUE(near(colorAt({84, 160 - 16}), kRed));
+}
+
 TEST_F(WindowRenderTest, ImagesAreUploadedOncePerImage) {
     auto shared = filled(kWhite);
     addSprite(shared, {-0.3f, 0.5f, 0}, kRed);

@@ -126,7 +126,7 @@ float SdlApp::frameTime(uint64_t now) {
 }
 
 // Sleeps out what is left of the frame; nothing is left when vsync already waited.
-void SdlApp::waitForNextFrame(uint64_t frameStart) const {
+void SdlApp::waitForNextFrame(uint64_t frameStart) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double remaining = kFrameTime - elapsed;

@@ -59,6 +59,10 @@ public:
     // Null removes them; the hooks must outlive the app or be removed first.
     void setHooks(SdlFrameHooks* hooks) { m_hooks = hooks; }
 
+    // Sleeps out what is left of a frame that began at that performance-counter value
+    // (the pacing of frame() after its present).
+    static void waitForNextFrame(uint64_t frameStart);
+
 private:
     void updateLayout();
     void pollEvents();
@@ -66,7 +70,6 @@ private:
     void applySleepTimeout();
     void draw();
     float frameTime(uint64_t now);
-    void waitForNextFrame(uint64_t frameStart) const;
     void end();
 
     World& m_world;

@@ -71,13 +71,21 @@ void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks)
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    const std::vector<DrawList>& lists = world.render().drawLists();
+    const SDL_Point output = outputSize();
+    // Without bars a first camera that clears with its colour clears the whole frame.
+    m_areaIsWhole =
+        box.x() == 0 && box.y() == 0 && box.width() == output.x && box.height() == output.y;
+    if (!m_areaIsWhole || lists.empty() ||
+        lists.front().clearFlags != CameraClearFlags::SolidColor) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
     SDL_RenderSetViewport(renderer, &area);
     const SDL_Rect clip{0, 0, box.width(), box.height()};
     SDL_RenderSetClipRect(renderer, &clip);
-    for (const DrawList& list : world.render().drawLists()) {
+    for (const DrawList& list : lists) {
         clearArea(list, box);
         for (const DrawItem& item : list.items) {
             drawItem(item, box);
@@ -106,6 +114,11 @@ void SdlRenderer::clearArea(const DrawList& list, const Letterbox& box) {
     Color background = list.background;
     background.a = 1;
     setDrawColor(renderer, background);
+    // A clear is far cheaper than filling the same pixels, but it ignores the viewport.
+    if (m_areaIsWhole) {
+        SDL_RenderClear(renderer);
+        return;
+    }
     const SDL_Rect whole{0, 0, box.width(), box.height()};
     SDL_RenderFillRect(renderer, &whole);
 }
@@ -119,7 +132,9 @@ void SdlRenderer::drawItem(const DrawItem& item, const Letterbox& box) {
 }
 
 void SdlRenderer::drawQuad(const DrawItem& item, const Letterbox& box) {
-    SDL_Texture* texture = item.image ? m_textures.texture(*item.image) : nullptr;
+    const SdlTextureCache::Entry none;
+    const SdlTextureCache::Entry& upload = item.image ? m_textures.texture(*item.image) : none;
+    SDL_Texture* texture = upload.texture;
     if (item.image && !texture) {
         return;
     }
@@ -132,7 +147,11 @@ void SdlRenderer::drawQuad(const DrawItem& item, const Letterbox& box) {
     for (const TexturedQuad& piece : m_pieces) {
         addPiece(piece, color, box);
     }
-    flushGeometry(texture);
+    if (m_indices.empty()) { // wholly outside the game area
+        m_vertices.clear();
+        return;
+    }
+    flushGeometry(texture, color.a == 255 && (!item.image || upload.opaque));
 }
 
 void SdlRenderer::addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box) {
@@ -163,10 +182,20 @@ void SdlRenderer::addPiece(const TexturedQuad& piece, SDL_Color color, const Let
     }
 }
 
-void SdlRenderer::flushGeometry(SDL_Texture* texture) {
-    SDL_RenderGeometry(m_renderer.get(), texture, m_vertices.data(),
-                       static_cast<int>(m_vertices.size()), m_indices.data(),
-                       static_cast<int>(m_indices.size()));
+// What lets nothing through is copied without blending, which costs a software renderer
+// far less. Plain quads take the renderer's blend mode, which the other helpers expect
+// to be blending.
+void SdlRenderer::flushGeometry(SDL_Texture* texture, bool opaque) {
+    SDL_Renderer* renderer = m_renderer.get();
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    }
+    SDL_RenderGeometry(renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     m_vertices.clear();
     m_indices.clear();
 }

@@ -71,11 +71,12 @@ private:
     void drawText(const DrawItem& item, const Letterbox& box);
     void drawButtons(const Gui& gui);
     void addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box);
-    void flushGeometry(SDL_Texture* texture);
+    void flushGeometry(SDL_Texture* texture, bool opaque);
 
     // Declared first: the caches free their textures before the renderer goes.
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     bool m_vsync = false;
+    bool m_areaIsWhole = false; // the game area covers the whole output this frame
     SdlTextureCache m_textures;
     SdlTextRenderer m_text;
     std::vector<TexturedQuad> m_pieces;

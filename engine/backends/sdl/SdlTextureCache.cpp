@@ -4,18 +4,30 @@
 #include "engine/render/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
+namespace {
+bool isOpaque(const Image& image) {
+    const std::vector<uint8_t>& pixels = image.pixels();
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        if (pixels[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& [id, texture] : m_textures) {
-        if (texture) {
-            SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : m_textures) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
         }
     }
 }
 
-SDL_Texture* SdlTextureCache::texture(const Image& image) {
+const SdlTextureCache::Entry& SdlTextureCache::texture(const Image& image) {
     auto it = m_textures.find(image.id());
     if (it == m_textures.end()) {
         it = m_textures.emplace(image.id(), upload(image)).first;
@@ -23,9 +35,9 @@ SDL_Texture* SdlTextureCache::texture(const Image& image) {
     return it->second;
 }
 
-SDL_Texture* SdlTextureCache::upload(const Image& image) const {
+SdlTextureCache::Entry SdlTextureCache::upload(const Image& image) const {
     if (image.width() <= 0 || image.height() <= 0) {
-        return nullptr;
+        return {};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -36,11 +48,10 @@ SDL_Texture* SdlTextureCache::upload(const Image& image) const {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
-        return nullptr;
+        return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    return {texture, isOpaque(image)};
 }
 
 } // namespace engine::sdl
