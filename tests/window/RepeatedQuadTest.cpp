@@ -71,6 +71,22 @@ TEST(RepeatedQuad, RotatedQuadsAreCutAlongTheirOwnSides) {
     EXPECT_NEAR(pieces[1].corners[3].y, 50, 1e-3f);
 }
 
+// A scrolling texture's offsets put cuts at every fraction; the pieces' coordinates must
+// stay inside 0..1 exactly, or the renderer refuses to draw the quad at all.
+TEST(RepeatedQuad, PieceCoordinatesNeverLeaveOneCopy) {
+    std::vector<TexturedQuad> pieces;
+    for (int step = 0; step < 500; ++step) {
+        const float top = -2.5f + static_cast<float>(step) * 0.00731f;
+        RepeatedQuad::split(kQuad, {0, top, 1, top + 2.717f}, pieces);
+        for (const TexturedQuad& piece : pieces) {
+            for (float v : {piece.uv.left, piece.uv.top, piece.uv.right, piece.uv.bottom}) {
+                ASSERT_GE(v, 0.0f) << top;
+                ASSERT_LE(v, 1.0f) << top;
+            }
+        }
+    }
+}
+
 TEST(RepeatedQuad, SidesWithFarTooManyCopiesStayWhole) {
     std::vector<TexturedQuad> pieces;
     RepeatedQuad::split(kQuad, {0, 0, 1e8f, 3}, pieces);

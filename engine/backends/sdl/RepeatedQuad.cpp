@@ -18,6 +18,12 @@ Vec2 pointAt(const std::array<Vec2, 4>& c, float s, float t) {
 float coordinateAt(float from, float to, float s) {
     return from + (to - from) * s;
 }
+
+// A coordinate within its copy; rounding at a cut can leave it a hair outside 0..1, which
+// renderers refuse.
+float inCopy(float coordinate, float base) {
+    return std::clamp(coordinate - base, 0.0f, 1.0f);
+}
 } // namespace
 
 void RepeatedQuad::cuts(float from, float to, std::vector<float>& out) {
@@ -54,7 +60,7 @@ void RepeatedQuad::split(const std::array<Vec2, 4>& corners, const UvRect& uv,
             TexturedQuad& piece = pieces.emplace_back();
             piece.corners = {pointAt(corners, s0, t0), pointAt(corners, s1, t0),
                              pointAt(corners, s1, t1), pointAt(corners, s0, t1)};
-            piece.uv = {u0 - uBase, v0 - vBase, u1 - uBase, v1 - vBase};
+            piece.uv = {inCopy(u0, uBase), inCopy(v0, vBase), inCopy(u1, uBase), inCopy(v1, vBase)};
         }
     }
 }

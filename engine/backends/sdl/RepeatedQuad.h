@@ -22,7 +22,8 @@ public:
     static void split(const std::array<Vec2, 4>& corners, const UvRect& uv,
                       std::vector<TexturedQuad>& pieces);
 
-    // Cuts along one side at most; a side with more copies is drawn as one piece.
+    // Cuts along one side at most; a side with more copies is drawn as one piece (its
+    // coordinates squeezed into 0..1).
     static constexpr int kMostCuts = 1024;
 
 private:

@@ -173,7 +173,11 @@ void SdlRenderer::addPiece(const TexturedQuad& piece, SDL_Color color, const Let
     }
     const int first = static_cast<int>(m_vertices.size());
     for (const ClipVertex& v : m_polygon) {
-        m_vertices.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+        // Clipping mixes coordinates inside 0..1; the clamp only catches rounding, which
+        // would make the renderer refuse the whole batch.
+        m_vertices.push_back({{v.position.x, v.position.y},
+                              color,
+                              {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
     }
     for (int k = 1; k + 1 < static_cast<int>(m_polygon.size()); ++k) {
         for (int corner : {0, k, k + 1}) {
@@ -193,8 +197,13 @@ void SdlRenderer::flushGeometry(SDL_Texture* texture, bool opaque) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, blend);
     }
-    SDL_RenderGeometry(renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    const int drawn = SDL_RenderGeometry(renderer, texture, m_vertices.data(),
+                                         static_cast<int>(m_vertices.size()), m_indices.data(),
+                                         static_cast<int>(m_indices.size()));
+    if (drawn != 0 && !m_geometryRefused) {
+        m_geometryRefused = true; // said once, not sixty times a second
+        Log::error(std::string("the renderer refused a picture: ") + SDL_GetError());
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     m_vertices.clear();
     m_indices.clear();
