@@ -42,6 +42,8 @@ public:
     engine::World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
     bool windowed() const { return m_app != nullptr; }
+    // The window and its backend; null when headless.
+    engine::sdl::SdlApp* app() { return m_app.get(); }
     // Null without --autopilot.
     Autopilot* autopilot() { return m_autopilot.get(); }
 

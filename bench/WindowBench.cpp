@@ -68,16 +68,6 @@ std::filesystem::path makeDataDir() {
     return pattern;
 }
 
-// The game's window: the only one the process has open.
-SDL_Window* gameWindow() {
-    for (Uint32 id = 1; id < 1024; ++id) {
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 // One frame of the session; the time from its start to the end of its present.
 std::optional<double> timedFrame(GameSession& session) {
     g_lastPresent.reset();
@@ -111,7 +101,7 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
         GameSession session(options, out, err);
         if (session.windowed() && session.frame() && g_lastPresent) {
             figures.firstFrameMs = milliseconds(*g_lastPresent - mainStart);
-            SDL_Window* window = gameWindow();
+            SDL_Window* window = session.app()->window().handle();
             SDL_SetWindowSize(window, kWidth, kHeight);
             for (int i = 0; i < kRaceStartFrames &&
                             C_Game::me_statusGame != C_Enums::StatusGame::pull && session.frame();

@@ -6,6 +6,7 @@
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/SdlApp.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -224,16 +225,6 @@ protected:
         return colours.size();
     }
 
-    // The game's window: the only one this process has open.
-    static SDL_Window* gameWindow() {
-        for (Uint32 id = 1; id < 1024; ++id) {
-            if (SDL_Window* window = SDL_GetWindowFromID(id)) {
-                return window;
-            }
-        }
-        return nullptr;
-    }
-
     // A left click through SDL's event queue at the window point showing the collider's
     // centre: down in one frame, up in the next.
     void click(std::string_view name) {
@@ -241,8 +232,7 @@ protected:
         ASSERT_NE(object, nullptr) << name;
         const auto* collider = object->getComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr) << name;
-        SDL_Window* window = gameWindow();
-        ASSERT_NE(window, nullptr);
+        SDL_Window* window = m_session->app()->window().handle();
         const Vec2 drawable = drawablePoint(collider->worldCenter());
         int pointsWide = 0;
         int pointsHigh = 0;
