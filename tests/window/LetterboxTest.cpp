@@ -10,17 +10,18 @@ namespace {
 struct Fit {
     int drawableWidth, drawableHeight;
     int x, y, width, height;
+    bool bars;
 };
 
 TEST(Letterbox, LargestCentredPortraitAreaThatFits) {
     const Fit cases[] = {
-        {450, 800, 0, 0, 450, 800},    // exactly 9:16
-        {900, 1600, 0, 0, 900, 1600},  // a high-DPI drawable
-        {600, 800, 75, 0, 450, 800},   // wider: bars left and right
-        {1280, 720, 437, 0, 405, 720}, // landscape
-        {450, 1000, 0, 100, 450, 800}, // taller: bars above and below
-        {451, 800, 0, 0, 450, 800},    // one odd pixel goes to the right bar
-        {0, 0, 0, 0, 0, 0},            // minimised
+        {450, 800, 0, 0, 450, 800, false},   // exactly 9:16
+        {900, 1600, 0, 0, 900, 1600, false}, // a high-DPI drawable
+        {600, 800, 75, 0, 450, 800, true},   // wider: bars left and right
+        {1280, 720, 437, 0, 405, 720, true}, // landscape
+        {450, 1000, 0, 100, 450, 800, true}, // taller: bars above and below
+        {451, 800, 0, 0, 450, 800, true},    // one odd pixel goes to the right bar
+        {0, 0, 0, 0, 0, 0, false},           // minimised
     };
     for (const Fit& c : cases) {
         const Letterbox box(c.drawableWidth, c.drawableHeight);
@@ -29,6 +30,7 @@ TEST(Letterbox, LargestCentredPortraitAreaThatFits) {
         EXPECT_EQ(box.y(), c.y);
         EXPECT_EQ(box.width(), c.width);
         EXPECT_EQ(box.height(), c.height);
+        EXPECT_EQ(box.hasBars(), c.bars);
     }
 }
 

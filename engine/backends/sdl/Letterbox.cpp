@@ -17,6 +17,7 @@ Letterbox::Letterbox(int drawableWidth, int drawableHeight) {
     }
     m_x = (width - m_width) / 2;
     m_y = (height - m_height) / 2;
+    m_bars = m_width != width || m_height != height;
 }
 
 Vec2 Letterbox::toScreen(Vec2 drawable) const {

@@ -20,6 +20,8 @@ public:
     int y() const { return m_y; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // Whether some of the drawable area lies outside the game area.
+    bool hasBars() const { return m_bars; }
 
     // A drawable pixel position as a game screen point; points in the bars lie outside
     // the screen.
@@ -29,6 +31,7 @@ public:
 
 private:
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+    bool m_bars = false;
 };
 
 } // namespace engine::sdl

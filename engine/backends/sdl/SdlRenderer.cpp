@@ -72,11 +72,8 @@ void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks)
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     const std::vector<DrawList>& lists = world.render().drawLists();
-    const SDL_Point output = outputSize();
     // Without bars a first camera that clears with its colour clears the whole frame.
-    m_areaIsWhole =
-        box.x() == 0 && box.y() == 0 && box.width() == output.x && box.height() == output.y;
-    if (!m_areaIsWhole || lists.empty() ||
+    if (box.hasBars() || lists.empty() ||
         lists.front().clearFlags != CameraClearFlags::SolidColor) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -115,7 +112,7 @@ void SdlRenderer::clearArea(const DrawList& list, const Letterbox& box) {
     background.a = 1;
     setDrawColor(renderer, background);
     // A clear is far cheaper than filling the same pixels, but it ignores the viewport.
-    if (m_areaIsWhole) {
+    if (!box.hasBars()) {
         SDL_RenderClear(renderer);
         return;
     }

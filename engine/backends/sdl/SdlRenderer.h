@@ -76,7 +76,6 @@ private:
     // Declared first: the caches free their textures before the renderer goes.
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     bool m_vsync = false;
-    bool m_areaIsWhole = false; // the game area covers the whole output this frame
     bool m_geometryRefused = false;
     SdlTextureCache m_textures;
     SdlTextRenderer m_text;
