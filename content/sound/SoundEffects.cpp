@@ -59,8 +59,10 @@ void swoosh(Synth& s, float cutoff, float slide) {
            .filter = cutoff});
 }
 
-// The engine: a filtered saw with a sub-octave square, gliding between two speeds.
-void engineTone(Synth& s, float seconds, float from, float to, Synth::Envelope envelope) {
+// The engine over the whole sound: a filtered saw with a sub-octave square, gliding
+// between two speeds.
+void engineTone(Synth& s, float from, float to, Synth::Envelope envelope) {
+    const float seconds = s.seconds();
     const float slide = to / from;
     s.add({.duration = seconds,
            .frequency = from,
@@ -103,16 +105,16 @@ void carStart(Synth& s) {
 }
 
 void movingStart(Synth& s) {
-    engineTone(s, 0.8f, 60, 140, {0.05f, 0.1f, 0.9f, 0.1f});
+    engineTone(s, 60, 140, {0.05f, 0.1f, 0.9f, 0.1f});
 }
 
 // A steady hum: whole cycles in the loop, and a fixed level so it joins seamlessly.
 void moving(Synth& s) {
-    engineTone(s, 1.0f, 90, 90, {0.01f, 0.0f, 1.0f, 0.01f});
+    engineTone(s, 90, 90, {0.01f, 0.0f, 1.0f, 0.01f});
 }
 
 void movingStop(Synth& s) {
-    engineTone(s, 0.8f, 140, 50, {0.01f, 0.1f, 0.8f, 0.4f});
+    engineTone(s, 140, 50, {0.01f, 0.1f, 0.8f, 0.4f});
 }
 
 void cristalChime(Synth& s) {

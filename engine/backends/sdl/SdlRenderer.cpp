@@ -201,7 +201,9 @@ void SdlRenderer::flushGeometry(SDL_Texture* texture, bool opaque) {
         m_geometryRefused = true; // said once, not sixty times a second
         Log::error(std::string("the renderer refused a picture: ") + SDL_GetError());
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     m_vertices.clear();
     m_indices.clear();
 }
