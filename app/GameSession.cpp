@@ -1,10 +1,8 @@
 #include "app/GameSession.h"
 
-#include "app/desktop/DesktopServices.h"
-#include "app/desktop/SdlMessageBox.h"
+#include "app/WindowLoader.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
-#include "engine/backends/sdl/SdlApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
@@ -33,17 +31,6 @@ bool displayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
-}
-
-// The quit dialog answered by the command line; every other dialog asks the player.
-app::desktop::SdlDialogPresenter::Ask scriptedQuit(SDL_Window* window,
-                                                   platform::host::QuitAnswer answer) {
-    return [window, answer](const app::desktop::DialogRequest& request) {
-        if (request.kind == app::desktop::DialogRequest::Kind::Quit) {
-            return static_cast<int>(answer);
-        }
-        return app::desktop::SdlMessageBox::ask(window, request);
-    };
 }
 
 uint64_t systemSeed() {
@@ -77,6 +64,10 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
 
 GameSession::~GameSession() = default;
 
+engine::sdl::SdlApp* GameSession::app() {
+    return m_window ? &m_window->sdl() : nullptr;
+}
+
 // What a new process starts from, also when several sessions run in one process.
 void GameSession::startFreshProcess(const Options& options) {
     engine::ProcessStatics::resetAll();
@@ -88,12 +79,7 @@ void GameSession::startFreshProcess(const Options& options) {
 void GameSession::openWindow() {
     if (displayAvailable()) {
         try {
-            m_app = std::make_unique<engine::sdl::SdlApp>(*m_world);
-            m_services = m_options.quitAnswer
-                             ? std::make_unique<app::desktop::DesktopServices>(
-                                   *m_world, *m_app,
-                                   scriptedQuit(m_app->window().handle(), *m_options.quitAnswer))
-                             : std::make_unique<app::desktop::DesktopServices>(*m_world, *m_app);
+            m_window = WindowLoader::open(*m_world, WindowRequest{m_options.quitAnswer});
             return;
         } catch (const std::runtime_error& e) {
             m_err << "cannot open a window: " << e.what() << "\n";
@@ -105,7 +91,7 @@ void GameSession::openWindow() {
 void GameSession::installPlatform(const Options& options) {
     namespace analytics = platform::analytics;
     analytics::EventLogger::setSink(std::make_shared<analytics::JsonLinesSink>(m_dataDir));
-    if (!m_services) { // a window's services bring their own opener and dialogs
+    if (!m_window) { // a window's services bring their own opener and dialogs
         platform::url::UrlOpener::install(std::make_unique<platform::url::HeadlessUrlOpener>());
         platform::host::DesktopHost::headless()->setQuitAnswer(
             options.quitAnswer.value_or(platform::host::QuitAnswer::Exit));
@@ -123,14 +109,14 @@ long GameSession::frameLimit() const {
     if (m_options.frames) {
         return *m_options.frames;
     }
-    if (m_autopilot || m_app) {
+    if (m_autopilot || m_window) {
         return std::numeric_limits<long>::max();
     }
     return static_cast<long>(kHeadlessSeconds / kHeadlessStep);
 }
 
 int GameSession::run() {
-    if (!m_options.frames && !m_autopilot && !m_app) {
+    if (!m_options.frames && !m_autopilot && !m_window) {
         m_out << "headless run without --frames or --autopilot: stopping after "
               << static_cast<int>(kHeadlessSeconds / 60.0f) << " minutes of game time" << std::endl;
     }
@@ -147,8 +133,8 @@ bool GameSession::frame() {
     if (m_autopilot) {
         m_autopilot->beforeFrame();
     }
-    if (m_app) {
-        m_ended = !m_app->frame();
+    if (m_window) {
+        m_ended = !m_window->frame();
     } else {
         m_world->step(kHeadlessStep);
     }
@@ -167,10 +153,10 @@ int GameSession::finishRun() {
         code = 1;
     }
     if (m_options.screenshot) {
-        if (!m_app) {
+        if (!m_window) {
             m_err << "no window: screenshot " << m_options.screenshot->string() << " not written\n";
             code = 1;
-        } else if (!m_app->saveScreenshot(*m_options.screenshot)) {
+        } else if (!m_window->saveScreenshot(*m_options.screenshot)) {
             m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
             code = 1;
         }

@@ -5,19 +5,13 @@
 // The autopilot, when asked for, drives it through the pointer.
 #include "app/Autopilot.h"
 #include "app/Options.h"
+#include "app/WindowSession.h"
 
 #include "engine/core/World.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
-
-namespace engine::sdl {
-class SdlApp;
-}
-namespace app::desktop {
-class DesktopServices;
-}
 
 class GameSession {
 public:
@@ -41,9 +35,9 @@ public:
 
     engine::World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
-    bool windowed() const { return m_app != nullptr; }
-    // The window and its backend; null when headless.
-    engine::sdl::SdlApp* app() { return m_app.get(); }
+    bool windowed() const { return m_window != nullptr; }
+    // The window backend; null when headless.
+    engine::sdl::SdlApp* app();
     // Null without --autopilot.
     Autopilot* autopilot() { return m_autopilot.get(); }
 
@@ -60,8 +54,7 @@ private:
     std::ostream& m_err;
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::World> m_world;
-    std::unique_ptr<engine::sdl::SdlApp> m_app;
-    std::unique_ptr<app::desktop::DesktopServices> m_services; // goes before the app
+    std::unique_ptr<WindowSession> m_window;
     std::unique_ptr<Autopilot> m_autopilot;
     bool m_ended = false;
 };

@@ -1,0 +1,29 @@
+#include "app/desktop/DesktopWindow.h"
+
+#include "app/desktop/SdlMessageBox.h"
+
+namespace app::desktop {
+
+namespace {
+
+// Dialogs as message boxes over the window; the quit dialog answered by the command line
+// when it gives an answer.
+SdlDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request) {
+    return [window, quit = request.quitAnswer](const DialogRequest& dialog) {
+        if (quit && dialog.kind == DialogRequest::Kind::Quit) {
+            return static_cast<int>(*quit);
+        }
+        return SdlMessageBox::ask(window, dialog);
+    };
+}
+
+} // namespace
+
+DesktopWindow::DesktopWindow(engine::World& world, const WindowRequest& request)
+    : m_app(world), m_services(world, m_app, askFor(m_app.window().handle(), request)) {}
+
+} // namespace app::desktop
+
+WindowSession* crystalroad_open_window(engine::World& world, const WindowRequest& request) {
+    return new app::desktop::DesktopWindow(world, request);
+}
