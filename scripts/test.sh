@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# The whole test suite: installs what is missing, checks the formatting, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through CTest, then
+# runs the code that works on several threads again under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -11,8 +13,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Fuzz the settings loader and the progress record parsing for a bounded time.
 tests/fuzz/run.sh
 
-# The window tests need a display: without one, a virtual X server serves the run.
+# The window tests need a display: without one, a virtual X server serves the runs.
+display=()
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j "$(nproc)"
+    display=(xvfb-run -a -s "-screen 0 1280x1024x24")
 fi
-ctest --preset asan -j "$(nproc)"
+"${display[@]}" ctest --preset asan -j "$(nproc)"
+
+# The audio thread, the URL opener's reaper, the main-thread queue and the pictures
+# painted on demand, under ThreadSanitizer.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$(nproc)"
+export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp"
+"${display[@]}" ctest --preset tsan

@@ -1,6 +1,6 @@
 #pragma once
-// The touch ray every screen casts when the pointer goes down: from the main camera through the pointer against
-// the box colliders (up to 50 units), into the shared hit record C_Core::m_hit.
+// The touch ray every screen casts when the pointer goes down: from the main camera through the
+// pointer against the box colliders (up to 50 units), into the shared hit record C_Core::m_hit.
 namespace engine {
 class GameObject;
 }
