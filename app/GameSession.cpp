@@ -24,6 +24,7 @@
 #include <ostream>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -88,7 +89,9 @@ void GameSession::startFreshProcess(const Options& options) {
 void GameSession::openWindow() {
     if (displayAvailable()) {
         try {
-            m_app = std::make_unique<engine::sdl::SdlApp>(*m_world);
+            engine::sdl::WindowOptions window;
+            std::tie(window.width, window.height) = m_options.windowSize.value_or(std::pair(0, 0));
+            m_app = std::make_unique<engine::sdl::SdlApp>(*m_world, window);
             m_services = m_options.quitAnswer
                              ? std::make_unique<app::desktop::DesktopServices>(
                                    *m_world, *m_app,

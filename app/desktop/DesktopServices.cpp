@@ -78,17 +78,25 @@ bool DesktopServices::filterEvent(const SDL_Event& event) {
 
 // A press on an ad, at a window point.
 bool DesktopServices::pressAt(engine::Vec2 windowPoint) {
-    const engine::sdl::Letterbox& box = m_app.letterbox();
-    const engine::Vec2 area = box.toArea(m_app.input().toScreen(windowPoint));
-    return m_ads.press(area, {static_cast<float>(box.width()), static_cast<float>(box.height())},
+    const engine::Letterbox& box = m_app.letterbox();
+    return m_ads.press(box.toDrawable(m_app.input().toScreen(windowPoint)), box,
                        engine::Clock::time());
 }
 
+engine::Letterbox DesktopServices::layout(int drawableWidth, int drawableHeight) {
+    return AdOverlay::layout(drawableWidth, drawableHeight);
+}
+
 void DesktopServices::drawOverlay(engine::sdl::SdlRenderer& renderer,
-                                  const engine::sdl::Letterbox& box) {
+                                  const engine::Letterbox& box) {
     const float now = engine::Clock::time();
-    m_ads.draw(renderer, box, now);
+    m_ads.drawFullScreen(renderer, box, now);
     m_toasts.draw(renderer, box, now);
+}
+
+void DesktopServices::drawOnWindow(engine::sdl::SdlRenderer& renderer,
+                                   const engine::Letterbox& box) {
+    AdOverlay::drawBanners(renderer, box);
 }
 
 } // namespace app::desktop

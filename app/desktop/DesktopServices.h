@@ -1,7 +1,8 @@
 #pragma once
 // Everything a window run adds to the game on top of the window itself: the host side's
 // dialogs as real message boxes and its toasts drawn over the game, the ads on screen as
-// overlays the player closes or clicks (taking the input while one covers the screen),
+// overlays the player closes or clicks (taking the input while one covers the screen) and
+// the banners in strips of their own beside the game area,
 // the keyboard controls (Space / Enter on the race's touch area, Escape on the visible
 // back or quit button) and URLs opened through SDL.
 //
@@ -45,8 +46,9 @@ public:
 
     void beginFrame() override;
     bool filterEvent(const SDL_Event& event) override;
-    void drawOverlay(engine::sdl::SdlRenderer& renderer,
-                     const engine::sdl::Letterbox& box) override;
+    engine::Letterbox layout(int drawableWidth, int drawableHeight) override;
+    void drawOverlay(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
+    void drawOnWindow(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
 
     ToastOverlay& toasts() { return m_toasts; }
     AdOverlay& ads() { return m_ads; }

@@ -5,7 +5,6 @@
 #include "app/Options.h"
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlApp.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -130,7 +130,7 @@ protected:
         ASSERT_TRUE(bytes);
         m_shot = engine::sdl::SdlImageCodec::decodePng(*bytes);
         ASSERT_TRUE(m_shot);
-        m_box = engine::sdl::Letterbox(m_shot->width(), m_shot->height());
+        m_box = m_session->app()->letterbox();
     }
 
     // Where the main camera shows a world point, in drawable pixels (origin top left).
@@ -294,7 +294,7 @@ protected:
     std::ostringstream m_err;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<const engine::Image> m_shot;
-    engine::sdl::Letterbox m_box;
+    engine::Letterbox m_box;
 };
 
 TEST_F(GameWindowTest, GarageIsDrawnWithItsPlayButton) {

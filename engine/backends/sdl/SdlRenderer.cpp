@@ -92,11 +92,14 @@ void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks)
     if (hooks) {
         hooks->drawOverlay(*this, box);
     }
-    m_text.endFrame();
     // SDL maps touch positions into the viewport as events arrive: leave the whole output
     // as the viewport, so touches stay relative to the window.
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
+    if (hooks) {
+        hooks->drawOnWindow(*this, box);
+    }
+    m_text.endFrame();
 }
 
 void SdlRenderer::present() {
