@@ -2,8 +2,9 @@
 // Draws the world with SDL_Renderer: each camera's draw list in depth order (a
 // solid-colour camera first fills the game area with its background), sprites and
 // meshes as textured or coloured quads, texts, and then the GUI's buttons as framed
-// rectangles with their labels. The game area is the letterbox; the bars stay black.
-// Frame hooks then draw their overlays over the game with the helpers below.
+// rectangles with their labels, each fitted into its button. The game area is the letterbox; the
+// bars stay black. Frame hooks then draw their overlays over the game with the helpers below.
+#include "engine/app/GuiTextFit.h"
 #include "engine/backends/sdl/PolygonClip.h"
 #include "engine/backends/sdl/RepeatedQuad.h"
 #include "engine/backends/sdl/SdlTextRenderer.h"
@@ -52,6 +53,8 @@ public:
     void fillRect(const Rect& rect, Color color);
     void outlineRect(const Rect& rect, Color color);
     void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style);
+    // How wide the labels above are drawn: for fitting them into their boxes.
+    GuiTextFit::Measure textMeasure();
     void present();
     // What is drawn now over the whole output, rows from the top.
     std::unique_ptr<Image> readPixels() const;
