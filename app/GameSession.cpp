@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -39,7 +40,7 @@ bool displayAvailable() {
 // The quit dialog answered by the command line; every other dialog asks the player.
 app::desktop::SdlDialogPresenter::Ask scriptedQuit(SDL_Window* window,
                                                    platform::host::QuitAnswer answer) {
-    return [window, answer](const app::desktop::DialogRequest& request) {
+    return [window, answer](const app::desktop::DialogRequest& request) -> std::optional<int> {
         if (request.kind == app::desktop::DialogRequest::Kind::Quit) {
             return static_cast<int>(answer);
         }
