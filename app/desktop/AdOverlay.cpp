@@ -1,7 +1,6 @@
 #include "app/desktop/AdOverlay.h"
 
 #include "engine/backends/sdl/SdlRenderer.h"
-#include "engine/render/Letterbox.h"
 #include "platform/ads/AdLayout.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"

@@ -410,6 +410,31 @@ protected:
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
 
+    // Where the sprite shows on screen, in drawable pixels.
+    Rect onScreen(const engine::SpriteRenderer& renderer) const {
+        const engine::Sprite& sprite = *renderer.sprite();
+        const engine::Vec2 size = sprite.worldSize();
+        const Vec2 a = drawablePoint(renderer.transform().transformPoint(
+            {-sprite.pivot.x * size.x, (1 - sprite.pivot.y) * size.y, 0}));
+        const Vec2 b = drawablePoint(renderer.transform().transformPoint(
+            {(1 - sprite.pivot.x) * size.x, -sprite.pivot.y * size.y, 0}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    // Fully in the game area and clear of every banner.
+    testing::AssertionResult clearOfTheBanners(const Rect& shown) const {
+        if (!inside(shown, m_box.area())) {
+            return testing::AssertionFailure() << "not wholly in the game area";
+        }
+        for (const platform::ads::BannerView* banner : platform::ads::AdNetwork::visibleBanners()) {
+            const Rect ad = app::desktop::AdOverlay::bannerRect(*banner, m_box);
+            if (ad.height <= 0 || overlap(shown, ad)) {
+                return testing::AssertionFailure() << "the banner covers it or has no strip";
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
     static bool inside(const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x && inner.y >= outer.y &&
                inner.x + inner.width <= outer.x + outer.width &&
@@ -432,17 +457,31 @@ TEST_F(GameWindowBannerTest, PlayButtonLiesClearOfTheBannerAndOpensTheLevelMap) 
         }));
         ASSERT_NO_FATAL_FAILURE(capture());
         ASSERT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
-        const Rect play = onScreen(names::kButPlay);
-        EXPECT_TRUE(inside(play, m_box.area()));
-        for (const platform::ads::BannerView* banner : platform::ads::AdNetwork::visibleBanners()) {
-            const Rect ad = app::desktop::AdOverlay::bannerRect(*banner, m_box);
-            EXPECT_GT(ad.height, 0);
-            EXPECT_FALSE(overlap(play, ad));
-        }
+        EXPECT_TRUE(clearOfTheBanners(onScreen(names::kButPlay)));
         ASSERT_NO_FATAL_FAILURE(press(names::kButPlay));
         EXPECT_EQ(C_Core::mc_scenaActive, C_Level::mc_this);
         TearDown();
     }
+}
+
+TEST_F(GameWindowBannerTest, PlayerCarInARaceLiesClearOfTheBanner) {
+    ASSERT_NO_FATAL_FAILURE(start(true, "fill", std::pair(450, 800)));
+    ASSERT_TRUE(stepUntil([this] {
+        return C_Game::me_statusGame == C_Enums::StatusGame::pull &&
+               !platform::ads::AdNetwork::visibleBanners().empty() &&
+               m_session->app()->letterbox().strip(false).height > 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(capture());
+    bool seen = false;
+    for (const engine::GameObject* model : C_GameCar::mc_this->mh_cars) {
+        if (model->activeInHierarchy()) {
+            const auto* car = model->getComponentInChildren<engine::SpriteRenderer>();
+            ASSERT_NE(car, nullptr);
+            EXPECT_TRUE(clearOfTheBanners(onScreen(*car)));
+            seen = true;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(GameWindowTest, SoundRunsOnTheDummyDriver) {
