@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -79,7 +80,8 @@ void GameSession::startFreshProcess(const Options& options) {
 void GameSession::openWindow() {
     if (displayAvailable()) {
         try {
-            m_window = WindowLoader::open(*m_world, WindowRequest{m_options.quitAnswer});
+            m_window = WindowLoader::open(
+                *m_world, WindowRequest{m_options.quitAnswer, m_options.windowSize});
             return;
         } catch (const std::runtime_error& e) {
             m_err << "cannot open a window: " << e.what() << "\n";

@@ -41,12 +41,29 @@ std::string checkQuitAnswer(const std::string& text) {
                                                  : "must be exit, continue or escape";
 }
 
+// "WxH": a window of W x H points; empty when the text is not that.
+std::optional<std::pair<int, int>> windowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !wholeNumber(text.substr(0, x), width) ||
+        !wholeNumber(text.substr(x + 1), height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return std::pair(width, height);
+}
+
+std::string checkWindowSize(const std::string& text) {
+    return windowSize(text) ? std::string{} : "must be WIDTHxHEIGHT, such as 450x800";
+}
+
 // What the command line gave, before it becomes Options.
 struct OptionTexts {
     std::string ads = "fill";
     std::string quitAnswer;
     std::string dataDir;
     std::string screenshot;
+    std::string windowSize;
     long frames = 0;
     uint64_t seed = 0;
     int races = 0;
@@ -76,6 +93,8 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.add_flag("--plugin-panel", options.pluginPanel, "Show the plug-in's test panel");
     texts.racesOption =
         app.add_option("--races", texts.races, "Races the autopilot drives")->check(positive);
+    app.add_option("--window-size", texts.windowSize, "The window's size in points, e.g. 450x800")
+        ->check(CLI::Validator(checkWindowSize, "WxH"));
 }
 
 void apply(const OptionTexts& texts, Options& options) {
@@ -98,6 +117,7 @@ void apply(const OptionTexts& texts, Options& options) {
     if (!texts.screenshot.empty()) {
         options.screenshot = texts.screenshot;
     }
+    options.windowSize = windowSize(texts.windowSize);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <utility>
 #include <variant>
 
 struct Options {
@@ -29,6 +30,8 @@ struct Options {
     bool pluginPanel = false;
     // Races the autopilot drives; empty: until the frames run out or every level is won.
     std::optional<int> races;
+    // The window's width and height in points; empty: fitted to the desktop.
+    std::optional<std::pair<int, int>> windowSize;
 
     // The options to run with, or the exit code when the run ends here: --help and
     // --version (0) and a bad command line (non-zero), with their text written to out

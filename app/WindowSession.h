@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace engine {
 class World;
@@ -18,6 +19,8 @@ class SdlApp;
 struct WindowRequest {
     // The quit dialog answered by the command line; empty: the player answers it.
     std::optional<platform::host::QuitAnswer> quitAnswer;
+    // Width and height in window points; empty: fitted to the desktop.
+    std::optional<std::pair<int, int>> size;
 };
 
 class WindowSession {

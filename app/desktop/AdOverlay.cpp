@@ -1,7 +1,7 @@
 #include "app/desktop/AdOverlay.h"
 
-#include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "platform/ads/AdLayout.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
@@ -35,19 +35,6 @@ bool isRewarded(const FullScreenAd& ad) {
     return ad.kind() == FullScreenAd::Kind::RewardedVideo;
 }
 
-bool atTop(AdPosition position) {
-    return position == AdPosition::Top || position == AdPosition::TopLeft ||
-           position == AdPosition::TopRight;
-}
-
-bool atLeft(AdPosition position) {
-    return position == AdPosition::TopLeft || position == AdPosition::BottomLeft;
-}
-
-bool atRight(AdPosition position) {
-    return position == AdPosition::TopRight || position == AdPosition::BottomRight;
-}
-
 } // namespace
 
 bool AdOverlay::update(float now) {
@@ -75,9 +62,11 @@ bool AdOverlay::rewardedDone(const FullScreenAd& ad, float now) const {
     return &ad == m_tracked && now >= m_shownAt + kRewardedSeconds;
 }
 
-bool AdOverlay::press(engine::Vec2 point, engine::Vec2 areaSize, float now) {
+bool AdOverlay::press(engine::Vec2 drawablePoint, const engine::Letterbox& box, float now) {
     if (const FullScreenAd* ad = AdNetwork::shownAd()) {
-        if (closeButton(areaSize).contains(point)) {
+        const engine::Vec2 area = box.toArea(box.toScreen(drawablePoint));
+        if (closeButton({static_cast<float>(box.width()), static_cast<float>(box.height())})
+                .contains(area)) {
             AdNetwork::closeShownAd(!isRewarded(*ad) || rewardedDone(*ad, now));
         } else {
             AdNetwork::clickShownAd();
@@ -85,12 +74,61 @@ bool AdOverlay::press(engine::Vec2 point, engine::Vec2 areaSize, float now) {
         return true;
     }
     for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
-        if (bannerRect(*banner, areaSize).contains(point)) {
+        const engine::Rect rect = bannerRect(*banner, box);
+        if (rect.height > 0 && rect.contains(drawablePoint)) {
             AdNetwork::clickBanner();
             return true;
         }
     }
     return false;
+}
+
+engine::Letterbox AdOverlay::layout(int drawableWidth, int drawableHeight) {
+    const engine::Vec2 drawable{static_cast<float>(drawableWidth),
+                                static_cast<float>(drawableHeight)};
+    float top = 0;
+    float bottom = 0;
+    for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
+        float& strip = engine::Letterbox::atTop(gravity(banner->position())) ? top : bottom;
+        strip = std::max(strip, bannerSize(*banner, drawable).y);
+    }
+    return {drawableWidth, drawableHeight, static_cast<int>(std::ceil(top)),
+            static_cast<int>(std::ceil(bottom))};
+}
+
+engine::BannerGravity AdOverlay::gravity(AdPosition position) {
+    using engine::BannerGravity;
+    switch (position) {
+    case AdPosition::Top:
+        return BannerGravity::Top;
+    case AdPosition::TopLeft:
+        return BannerGravity::TopLeft;
+    case AdPosition::TopRight:
+        return BannerGravity::TopRight;
+    case AdPosition::BottomLeft:
+        return BannerGravity::BottomLeft;
+    case AdPosition::BottomRight:
+        return BannerGravity::BottomRight;
+    case AdPosition::Center:
+        return BannerGravity::Center;
+    case AdPosition::Bottom:
+        break;
+    }
+    return BannerGravity::Bottom;
+}
+
+engine::Vec2 AdOverlay::bannerSize(const platform::ads::BannerView& banner,
+                                   engine::Vec2 drawableSize) {
+    const float density = AdNetwork::screenDensity();
+    return {platform::ads::bannerWidthPixels(banner.size(), drawableSize.x, density),
+            platform::ads::bannerHeightPixels(banner.size(), drawableSize.y, density)};
+}
+
+engine::Rect AdOverlay::bannerRect(const platform::ads::BannerView& banner,
+                                   const engine::Letterbox& box) {
+    const engine::Vec2 drawable{static_cast<float>(box.drawableWidth()),
+                                static_cast<float>(box.drawableHeight())};
+    return box.bannerRect(bannerSize(banner, drawable), gravity(banner.position()));
 }
 
 engine::Rect AdOverlay::closeButton(engine::Vec2 areaSize) {
@@ -99,37 +137,12 @@ engine::Rect AdOverlay::closeButton(engine::Vec2 areaSize) {
     return {areaSize.x - margin - side, margin, side, side};
 }
 
-engine::Rect AdOverlay::bannerRect(const platform::ads::BannerView& banner, engine::Vec2 areaSize) {
-    const float height = std::min(banner.heightInPixels(), areaSize.y);
-    const float width = std::min(banner.widthInPixels(), areaSize.x);
-    const AdPosition position = banner.position();
-    float x = (areaSize.x - width) / 2;
-    if (atLeft(position)) {
-        x = 0;
-    } else if (atRight(position)) {
-        x = areaSize.x - width;
-    }
-    float y = areaSize.y - height;
-    if (atTop(position)) {
-        y = 0;
-    } else if (position == AdPosition::Center) {
-        y = (areaSize.y - height) / 2;
-    }
-    return {x, y, width, height};
-}
-
-void AdOverlay::draw(engine::sdl::SdlRenderer& renderer, const engine::sdl::Letterbox& box,
-                     float now) const {
-    const engine::Vec2 areaSize{static_cast<float>(box.width()), static_cast<float>(box.height())};
-    drawBanners(renderer, areaSize);
-    if (const FullScreenAd* ad = AdNetwork::shownAd()) {
-        drawFullScreen(renderer, *ad, areaSize, now);
-    }
-}
-
-void AdOverlay::drawBanners(engine::sdl::SdlRenderer& renderer, engine::Vec2 areaSize) {
+void AdOverlay::drawBanners(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) {
     for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
-        const engine::Rect rect = bannerRect(*banner, areaSize);
+        const engine::Rect rect = bannerRect(*banner, box);
+        if (rect.width <= 0 || rect.height <= 0) {
+            continue; // its strip comes with the next layout
+        }
         renderer.fillRect(rect, kBannerFill);
         renderer.outlineRect(rect, kInk);
         renderer.drawLabel("Ad", {rect.x + rect.width / 2, rect.y + rect.height / 2},
@@ -137,14 +150,19 @@ void AdOverlay::drawBanners(engine::sdl::SdlRenderer& renderer, engine::Vec2 are
     }
 }
 
-void AdOverlay::drawFullScreen(engine::sdl::SdlRenderer& renderer, const FullScreenAd& ad,
-                               engine::Vec2 areaSize, float now) const {
+void AdOverlay::drawFullScreen(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
+                               float now) const {
+    const FullScreenAd* ad = AdNetwork::shownAd();
+    if (!ad) {
+        return;
+    }
+    const engine::Vec2 areaSize{static_cast<float>(box.width()), static_cast<float>(box.height())};
     renderer.fillRect({0, 0, areaSize.x, areaSize.y}, kAdBackground);
     const float middle = areaSize.x / 2;
     renderer.drawLabel("Ad", {middle, areaSize.y * 0.4f},
                        centred(areaSize.y * kTitleShare, kAdText));
     const std::string line =
-        isRewarded(ad) ? "Reward in " + std::to_string(countdown(now)) + " s" : "Tap to visit";
+        isRewarded(*ad) ? "Reward in " + std::to_string(countdown(now)) + " s" : "Tap to visit";
     renderer.drawLabel(line, {middle, areaSize.y * 0.5f},
                        centred(areaSize.y * kLineShare, kAdText));
     const engine::Rect close = closeButton(areaSize);

@@ -1,23 +1,26 @@
 #pragma once
-// The ads on screen, drawn over the game, and the player's presses on them. Each shown
-// banner is a strip at its position with an "Ad" label. The top-most full-screen ad
+// The ads on screen and the player's presses on them. Each shown banner takes a strip of
+// the window at the side its position names (bottom unless it asks for the top), outside
+// the game area, and is drawn there with an "Ad" label; its size is measured against the
+// whole window, as a phone measures it against its screen. The top-most full-screen ad
 // covers the game area with a close button (X) in its top right corner: an interstitial
 // closes on it; a rewarded video counts down and, watched to the end of its countdown,
 // closes with its reward, while the close button before the end closes it without one.
 // A press on an ad's body leaves the application through it. While a full-screen ad is
 // up it takes every press.
 #include "engine/core/Math.h"
+#include "engine/render/Letterbox.h"
 
 #include <vector>
 
 namespace engine::sdl {
-class Letterbox;
 class SdlRenderer;
 } // namespace engine::sdl
 
 namespace platform::ads {
 class BannerView;
 class FullScreenAd;
+enum class AdPosition;
 } // namespace platform::ads
 
 namespace app::desktop {
@@ -34,22 +37,30 @@ public:
     // Whole seconds left of the rewarded video's countdown, rounded up.
     int countdown(float now) const;
 
-    // A press at a point of a game area of that size (pixels, origin top left); true
+    // A press at a drawable point (pixels, origin top left) of a window laid out so; true
     // when an ad took it.
-    bool press(engine::Vec2 point, engine::Vec2 areaSize, float now);
+    bool press(engine::Vec2 drawablePoint, const engine::Letterbox& box, float now);
 
+    // The window's layout with a strip for each side that shows a banner.
+    static engine::Letterbox layout(int drawableWidth, int drawableHeight);
+    static engine::BannerGravity gravity(platform::ads::AdPosition position);
+    // The banner's size in pixels on a window of that drawable size.
+    static engine::Vec2 bannerSize(const platform::ads::BannerView& banner,
+                                   engine::Vec2 drawableSize);
+    // Where the banner is drawn, in drawable pixels.
+    static engine::Rect bannerRect(const platform::ads::BannerView& banner,
+                                   const engine::Letterbox& box);
     // Layout in pixels of a game area of that size, origin top left.
     static engine::Rect closeButton(engine::Vec2 areaSize);
-    static engine::Rect bannerRect(const platform::ads::BannerView& banner, engine::Vec2 areaSize);
 
-    void draw(engine::sdl::SdlRenderer& renderer, const engine::sdl::Letterbox& box,
-              float now) const;
+    // The full-screen ad, inside the game area.
+    void drawFullScreen(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
+                        float now) const;
+    // The banners, over the whole drawable area.
+    static void drawBanners(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box);
 
 private:
     bool rewardedDone(const platform::ads::FullScreenAd& ad, float now) const;
-    static void drawBanners(engine::sdl::SdlRenderer& renderer, engine::Vec2 areaSize);
-    void drawFullScreen(engine::sdl::SdlRenderer& renderer, const platform::ads::FullScreenAd& ad,
-                        engine::Vec2 areaSize, float now) const;
 
     const platform::ads::FullScreenAd* m_tracked = nullptr; // compared, never used
     float m_shownAt = 0;

@@ -19,13 +19,13 @@ DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app,
                                  SdlDialogPresenter::Ask ask)
     : m_app(app), m_keys(world) {
     auto askThenLetGo = [&app, ask = std::move(ask)](const DialogRequest& request) {
-        const int answer = ask(request);
+        const std::optional<int> answer = ask(request);
         // A box takes the mouse and keys: their releases went to it, not to the game.
         app.input().releaseAll();
         return answer;
     };
     platform::host::DesktopHost::setPresenter(
-        std::make_unique<SdlDialogPresenter>(std::move(askThenLetGo), m_toasts));
+        std::make_unique<SdlDialogPresenter>(std::move(askThenLetGo), m_dialogs, m_toasts));
     platform::url::UrlOpener::install(std::make_unique<SdlUrlOpener>());
     m_app.setHooks(this);
 }
@@ -37,13 +37,17 @@ DesktopServices::~DesktopServices() {
 
 void DesktopServices::beginFrame() {
     m_keys.beginFrame();
-    if (m_ads.update(engine::Clock::time())) {
-        // The game lets go of whatever it held when the ad came up.
+    const bool adCameUp = m_ads.update(engine::Clock::time());
+    if (m_dialogs.update() || adCameUp) {
+        // The game lets go of whatever it held when the dialog or ad came up.
         m_app.input().releaseAll();
     }
 }
 
 bool DesktopServices::filterEvent(const SDL_Event& event) {
+    if (m_dialogs.up()) {
+        return dialogEvent(event);
+    }
     const bool covered = AdOverlay::fullScreenUp();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -76,19 +80,65 @@ bool DesktopServices::filterEvent(const SDL_Event& event) {
     }
 }
 
+// The game's own dialog takes every press and key while it is up.
+bool DesktopServices::dialogEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            m_dialogs.press(areaPoint(
+                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+        }
+        return true;
+    case SDL_FINGERDOWN: {
+        const SDL_Point size = m_app.window().size();
+        m_dialogs.press(areaPoint({event.tfinger.x * static_cast<float>(size.x),
+                                   event.tfinger.y * static_cast<float>(size.y)}));
+        return true;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+            m_dialogs.key(event.key.keysym.sym);
+        }
+        return true;
+    case SDL_KEYUP:
+        m_keys.handleKey(event.key); // a key held before the dialog came up is let go
+        return true;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+engine::Vec2 DesktopServices::areaPoint(engine::Vec2 windowPoint) const {
+    return m_app.letterbox().toArea(m_app.input().toScreen(windowPoint));
+}
+
 // A press on an ad, at a window point.
 bool DesktopServices::pressAt(engine::Vec2 windowPoint) {
-    const engine::sdl::Letterbox& box = m_app.letterbox();
-    const engine::Vec2 area = box.toArea(m_app.input().toScreen(windowPoint));
-    return m_ads.press(area, {static_cast<float>(box.width()), static_cast<float>(box.height())},
+    const engine::Letterbox& box = m_app.letterbox();
+    return m_ads.press(box.toDrawable(m_app.input().toScreen(windowPoint)), box,
                        engine::Clock::time());
 }
 
+engine::Letterbox DesktopServices::layout(int drawableWidth, int drawableHeight) {
+    return AdOverlay::layout(drawableWidth, drawableHeight);
+}
+
 void DesktopServices::drawOverlay(engine::sdl::SdlRenderer& renderer,
-                                  const engine::sdl::Letterbox& box) {
+                                  const engine::Letterbox& box) {
     const float now = engine::Clock::time();
-    m_ads.draw(renderer, box, now);
+    m_ads.drawFullScreen(renderer, box, now);
     m_toasts.draw(renderer, box, now);
+    m_dialogs.draw(renderer, box);
+}
+
+void DesktopServices::drawOnWindow(engine::sdl::SdlRenderer& renderer,
+                                   const engine::Letterbox& box) {
+    AdOverlay::drawBanners(renderer, box);
 }
 
 } // namespace app::desktop

@@ -2,6 +2,8 @@
 
 #include "app/desktop/SdlMessageBox.h"
 
+#include <tuple>
+
 namespace app::desktop {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // Dialogs as message boxes over the window; the quit dialog answered by the command line
 // when it gives an answer.
 SdlDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request) {
-    return [window, quit = request.quitAnswer](const DialogRequest& dialog) {
+    return [window, quit = request.quitAnswer](const DialogRequest& dialog) -> std::optional<int> {
         if (quit && dialog.kind == DialogRequest::Kind::Quit) {
             return static_cast<int>(*quit);
         }
@@ -17,10 +19,17 @@ SdlDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request)
     };
 }
 
+engine::sdl::WindowOptions windowOptions(const WindowRequest& request) {
+    engine::sdl::WindowOptions options;
+    std::tie(options.width, options.height) = request.size.value_or(std::pair(0, 0));
+    return options;
+}
+
 } // namespace
 
 DesktopWindow::DesktopWindow(engine::World& world, const WindowRequest& request)
-    : m_app(world), m_services(world, m_app, askFor(m_app.window().handle(), request)) {}
+    : m_app(world, windowOptions(request)),
+      m_services(world, m_app, askFor(m_app.window().handle(), request)) {}
 
 } // namespace app::desktop
 

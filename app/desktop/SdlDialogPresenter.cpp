@@ -5,8 +5,8 @@
 
 namespace app::desktop {
 
-SdlDialogPresenter::SdlDialogPresenter(Ask ask, ToastOverlay& toasts)
-    : m_ask(std::move(ask)), m_toasts(toasts) {}
+SdlDialogPresenter::SdlDialogPresenter(Ask ask, DialogOverlay& fallback, ToastOverlay& toasts)
+    : m_ask(std::move(ask)), m_fallback(fallback), m_toasts(toasts) {}
 
 void SdlDialogPresenter::showToast(int showTime, const std::string& message) {
     m_toasts.show(showTime, message, engine::Clock::time());
@@ -22,8 +22,16 @@ void SdlDialogPresenter::askQuit(int systemLanguage, Answer answer) {
 }
 
 void SdlDialogPresenter::askThenAnswer(const DialogRequest& request, Answer answer) {
-    const int chosen = m_ask(request);
-    engine::MainThreadQueue::post([answer = std::move(answer), chosen] {
+    if (const std::optional<int> chosen = m_ask(request)) {
+        answerLater(answer, *chosen);
+        return;
+    }
+    m_fallback.open(request,
+                    [answer = std::move(answer)](int chosen) { answerLater(answer, chosen); });
+}
+
+void SdlDialogPresenter::answerLater(const Answer& answer, int chosen) {
+    engine::MainThreadQueue::post([answer, chosen] {
         if (answer) {
             answer(chosen);
         }

@@ -25,7 +25,7 @@ std::vector<SDL_MessageBoxButtonData> SdlMessageBox::buttons(const DialogRequest
     return result;
 }
 
-int SdlMessageBox::ask(SDL_Window* parent, const DialogRequest& request) {
+std::optional<int> SdlMessageBox::ask(SDL_Window* parent, const DialogRequest& request) {
     const std::vector<SDL_MessageBoxButtonData> boxButtons = buttons(request);
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                   parent,
@@ -36,8 +36,9 @@ int SdlMessageBox::ask(SDL_Window* parent, const DialogRequest& request) {
                                   nullptr};
     int chosen = request.escapeAnswer;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-        engine::Log::error(std::string("cannot show a dialog: ") + SDL_GetError());
-        return request.escapeAnswer;
+        engine::Log::warning(std::string("the system cannot show a dialog (") + SDL_GetError() +
+                             "): the game draws its own");
+        return std::nullopt;
     }
     // Closing the box chooses no button: SDL reports -1 then.
     const bool isButton =

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace app::desktop {
@@ -19,9 +20,9 @@ public:
     // The box's buttons, left to right; their texts point into the request.
     static std::vector<SDL_MessageBoxButtonData> buttons(const DialogRequest& request);
     // Shows the box and waits for the player (the game's frame waits too). The answer of
-    // the chosen button; the dismiss answer when the box was closed or could not be
-    // shown (logged).
-    static int ask(SDL_Window* parent, const DialogRequest& request);
+    // the chosen button; the dismiss answer when the box was closed; empty when it could
+    // not be shown (logged), as where the system has no message box to offer.
+    static std::optional<int> ask(SDL_Window* parent, const DialogRequest& request);
 };
 
 } // namespace app::desktop

@@ -1,7 +1,7 @@
 #include "app/desktop/ToastOverlay.h"
 
-#include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/render/Letterbox.h"
 
 namespace app::desktop {
 namespace {
@@ -40,7 +40,7 @@ engine::Rect ToastOverlay::band(float areaWidth, float areaHeight) {
     return {(areaWidth - width) / 2, areaHeight * (1 - kBottomShare) - height, width, height};
 }
 
-void ToastOverlay::draw(engine::sdl::SdlRenderer& renderer, const engine::sdl::Letterbox& box,
+void ToastOverlay::draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
                         float now) {
     const std::string* message = visible(now);
     if (!message) {

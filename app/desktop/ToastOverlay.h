@@ -7,8 +7,10 @@
 #include <deque>
 #include <string>
 
-namespace engine::sdl {
+namespace engine {
 class Letterbox;
+}
+namespace engine::sdl {
 class SdlRenderer;
 } // namespace engine::sdl
 
@@ -30,7 +32,7 @@ public:
 
     // The band, in pixels of a game area of that size, origin top left.
     static engine::Rect band(float areaWidth, float areaHeight);
-    void draw(engine::sdl::SdlRenderer& renderer, const engine::sdl::Letterbox& box, float now);
+    void draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box, float now);
 
 private:
     struct Toast {

@@ -120,4 +120,15 @@ TEST(OptionsTest, MistakesEndTheRunWithAMessageNamingThem) {
     }
 }
 
+TEST(OptionsTest, WindowSizeIsWidthByHeightInPoints) {
+    EXPECT_FALSE(options(parse({})).windowSize);
+    EXPECT_EQ(options(parse({"--window-size", "300x900"})).windowSize, std::pair(300, 900));
+    for (const char* bad : {"450", "x800", "450x", "0x800", "450x-1", "450x800x2", "wide"}) {
+        const Parsed parsed = parse({"--window-size", bad});
+        ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << bad;
+        EXPECT_NE(std::get<int>(parsed.result), 0) << bad;
+        EXPECT_NE(parsed.err.find("--window-size"), std::string::npos) << parsed.err;
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/desktop/DesktopServices.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/app/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
@@ -199,13 +200,16 @@ TEST_F(DesktopAdOverlayTest, RewardedVideoClosedBeforeItsEndGivesNoReward) {
     EXPECT_EQ(rewards, 0);
 }
 
-TEST_F(DesktopAdOverlayTest, ShownBannerIsAStripAtItsEdgeThatLeavesTheApplicationWhenPressed) {
+// 640 pixels at density 2 are 320 dp: a smart banner is 32 dp, a 64 pixel strip, and the
+// game area narrows to 324 x 576 beside it.
+TEST_F(DesktopAdOverlayTest, ShownBannerTakesAStripAtItsSideThatLeavesTheApplicationWhenPressed) {
     const struct {
         ads::AdPosition position;
-        float insideY, outsideY; // screen y
+        int bannerY, gameTop; // window rows inside the banner and at the game area's top
     } cases[] = {
-        {ads::AdPosition::Bottom, 5, 70},
-        {ads::AdPosition::Top, 635, 570},
+        {ads::AdPosition::Bottom, 610, 0},
+        {ads::AdPosition::BottomLeft, 610, 0},
+        {ads::AdPosition::Top, 30, 64},
     };
     for (const auto& c : cases) {
         ads::BannerView banner("banner", ads::BannerSize::Smart, c.position);
@@ -215,20 +219,27 @@ TEST_F(DesktopAdOverlayTest, ShownBannerIsAStripAtItsEdgeThatLeavesTheApplicatio
         banner.show();
         t.step(2);
         ASSERT_TRUE(banner.loaded());
-        // 640 pixels at density 2 are 320 dp: a 32 dp strip, 64 pixels.
-        EXPECT_FLOAT_EQ(banner.heightInPixels(), 64);
         runAndCapture(1);
-        EXPECT_TRUE(near(colorAt({20, c.insideY}), kBannerFill));
-        EXPECT_TRUE(near(colorAt({20, c.outsideY}), kGame));
+        const engine::Letterbox& box = app->letterbox();
+        EXPECT_EQ(box.area(), (engine::Rect{18, static_cast<float>(c.gameTop), 324, 576}));
+        EXPECT_EQ(t->screen().height(), 576);
+        EXPECT_TRUE(near(shot->pixel(180, c.bannerY), kBannerFill));
+        EXPECT_TRUE(near(shot->pixel(5, c.bannerY), kBannerFill)); // the strip spans the window
+        EXPECT_TRUE(near(shot->pixel(180, c.gameTop + 2), kGame));
+        EXPECT_TRUE(near(shot->pixel(180, c.gameTop + 573), kGame));
 
         const int before = counter->presses;
-        click(20, static_cast<int>(640 - c.insideY));
+        click(180, c.bannerY);
         frame(2);
         EXPECT_EQ(left, 1);
         EXPECT_EQ(counter->presses, before);
+        click(180, c.gameTop + 3); // just beside the banner: the game's
+        frame(2);
+        EXPECT_EQ(counter->presses, before + 1);
         banner.destroy();
         runAndCapture(1);
-        EXPECT_TRUE(near(colorAt({20, c.insideY}), kGame));
+        EXPECT_EQ(app->letterbox().area(), (engine::Rect{0, 0, 360, 640}));
+        EXPECT_TRUE(near(shot->pixel(180, c.bannerY), kGame));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/desktop/DesktopServices.h"
+#include "app/desktop/DialogOverlay.h"
 #include "app/desktop/DialogRequest.h"
 #include "app/desktop/SdlMessageBox.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 
 using app::desktop::DialogRequest;
 using app::desktop::SdlMessageBox;
+using window_tests::near;
 
 namespace {
 
@@ -68,10 +70,52 @@ protected:
         open();
         ASSERT_TRUE(app);
         services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [this](const DialogRequest& request) {
+            t.world(), *app, [this](const DialogRequest& request) -> std::optional<int> {
                 asked.push_back(request);
+                if (boxFails) {
+                    return std::nullopt; // as where the system has no message box
+                }
                 return scripted;
             });
+    }
+
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    void clickAt(engine::Vec2 windowPoint) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button = {
+                type,
+                0,
+                app->window().id(),
+                0,
+                SDL_BUTTON_LEFT,
+                static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                1,
+                0,
+                static_cast<Sint32>(windowPoint.x),
+                static_cast<Sint32>(windowPoint.y)};
+            push(event);
+        }
+    }
+
+    void keyDown(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = app->window().id();
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        push(event);
+    }
+
+    // The game's own dialog as drawn in a 360 x 640 window, whose points are its pixels.
+    app::desktop::DialogOverlay::Layout drawnDialog() {
+        return app::desktop::DialogOverlay::layout(*services->dialogs().shown(), {360, 640},
+                                                   app->renderer().textMeasure());
+    }
+
+    static engine::Vec2 middle(const engine::Rect& r) {
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
 
     platform::host::DialogPresenter& presenter() {
@@ -79,6 +123,7 @@ protected:
     }
 
     int scripted = 0;
+    bool boxFails = false;
     std::vector<DialogRequest> asked;
     std::unique_ptr<app::desktop::DesktopServices> services;
 };
@@ -129,6 +174,94 @@ TEST_F(DesktopDialogTest, GameLetsGoOfThePointerOnceADialogIsAnswered) {
     presenter().askQuit(0, [](int) {});
     ASSERT_TRUE(app->frame());
     EXPECT_FALSE(t->pointer().held());
+}
+
+constexpr engine::Color kPanel{0.95f, 0.95f, 0.97f, 1};
+
+// Without a system box the game draws its own, and its answer takes the same way.
+TEST_F(DesktopDialogTest, GameDrawsItsOwnDialogWhenTheSystemBoxFailsAndItsAnswerReachesTheGame) {
+    boxFails = true;
+    enum class Choice { Click, Escape, Enter };
+    const struct {
+        const char* name;
+        bool quit;
+        Choice choice;
+        size_t button; // clicked
+        int answer;
+    } cases[] = {
+        {"quit, continue clicked", true, Choice::Click, 1, 0},
+        {"quit, exit clicked", true, Choice::Click, 0, 1},
+        {"quit, escape", true, Choice::Escape, 0, -1},
+        {"quit, enter", true, Choice::Enter, 0, 1},
+        {"pop-up, later clicked", false, Choice::Click, 2, DialogRequest::kLater},
+        {"pop-up, no clicked", false, Choice::Click, 1, DialogRequest::kNo},
+        {"pop-up, escape", false, Choice::Escape, 0, DialogRequest::kEscape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<int> answer;
+        const auto record = [&](int a) { answer = a; };
+        if (c.quit) {
+            presenter().askQuit(0, record);
+        } else {
+            presenter().askPopup("Rate us", "Do you like the game?", {"Yes", "No", "Later"},
+                                 record);
+        }
+        runAndCapture(1);
+        ASSERT_TRUE(services->dialogs().up());
+        EXPECT_FALSE(answer);
+        const auto layout = drawnDialog();
+        ASSERT_EQ(layout.buttons.size(), c.quit ? 2u : 3u);
+        EXPECT_TRUE(near(shot->pixel(static_cast<int>(layout.panel.x) + 3,
+                                     static_cast<int>(middle(layout.panel).y)),
+                         kPanel));
+        EXPECT_FALSE(near(shot->pixel(5, 5), kPanel)); // the game around it is dimmed
+
+        switch (c.choice) {
+        case Choice::Click:
+            clickAt(middle(layout.buttons[c.button]));
+            break;
+        case Choice::Escape:
+            keyDown(SDLK_ESCAPE);
+            break;
+        case Choice::Enter:
+            keyDown(SDLK_RETURN);
+            break;
+        }
+        ASSERT_TRUE(app->frame());
+        ASSERT_TRUE(app->frame());
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_FALSE(services->dialogs().up());
+        EXPECT_FALSE(app->input().escapePressed()); // the dialog's key, not the game's
+    }
+}
+
+TEST_F(DesktopDialogTest, OwnDialogTakesEveryPressAndLaterDialogsWaitTheirTurn) {
+    boxFails = true;
+    std::vector<int> answers;
+    presenter().askQuit(0, [&](int a) { answers.push_back(a); });
+    presenter().askPopup("t", "m", {"ok"}, [&](int a) { answers.push_back(a); });
+    runAndCapture(1);
+    EXPECT_EQ(services->dialogs().shown()->kind, DialogRequest::Kind::Quit);
+
+    clickAt({5, 5}); // outside the panel: nothing, and not the game's
+    ASSERT_TRUE(app->frame());
+    EXPECT_FALSE(t->pointer().held());
+    EXPECT_FALSE(t->pointer().wentDown());
+    ASSERT_TRUE(app->frame());
+    EXPECT_TRUE(answers.empty());
+
+    clickAt(middle(drawnDialog().buttons[1])); // continue
+    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(app->frame());
+    EXPECT_EQ(answers, (std::vector<int>{0}));
+    ASSERT_TRUE(services->dialogs().up());
+    EXPECT_EQ(services->dialogs().shown()->kind, DialogRequest::Kind::Popup);
+    clickAt(middle(drawnDialog().buttons[0]));
+    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(app->frame());
+    EXPECT_EQ(answers, (std::vector<int>{0, DialogRequest::kYes}));
+    EXPECT_FALSE(services->dialogs().up());
 }
 
 TEST_F(DesktopDialogTest, HeadlessPresenterComesBackWhenTheServicesGo) {

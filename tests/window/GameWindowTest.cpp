@@ -3,9 +3,9 @@
 // event queue presses play, and the sound runs on SDL's dummy driver.
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/desktop/AdOverlay.h"
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backends/sdl/Letterbox.h"
 #include "engine/backends/sdl/SdlApp.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,7 +28,9 @@
 #include "game/race/C_GameRoad.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPolicy.h"
+#include "platform/ads/BannerView.h"
 #include "tests/window/WindowFixture.h"
 
 #include <SDL.h>
@@ -39,12 +42,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 using engine::Color;
+using engine::Rect;
 using engine::Vec2;
 using engine::Vec3;
 using window_tests::near;
@@ -70,7 +76,8 @@ constexpr int kCaptureAttempts = 20;
 class GameWindowTest : public testing::Test {
 protected:
     // A seeded window run in a data folder of its own, its start-up done.
-    void start(bool autopilot = false) {
+    void start(bool autopilot = false, const char* ads = "nofill",
+               std::optional<std::pair<int, int>> windowSize = std::nullopt) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         m_dataDir = std::filesystem::temp_directory_path() /
@@ -79,8 +86,9 @@ protected:
         Options options;
         options.seed = 12345;
         options.dataDir = m_dataDir;
-        options.ads = platform::ads::parsePolicy("nofill"); // no ad covers the screen
-        options.frames = 1;                                 // run(): a frame and a shot
+        options.ads = platform::ads::parsePolicy(ads); // by default no ad shows
+        options.windowSize = windowSize;
+        options.frames = 1; // run(): a frame and a shot
         options.screenshot = m_dataDir / "shot.png";
         options.autopilot = autopilot;
         m_session = std::make_unique<GameSession>(options, m_out, m_err);
@@ -130,7 +138,7 @@ protected:
         ASSERT_TRUE(bytes);
         m_shot = engine::sdl::SdlImageCodec::decodePng(*bytes);
         ASSERT_TRUE(m_shot);
-        m_box = engine::sdl::Letterbox(m_shot->width(), m_shot->height());
+        m_box = m_session->app()->letterbox();
     }
 
     // Where the main camera shows a world point, in drawable pixels (origin top left).
@@ -294,7 +302,7 @@ protected:
     std::ostringstream m_err;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<const engine::Image> m_shot;
-    engine::sdl::Letterbox m_box;
+    engine::Letterbox m_box;
 };
 
 TEST_F(GameWindowTest, GarageIsDrawnWithItsPlayButton) {
@@ -384,6 +392,96 @@ TEST_F(GameWindowRaceTest, RaceShowsTheRoadThePlayerCarAndTheCrystalsInView) {
     for (const engine::SpriteRenderer* crystal : crystals) {
         EXPECT_TRUE(showsSprite(*crystal, kCrystalFacet)) << crystal->gameObject().name();
     }
+}
+
+// The garage with the ad network filling banners: the bottom banner takes a strip of its
+// own, so the play button lies wholly in the game area, clear of it, and takes the click.
+class GameWindowBannerTest : public GameWindowTest {
+protected:
+    void SetUp() override {}
+
+    // Where the collider shows on screen, in drawable pixels.
+    Rect onScreen(std::string_view name) {
+        const auto* collider = world().find(name)->getComponent<engine::BoxCollider>();
+        const Vec3 centre = collider->worldCenter();
+        const Vec3 half = collider->worldSize() * 0.5f;
+        const Vec2 a = drawablePoint({centre.x - half.x, centre.y + half.y, centre.z});
+        const Vec2 b = drawablePoint({centre.x + half.x, centre.y - half.y, centre.z});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+
+    // Where the sprite shows on screen, in drawable pixels.
+    Rect onScreen(const engine::SpriteRenderer& renderer) const {
+        const engine::Sprite& sprite = *renderer.sprite();
+        const engine::Vec2 size = sprite.worldSize();
+        const Vec2 a = drawablePoint(renderer.transform().transformPoint(
+            {-sprite.pivot.x * size.x, (1 - sprite.pivot.y) * size.y, 0}));
+        const Vec2 b = drawablePoint(renderer.transform().transformPoint(
+            {(1 - sprite.pivot.x) * size.x, -sprite.pivot.y * size.y, 0}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    // Fully in the game area and clear of every banner.
+    testing::AssertionResult clearOfTheBanners(const Rect& shown) const {
+        if (!inside(shown, m_box.area())) {
+            return testing::AssertionFailure() << "not wholly in the game area";
+        }
+        for (const platform::ads::BannerView* banner : platform::ads::AdNetwork::visibleBanners()) {
+            const Rect ad = app::desktop::AdOverlay::bannerRect(*banner, m_box);
+            if (ad.height <= 0 || overlap(shown, ad)) {
+                return testing::AssertionFailure() << "the banner covers it or has no strip";
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    static bool inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y &&
+               inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+
+    static bool overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    }
+};
+
+TEST_F(GameWindowBannerTest, PlayButtonLiesClearOfTheBannerAndOpensTheLevelMap) {
+    for (const auto& size : {std::pair(450, 800), std::pair(300, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
+        ASSERT_NO_FATAL_FAILURE(start(false, "fill", size));
+        ASSERT_TRUE(stepUntil([this] {
+            return !platform::ads::AdNetwork::visibleBanners().empty() &&
+                   m_session->app()->letterbox().strip(false).height > 0;
+        }));
+        ASSERT_NO_FATAL_FAILURE(capture());
+        ASSERT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
+        EXPECT_TRUE(clearOfTheBanners(onScreen(names::kButPlay)));
+        ASSERT_NO_FATAL_FAILURE(press(names::kButPlay));
+        EXPECT_EQ(C_Core::mc_scenaActive, C_Level::mc_this);
+        TearDown();
+    }
+}
+
+TEST_F(GameWindowBannerTest, PlayerCarInARaceLiesClearOfTheBanner) {
+    ASSERT_NO_FATAL_FAILURE(start(true, "fill", std::pair(450, 800)));
+    ASSERT_TRUE(stepUntil([this] {
+        return C_Game::me_statusGame == C_Enums::StatusGame::pull &&
+               !platform::ads::AdNetwork::visibleBanners().empty() &&
+               m_session->app()->letterbox().strip(false).height > 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(capture());
+    bool seen = false;
+    for (const engine::GameObject* model : C_GameCar::mc_this->mh_cars) {
+        if (model->activeInHierarchy()) {
+            const auto* car = model->getComponentInChildren<engine::SpriteRenderer>();
+            ASSERT_NE(car, nullptr);
+            EXPECT_TRUE(clearOfTheBanners(onScreen(*car)));
+            seen = true;
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(GameWindowTest, SoundRunsOnTheDummyDriver) {

@@ -74,10 +74,11 @@ void SdlApp::pollEvents() {
     }
 }
 
-// The game area follows the window's drawable size; the game's screen is that area.
+// The game area follows the window's drawable size and the hooks' banner strips; the
+// game's screen is that area.
 void SdlApp::updateLayout() {
     const SDL_Point drawable = m_renderer.outputSize();
-    m_box = Letterbox(drawable.x, drawable.y);
+    m_box = m_hooks ? m_hooks->layout(drawable.x, drawable.y) : Letterbox(drawable.x, drawable.y);
     m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
     m_input.setMapping(m_window.size(), drawable, m_box);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // What a window run adds around the game's own frame: a start-of-frame call before the
 // events, a look at each event before the game's input (which may keep it from the game),
-// and drawing over the game once the world is drawn. Every call has a do-nothing default.
+// the window's layout (where banners take a strip), and drawing over the game once the
+// world is drawn. Every call has a do-nothing default.
+#include "engine/render/Letterbox.h"
+
 #include <SDL.h>
 
 namespace engine::sdl {
 
-class Letterbox;
 class SdlRenderer;
 
 class SdlFrameHooks {
@@ -20,8 +22,18 @@ public:
         (void)event;
         return false;
     }
+    // How a drawable area of that size is laid out; the default has no banner strips.
+    virtual Letterbox layout(int drawableWidth, int drawableHeight) {
+        return {drawableWidth, drawableHeight};
+    }
     // Drawn over the game, inside the game area (pixels, origin top left).
     virtual void drawOverlay(SdlRenderer& renderer, const Letterbox& box) {
+        (void)renderer;
+        (void)box;
+    }
+    // Drawn last, over the whole drawable area (pixels, origin top left): what lives
+    // outside the game area, such as the banners in their strips.
+    virtual void drawOnWindow(SdlRenderer& renderer, const Letterbox& box) {
         (void)renderer;
         (void)box;
     }

@@ -5,7 +5,7 @@
 // held and Escape whether it was pressed since the last frame; losing focus or being
 // minimised pauses, closing the window quits. A press and release within one frame
 // still reach the game: the release waits for the next frame.
-#include "engine/backends/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <SDL.h>
 

@@ -19,7 +19,6 @@ namespace {
 constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
 constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
 constexpr Color kButtonLabel{1, 1, 1, 1};
-constexpr float kLabelShare = 0.5f; // of the button's height
 
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -92,11 +91,14 @@ void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks)
     if (hooks) {
         hooks->drawOverlay(*this, box);
     }
-    m_text.endFrame();
     // SDL maps touch positions into the viewport as events arrive: leave the whole output
     // as the viewport, so touches stay relative to the window.
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
+    if (hooks) {
+        hooks->drawOnWindow(*this, box);
+    }
+    m_text.endFrame();
 }
 
 void SdlRenderer::present() {
@@ -222,9 +224,11 @@ void SdlRenderer::drawButtons(const Gui& gui) {
         outlineRect(button.rect, kButtonFrame);
         const Vec2 centre{button.rect.x + button.rect.width / 2,
                           button.rect.y + button.rect.height / 2};
-        drawLabel(button.label, centre,
-                  {button.rect.height * kLabelShare, TextAnchor::MiddleCenter,
-                   TextAlignment::Center, 0, kButtonLabel});
+        const GuiTextFit::Fitted label =
+            GuiTextFit::buttonLabel(button.rect, button.label, textMeasure());
+        drawLabel(
+            label.text, centre,
+            {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
     }
 }
 
@@ -242,6 +246,11 @@ void SdlRenderer::outlineRect(const Rect& rect, Color color) {
 
 void SdlRenderer::drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) {
     m_text.draw(text, anchor, style);
+}
+
+GuiTextFit::Measure SdlRenderer::textMeasure() {
+    return
+        [this](std::string_view line, float fontSize) { return m_text.lineWidth(line, fontSize); };
 }
 
 std::unique_ptr<Image> SdlRenderer::readPixels() const {

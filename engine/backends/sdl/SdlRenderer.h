@@ -2,14 +2,15 @@
 // Draws the world with SDL_Renderer: each camera's draw list in depth order (a
 // solid-colour camera first fills the game area with its background), sprites and
 // meshes as textured or coloured quads, texts, and then the GUI's buttons as framed
-// rectangles with their labels. The game area is the letterbox; the bars stay black.
-// Frame hooks then draw their overlays over the game with the helpers below.
-#include "engine/backends/sdl/Letterbox.h"
+// rectangles with their labels, each fitted into its button. The game area is the letterbox; the
+// bars stay black. Frame hooks then draw their overlays over the game with the helpers below.
+#include "engine/app/GuiTextFit.h"
 #include "engine/backends/sdl/PolygonClip.h"
 #include "engine/backends/sdl/RepeatedQuad.h"
 #include "engine/backends/sdl/SdlTextRenderer.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/Letterbox.h"
 
 #include <SDL.h>
 
@@ -47,10 +48,13 @@ public:
     // Draws the world's current draw lists, GUI buttons and the hooks' overlay;
     // present() shows them.
     void draw(World& world, const Letterbox& box, SdlFrameHooks* hooks = nullptr);
-    // For overlays, while draw() runs: positions in pixels of the game area, origin top left.
+    // For overlays, while draw() runs: positions in pixels, origin top left, of the game
+    // area (drawOverlay) or of the whole drawable area (drawOnWindow).
     void fillRect(const Rect& rect, Color color);
     void outlineRect(const Rect& rect, Color color);
     void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style);
+    // How wide the labels above are drawn: for fitting them into their boxes.
+    GuiTextFit::Measure textMeasure();
     void present();
     // What is drawn now over the whole output, rows from the top.
     std::unique_ptr<Image> readPixels() const;

@@ -169,6 +169,20 @@ void SdlTextRenderer::draw(std::string_view text, Vec2 anchor, const TextStyle& 
     }
 }
 
+float SdlTextRenderer::lineWidth(std::string_view line, float fontSize) {
+    if (!hasFont() || line.empty() || !(fontSize > 0)) {
+        return 0;
+    }
+    TTF_Font* opened = font(pointSizeFor(fontSize));
+    int width = 0;
+    if (!opened || TTF_SizeUTF8(opened, std::string(line).c_str(), &width, nullptr) != 0) {
+        return 0;
+    }
+    // Drawn scaled from the font's line height to the font size.
+    return static_cast<float>(width) * fontSize /
+           static_cast<float>(std::max(TTF_FontLineSkip(opened), 1));
+}
+
 void SdlTextRenderer::endFrame() {
     for (auto it = m_blocks.begin(); it != m_blocks.end();) {
         if (it->second.used) {

@@ -40,6 +40,8 @@ public:
 
     // `anchor` is in pixels of the drawing area, origin top left.
     void draw(std::string_view text, Vec2 anchor, const TextStyle& style);
+    // How wide one line of text is drawn at that font size, in pixels; 0 without the font.
+    float lineWidth(std::string_view line, float fontSize);
     // Drops the lines that were not drawn since the previous call.
     void endFrame();
 

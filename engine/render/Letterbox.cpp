@@ -1,0 +1,71 @@
+#include "engine/render/Letterbox.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Letterbox::atTop(BannerGravity gravity) {
+    return gravity == BannerGravity::Top || gravity == BannerGravity::TopLeft ||
+           gravity == BannerGravity::TopRight;
+}
+
+Letterbox::Letterbox(int drawableWidth, int drawableHeight, int topStrip, int bottomStrip)
+    : m_drawableWidth(std::max(drawableWidth, 0)), m_drawableHeight(std::max(drawableHeight, 0)),
+      m_top(std::max(topStrip, 0)), m_bottom(std::max(bottomStrip, 0)) {
+    // Banners never take more than half of the window: taller strips shrink alike.
+    const long strips = static_cast<long>(m_top) + m_bottom;
+    const long most = m_drawableHeight / 2;
+    if (strips > most) {
+        m_top = static_cast<int>(m_top * most / strips);
+        m_bottom = static_cast<int>(m_bottom * most / strips);
+    }
+    const int width = m_drawableWidth;
+    const int height = m_drawableHeight - m_top - m_bottom;
+    // Wider than 9:16: full height, bars left and right; otherwise full width.
+    if (static_cast<long>(width) * kAspectHeight > static_cast<long>(height) * kAspectWidth) {
+        m_height = height;
+        m_width = (height * kAspectWidth + kAspectHeight / 2) / kAspectHeight;
+    } else {
+        m_width = width;
+        m_height = (width * kAspectHeight + kAspectWidth / 2) / kAspectWidth;
+    }
+    m_x = (width - m_width) / 2;
+    m_y = m_top + (height - m_height) / 2;
+    m_bars = m_width != m_drawableWidth || m_height != m_drawableHeight;
+}
+
+Rect Letterbox::area() const {
+    return {static_cast<float>(m_x), static_cast<float>(m_y), static_cast<float>(m_width),
+            static_cast<float>(m_height)};
+}
+
+Rect Letterbox::strip(bool top) const {
+    const int height = top ? m_top : m_bottom;
+    return {0, static_cast<float>(top ? 0 : m_drawableHeight - height),
+            static_cast<float>(m_drawableWidth), static_cast<float>(height)};
+}
+
+Rect Letterbox::bannerRect(Vec2 size, BannerGravity gravity) const {
+    const Rect band = strip(atTop(gravity));
+    const float width = std::clamp(size.x, 0.0f, band.width);
+    const float height = std::clamp(size.y, 0.0f, band.height);
+    float x = (band.width - width) / 2;
+    if (gravity == BannerGravity::TopLeft || gravity == BannerGravity::BottomLeft) {
+        x = 0;
+    } else if (gravity == BannerGravity::TopRight || gravity == BannerGravity::BottomRight) {
+        x = band.width - width;
+    }
+    // Against the window's edge.
+    const float y = atTop(gravity) ? band.y : band.y + band.height - height;
+    return {x, y, width, height};
+}
+
+Vec2 Letterbox::toScreen(Vec2 drawable) const {
+    return {drawable.x - static_cast<float>(m_x), static_cast<float>(m_y + m_height) - drawable.y};
+}
+
+Vec2 Letterbox::toDrawable(Vec2 screen) const {
+    return {screen.x + static_cast<float>(m_x), static_cast<float>(m_y + m_height) - screen.y};
+}
+
+} // namespace engine

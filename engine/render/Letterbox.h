@@ -1,0 +1,60 @@
+#pragma once
+// How a window's drawable area is shared out: a banner strip at the top and one at the
+// bottom (each as tall as the banners shown at that side; together at most half of the
+// drawable height), and in what is left between them the largest 9:16 portrait game area
+// that fits, centred, with bars on its other sides. Converts drawable pixels (origin top
+// left) to the game's screen pixels (origin bottom left) and places banners in their
+// strips. Every backend lays its window out with it.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Where a banner asks to be: its side of the screen and, across it, left, middle or right.
+// A centred banner names no side and goes to the bottom.
+enum class BannerGravity { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
+class Letterbox {
+public:
+    static constexpr int kAspectWidth = 9;
+    static constexpr int kAspectHeight = 16;
+
+    static bool atTop(BannerGravity gravity);
+
+    Letterbox() = default;
+    // The layout of a drawable area of that size with banner strips of those heights
+    // (0: none).
+    Letterbox(int drawableWidth, int drawableHeight, int topStrip = 0, int bottomStrip = 0);
+
+    int drawableWidth() const { return m_drawableWidth; }
+    int drawableHeight() const { return m_drawableHeight; }
+    // The game area, in drawable pixels, origin top left.
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Rect area() const;
+    // Whether some of the drawable area lies outside the game area.
+    bool hasBars() const { return m_bars; }
+
+    // The strip at that side, full drawable width; 0 high when there is none.
+    Rect strip(bool top) const;
+    // Where a banner of that size is drawn: in the strip of its gravity's side, at its
+    // left, middle or right, cut to the strip.
+    Rect bannerRect(Vec2 size, BannerGravity gravity) const;
+
+    // A drawable pixel position as a game screen point; points outside the game area lie
+    // outside the screen.
+    Vec2 toScreen(Vec2 drawable) const;
+    // A game screen point as a drawable pixel position.
+    Vec2 toDrawable(Vec2 screen) const;
+    // A game screen point as a position inside the game area, origin at its top left.
+    Vec2 toArea(Vec2 screen) const { return {screen.x, static_cast<float>(m_height) - screen.y}; }
+
+private:
+    int m_drawableWidth = 0, m_drawableHeight = 0;
+    int m_top = 0, m_bottom = 0; // strip heights
+    int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+    bool m_bars = false;
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Letterbox.h"
+
+#include <gtest/gtest.h>
+
+using engine::BannerGravity;
+using engine::Letterbox;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+struct Layout {
+    int drawableWidth, drawableHeight, topStrip, bottomStrip;
+    int x, y, width, height;
+    bool bars;
+    float top, bottom; // strip heights as laid out
+};
+
+TEST(Letterbox, GameAreaIsTheLargestCentredPortraitAreaBetweenTheBannerStrips) {
+    const Layout cases[] = {
+        // Without banners.
+        {450, 800, 0, 0, 0, 0, 450, 800, false, 0, 0},   // exactly 9:16
+        {900, 1600, 0, 0, 0, 0, 900, 1600, false, 0, 0}, // a high-DPI drawable
+        {600, 800, 0, 0, 75, 0, 450, 800, true, 0, 0},   // wider: bars left and right
+        {1280, 720, 0, 0, 437, 0, 405, 720, true, 0, 0}, // landscape
+        {450, 1000, 0, 0, 0, 100, 450, 800, true, 0, 0}, // taller: bars above and below
+        {451, 800, 0, 0, 0, 0, 450, 800, true, 0, 0},    // one odd pixel: the right bar
+        {300, 900, 0, 0, 0, 183, 300, 533, true, 0, 0},  // tall phone
+        {0, 0, 0, 0, 0, 0, 0, 0, false, 0, 0},           // minimised
+        // A banner at the bottom.
+        {450, 800, 0, 64, 18, 0, 414, 736, true, 0, 64},    // the area narrows above it
+        {300, 900, 0, 100, 0, 133, 300, 533, true, 0, 100}, // centred in what is left
+        {1280, 720, 0, 64, 455, 0, 369, 656, true, 0, 64},  // landscape
+        {720, 1280, 0, 100, 28, 0, 664, 1180, true, 0, 100},
+        {200, 2000, 0, 100, 0, 772, 200, 356, true, 0, 100}, // very tall
+        {3000, 300, 0, 32, 1424, 0, 151, 268, true, 0, 32},  // very wide
+        // A banner at the top, and at both sides.
+        {450, 800, 64, 0, 18, 64, 414, 736, true, 64, 0},
+        {3000, 300, 32, 0, 1424, 32, 151, 268, true, 32, 0},
+        {450, 800, 64, 64, 36, 64, 378, 672, true, 64, 64},
+        // Strips taller than the window keep half of it for the game, shared alike.
+        {450, 800, 0, 1000, 112, 0, 225, 400, true, 0, 400},
+        {450, 800, 600, 200, 112, 300, 225, 400, true, 300, 100},
+        {0, 0, 0, 64, 0, 0, 0, 0, false, 0, 0},
+    };
+    for (const Layout& c : cases) {
+        const Letterbox box(c.drawableWidth, c.drawableHeight, c.topStrip, c.bottomStrip);
+        SCOPED_TRACE(testing::Message() << c.drawableWidth << "x" << c.drawableHeight << " strips "
+                                        << c.topStrip << "/" << c.bottomStrip);
+        EXPECT_EQ(box.x(), c.x);
+        EXPECT_EQ(box.y(), c.y);
+        EXPECT_EQ(box.width(), c.width);
+        EXPECT_EQ(box.height(), c.height);
+        EXPECT_EQ(box.hasBars(), c.bars);
+        const Rect top = box.strip(true);
+        const Rect bottom = box.strip(false);
+        EXPECT_EQ(top, (Rect{0, 0, static_cast<float>(c.drawableWidth), c.top}));
+        EXPECT_EQ(bottom, (Rect{0, static_cast<float>(c.drawableHeight) - c.bottom,
+                                static_cast<float>(c.drawableWidth), c.bottom}));
+        // The game area keeps 9:16 to a pixel, and lies inside the window between the strips.
+        EXPECT_LE(std::abs(c.width * 16 - c.height * 9), 16);
+        EXPECT_GE(box.x(), 0);
+        EXPECT_LE(box.x() + box.width(), c.drawableWidth);
+        EXPECT_GE(static_cast<float>(box.y()), top.height);
+        EXPECT_LE(static_cast<float>(box.y() + box.height()), bottom.y);
+    }
+}
+
+TEST(Letterbox, BannerSitsInTheStripOfItsSideAtItsEdge) {
+    const Letterbox both(450, 800, 64, 64);
+    const Letterbox bottomOnly(450, 800, 0, 64);
+    const Letterbox tooTall(450, 800, 0, 1000);
+    const struct {
+        const Letterbox& box;
+        Vec2 size;
+        BannerGravity gravity;
+        Rect rect;
+    } cases[] = {
+        {both, {450, 64}, BannerGravity::Bottom, {0, 736, 450, 64}},
+        {both, {450, 64}, BannerGravity::Top, {0, 0, 450, 64}},
+        {both, {320, 50}, BannerGravity::Bottom, {65, 750, 320, 50}},
+        {both, {320, 50}, BannerGravity::BottomLeft, {0, 750, 320, 50}},
+        {both, {320, 50}, BannerGravity::BottomRight, {130, 750, 320, 50}},
+        {both, {320, 50}, BannerGravity::TopLeft, {0, 0, 320, 50}},
+        {both, {320, 50}, BannerGravity::TopRight, {130, 0, 320, 50}},
+        {both, {320, 50}, BannerGravity::Center, {65, 750, 320, 50}},      // no side: the bottom
+        {both, {640, 64}, BannerGravity::Top, {0, 0, 450, 64}},            // cut to the window
+        {tooTall, {450, 1000}, BannerGravity::Bottom, {0, 400, 450, 400}}, // cut to its strip
+        {bottomOnly, {450, 64}, BannerGravity::Top, {0, 0, 450, 0}},       // no strip: nothing
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.box.bannerRect(c.size, c.gravity), c.rect)
+            << c.size.x << "x" << c.size.y << " gravity " << static_cast<int>(c.gravity);
+    }
+}
+
+TEST(Letterbox, DrawablePixelsBecomeScreenPointsFromTheBottomLeftOfTheArea) {
+    const struct {
+        Letterbox box;
+        Vec2 drawable, screen;
+    } cases[] = {
+        {{600, 800}, {75, 800}, {0, 0}},        // bottom left of the area
+        {{600, 800}, {525, 0}, {450, 800}},     // top right
+        {{600, 800}, {300, 400}, {225, 400}},   // centre
+        {{600, 800}, {10, 400}, {-65, 400}},    // in the left bar: outside the screen
+        {{450, 800, 64, 0}, {18, 800}, {0, 0}}, // area (18, 64) 414 x 736
+        {{450, 800, 64, 0}, {432, 64}, {414, 736}},
+        {{450, 800, 64, 0}, {100, 10}, {82, 790}},  // in the top strip: above the screen
+        {{450, 800, 0, 64}, {100, 780}, {82, -44}}, // in the bottom strip: below it
+    };
+    for (const auto& c : cases) {
+        const Vec2 screen = c.box.toScreen(c.drawable);
+        EXPECT_FLOAT_EQ(screen.x, c.screen.x);
+        EXPECT_FLOAT_EQ(screen.y, c.screen.y);
+        const Vec2 back = c.box.toDrawable(screen);
+        EXPECT_FLOAT_EQ(back.x, c.drawable.x);
+        EXPECT_FLOAT_EQ(back.y, c.drawable.y);
+        const Vec2 area = c.box.toArea(screen);
+        EXPECT_FLOAT_EQ(area.x, c.drawable.x - static_cast<float>(c.box.x()));
+        EXPECT_FLOAT_EQ(area.y, c.drawable.y - static_cast<float>(c.box.y()));
+    }
+}
+
+} // namespace
