@@ -7,6 +7,7 @@
 #include "app/Options.h"
 
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -41,6 +42,8 @@ public:
 
     engine::World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
+    // The data folder this run owns; null when it was refused (the run then ends at once).
+    const engine::DataFolder* dataFolder() const { return m_folder.get(); }
     bool windowed() const { return m_app != nullptr; }
     // The window and its backend; null when headless.
     engine::sdl::SdlApp* app() { return m_app.get(); }
@@ -59,6 +62,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     std::filesystem::path m_dataDir;
+    std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<engine::sdl::SdlApp> m_app;
     std::unique_ptr<app::desktop::DesktopServices> m_services; // goes before the app
