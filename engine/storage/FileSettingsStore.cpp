@@ -132,13 +132,13 @@ std::optional<pid_t> FileSettingsStore::tempWriter(std::string_view name) {
     const std::string_view middle =
         name.substr(prefix.size() + 1, name.size() - prefix.size() - 1 - 4); // <pid>.<number>
     const size_t dot = middle.find('.');
-    long long pid = 0;
+    pid_t pid = 0;
     unsigned long long number = 0;
     if (dot == std::string_view::npos || !parsesWhole(middle.substr(0, dot), pid) ||
         !parsesWhole(middle.substr(dot + 1), number) || pid <= 0) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(pid);
+    return pid;
 }
 
 std::filesystem::path FileSettingsStore::nextTempPath() {

@@ -259,10 +259,10 @@ TEST(SettingsTempNameTest, OnlyNamesOfTheSettingsFileWithAProcessAndANumberAreTe
         pid_t writer; // 0: not a temporary file
     } cases[] = {{"settings.json.123.1.tmp", 123}, {"settings.json.7.99999999999.tmp", 7},
                  {"settings.json.tmp", 0},         {"settings.json.123.tmp", 0},
-                 {"settings.json.0.1.tmp", 0},     {"settings.json.-5.1.tmp", 0},
-                 {"settings.json..1.tmp", 0},      {"settings.json.12a.1.tmp", 0},
-                 {"settings.json.123.1.tmp.x", 0}, {"settings.jsonX123.1.tmp", 0},
-                 {"other.json.123.1.tmp", 0}};
+                 {"settings.json.0.1.tmp", 0},     {"settings.json.99999999999.1.tmp", 0},
+                 {"settings.json.-5.1.tmp", 0},    {"settings.json..1.tmp", 0},
+                 {"settings.json.12a.1.tmp", 0},   {"settings.json.123.1.tmp.x", 0},
+                 {"settings.jsonX123.1.tmp", 0},   {"other.json.123.1.tmp", 0}};
     for (const auto& c : cases) {
         const auto writer = FileSettingsStore::tempWriter(c.name);
         EXPECT_EQ(writer.value_or(0), c.writer) << c.name;
