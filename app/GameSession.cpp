@@ -9,6 +9,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/EventLogger.h"
@@ -45,6 +46,12 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     : m_options(options), m_out(out), m_err(err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
     startFreshProcess(options);
+    std::string problem;
+    m_folder = engine::DataFolder::claim(m_dataDir, problem);
+    if (!m_folder) { // nothing is written, the run ends at once
+        m_err << problem << std::endl;
+        return;
+    }
     engine::WorldOptions worldOptions;
     worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
@@ -118,6 +125,9 @@ long GameSession::frameLimit() const {
 }
 
 int GameSession::run() {
+    if (!m_folder) {
+        return 1;
+    }
     if (!m_options.frames && !m_autopilot && !m_window) {
         m_out << "headless run without --frames or --autopilot: stopping after "
               << static_cast<int>(kHeadlessSeconds / 60.0f) << " minutes of game time" << std::endl;
@@ -144,7 +154,7 @@ bool GameSession::frame() {
 }
 
 bool GameSession::ended() const {
-    return m_ended || m_world->application().quitRequested() ||
+    return !m_world || m_ended || m_world->application().quitRequested() ||
            (m_autopilot && m_autopilot->done());
 }
 

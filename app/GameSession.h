@@ -8,6 +8,7 @@
 #include "app/WindowSession.h"
 
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -35,6 +36,8 @@ public:
 
     engine::World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
+    // The data folder this run owns; null when it was refused (the run then ends at once).
+    const engine::DataFolder* dataFolder() const { return m_folder.get(); }
     bool windowed() const { return m_window != nullptr; }
     // The window backend; null when headless.
     engine::sdl::SdlApp* app();
@@ -53,6 +56,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     std::filesystem::path m_dataDir;
+    std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<WindowSession> m_window;
     std::unique_ptr<Autopilot> m_autopilot;

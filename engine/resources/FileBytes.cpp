@@ -1,21 +1,18 @@
 #include "engine/resources/FileBytes.h"
 
+#include "engine/storage/RegularFile.h"
+
 #include <fstream>
-#include <iterator>
+#include <string>
 
 namespace engine {
 
 std::optional<std::vector<uint8_t>> FileBytes::read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string contents;
+    if (RegularFile::read(path, kMaxBytes, contents) != 0) {
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::vector<uint8_t>(contents.begin(), contents.end());
 }
 
 bool FileBytes::write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

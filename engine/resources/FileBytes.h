@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and writes for asset files (sounds, pictures).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,11 @@ namespace engine {
 
 class FileBytes {
 public:
-    // Empty when the file cannot be opened or read.
+    // The most a read takes: larger files are refused.
+    static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+
+    // Empty when the file cannot be opened or read, is not a regular file (a link is not
+    // followed) or is larger than kMaxBytes.
     static std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path);
     // False when the file cannot be written completely.
     static bool write(const std::filesystem::path& path, std::span<const uint8_t> bytes);

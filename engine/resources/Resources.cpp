@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileBytes.h"
+#include "engine/resources/PngHeader.h"
 
 #include <system_error>
 
@@ -120,6 +121,15 @@ std::shared_ptr<const Image> Resources::decodeImage(const std::filesystem::path&
         return nullptr;
     }
     auto bytes = FileBytes::read(file);
+    // A file that does not start like a PNG is left to the decoder, which refuses it.
+    const auto size = bytes ? PngHeader::size(*bytes) : std::nullopt;
+    if (size && (size->width > kMaxPictureSide || size->height > kMaxPictureSide)) {
+        Log::error("picture file " + file.string() + " is refused: " + std::to_string(size->width) +
+                   " x " + std::to_string(size->height) + " pixels is more than " +
+                   std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide) +
+                   "; the built-in picture is used");
+        return nullptr;
+    }
     auto image = bytes ? m_decodeImage(*bytes) : nullptr;
     if (!image) {
         Log::error("cannot load picture file " + file.string());

@@ -2,7 +2,9 @@
 // Resource registry: sprites, sound clips and object templates by path. content/
 // registers the generated ones at start-up. An assets folder, when set, may hold
 // <path>.png and <path>.wav files that replace the registered sprite or clip of that
-// path; they are read once and kept. A missing path is a log error and an empty result.
+// path; they are read once and kept. Only regular files of a bounded size are read, and a
+// picture larger than kMaxPictureSide on a side is refused; the registered one is used
+// instead. A missing path is a log error and an empty result.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
@@ -23,6 +25,9 @@ class Image;
 
 class Resources {
 public:
+    // A PNG asset wider or taller than this is refused from its header, before decoding.
+    static constexpr uint32_t kMaxPictureSide = 4096;
+
     // Turns the bytes of a PNG file into an image; null when it cannot.
     using ImageDecoder = std::function<std::shared_ptr<const Image>(std::span<const uint8_t>)>;
 

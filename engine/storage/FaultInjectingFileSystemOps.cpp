@@ -75,11 +75,11 @@ int FaultInjectingFileSystemOps::unlink(const std::filesystem::path& path) {
     return error ? error : m_real.unlink(path);
 }
 
-int FaultInjectingFileSystemOps::readFile(const std::filesystem::path& path,
+int FaultInjectingFileSystemOps::readFile(const std::filesystem::path& path, size_t maxBytes,
                                           std::string& contents) {
     contents.clear();
     const int error = injected("readFile");
-    return error ? error : m_real.readFile(path, contents);
+    return error ? error : m_real.readFile(path, maxBytes, contents);
 }
 
 int FaultInjectingFileSystemOps::makeDirectory(const std::filesystem::path& path, mode_t mode) {

@@ -1,13 +1,16 @@
 #include "engine/storage/FileSettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/SettingsJson.h"
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
@@ -18,6 +21,13 @@ namespace {
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 constexpr int kMaxAsideNames = 1000;
+constexpr int kMaxTempNames = 100;
+unsigned long long g_tempNumber = 0; // numbers the temporary files of this process
+
+template <class Number> bool parsesWhole(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
 
 std::string describe(int error) {
     return std::generic_category().message(error);
@@ -57,9 +67,9 @@ template <class Call> int retryInterrupted(Call call) {
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path dataDir,
                                      std::shared_ptr<FileSystemOps> ops)
-    : m_ops(std::move(ops)), m_dir(std::move(dataDir)), m_file(m_dir / "settings.json"),
-      m_temp(m_dir / "settings.json.tmp") {
+    : m_ops(std::move(ops)), m_dir(std::move(dataDir)), m_file(m_dir / kFileName) {
     prepareDirectory();
+    removeStaleTemps();
     load();
 }
 
@@ -77,14 +87,10 @@ void FileSettingsStore::prepareDirectory() {
     if (const int error = makeDirectories(m_dir)) {
         Log::error("Settings folder " + m_dir.string() + " cannot be created (" + describe(error) +
                    "); progress cannot be saved");
-        return;
-    }
-    if (const int error = m_ops->changeMode(m_dir, kPrivateFolder)) {
-        Log::warning("Settings folder " + m_dir.string() + " cannot be made private (" +
-                     describe(error) + ")");
     }
 }
 
+// Only the folders made here are made private: an existing folder keeps its mode.
 int FileSettingsStore::makeDirectories(const std::filesystem::path& path) {
     int error = m_ops->makeDirectory(path, kPrivateFolder);
     const std::filesystem::path parent = path.parent_path();
@@ -94,16 +100,63 @@ int FileSettingsStore::makeDirectories(const std::filesystem::path& path) {
             error = m_ops->makeDirectory(path, kPrivateFolder);
         }
     }
+    if (error == 0) {
+        if (const int modeError = m_ops->changeMode(path, kPrivateFolder)) {
+            Log::warning("Settings folder " + path.string() + " cannot be made private (" +
+                         describe(modeError) + ")");
+        }
+    }
     return error == EEXIST ? 0 : error;
+}
+
+// Temporary files are named <file>.<process id>.<number>.tmp. One left by a process that
+// no longer runs (killed in the middle of a save) is removed; those of running processes
+// are theirs.
+void FileSettingsStore::removeStaleTemps() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<pid_t> writer = tempWriter(name);
+        if (writer && (*writer == ::getpid() || (::kill(*writer, 0) != 0 && errno == ESRCH))) {
+            m_ops->unlink(entry.path()); // a link is removed itself, never its target
+        }
+    }
+}
+
+std::optional<pid_t> FileSettingsStore::tempWriter(std::string_view name) {
+    const std::string_view prefix = std::string_view(kFileName);
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp") || name.size() < prefix.size() + 5 ||
+        name[prefix.size()] != '.') {
+        return std::nullopt;
+    }
+    const std::string_view middle =
+        name.substr(prefix.size() + 1, name.size() - prefix.size() - 1 - 4); // <pid>.<number>
+    const size_t dot = middle.find('.');
+    pid_t pid = 0;
+    unsigned long long number = 0;
+    if (dot == std::string_view::npos || !parsesWhole(middle.substr(0, dot), pid) ||
+        !parsesWhole(middle.substr(dot + 1), number) || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+std::filesystem::path FileSettingsStore::nextTempPath() {
+    return m_dir / (std::string(kFileName) + "." + std::to_string(::getpid()) + "." +
+                    std::to_string(++g_tempNumber) + ".tmp");
 }
 
 void FileSettingsStore::load() {
     std::string text;
-    const int error = m_ops->readFile(m_file, text);
+    const int error = m_ops->readFile(m_file, kMaxFileBytes, text);
     if (error == ENOENT || error == ENOTDIR) {
         return; // first start
     }
-    if (error != 0) {
+    if (error == EFBIG) {
+        m_unusable = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else if (error == ELOOP || error == RegularFile::kNotRegular) {
+        m_unusable = "cannot be read: it " + RegularFile::describe(error);
+    } else if (error != 0) {
         m_unusable = "cannot be read (" + describe(error) + ")";
     } else if (auto values = SettingsJson::parse(text, m_unusable)) {
         m_values = std::move(*values);
@@ -150,21 +203,29 @@ bool FileSettingsStore::persist(const Values& values) {
     return true;
 }
 
+// A new file of its own for every save, made exclusively: nothing already at that name
+// (a link, another save's file) is ever opened or truncated.
 bool FileSettingsStore::writeTemp(std::string_view text) {
-    const std::string temp = m_temp.string();
     int fd = -1;
-    if (const int error =
-            m_ops->open(m_temp, O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, kPrivateFile, fd)) {
-        return abandonTemp(-1, "create " + temp, error);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kMaxTempNames && error == EEXIST; ++attempt) {
+        m_temp = nextTempPath();
+        error = m_ops->open(m_temp, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
+                            kPrivateFile, fd);
     }
-    if (const int error = writeAll(fd, text)) {
-        return abandonTemp(fd, "write " + temp, error);
+    const std::string temp = m_temp.string();
+    if (error) {
+        m_temp.clear();
+        return reportFailure("create " + temp, error);
     }
-    if (const int error = retryInterrupted([&] { return m_ops->fsync(fd); })) {
-        return abandonTemp(fd, "sync " + temp, error);
+    if (const int writeError = writeAll(fd, text)) {
+        return abandonTemp(fd, "write " + temp, writeError);
     }
-    if (const int error = m_ops->close(fd)) {
-        return abandonTemp(-1, "close " + temp, error);
+    if (const int syncError = retryInterrupted([&] { return m_ops->fsync(fd); })) {
+        return abandonTemp(fd, "sync " + temp, syncError);
+    }
+    if (const int closeError = m_ops->close(fd)) {
+        return abandonTemp(-1, "close " + temp, closeError);
     }
     return true;
 }
@@ -203,7 +264,8 @@ bool FileSettingsStore::abandonTemp(int fd, const std::string& action, int error
     if (fd >= 0) {
         m_ops->close(fd);
     }
-    m_ops->unlink(m_temp); // a leftover is truncated by the next save anyway
+    m_ops->unlink(m_temp); // a leftover is removed by the next start
+    m_temp.clear();
     return reportFailure(action, error);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The settings store kept in <data dir>/settings.json, private to the user. Values are
-// loaded when the store is made; flush() writes them whole to a temporary file, syncs it
-// and renames it over the old file, so a crash leaves either the old or the new file. A
-// file that cannot be used is moved aside (never overwritten) and the store starts empty.
+// loaded when the store is made; flush() writes them whole to a new temporary file of its
+// own, syncs it and renames it over the old file, so a crash leaves either the old or the
+// new file. Only a regular file of at most kMaxFileBytes is read (a link is not followed);
+// a file that cannot be used is moved aside (never overwritten) and the store starts empty.
 // A failed save leaves the old file as it was, logs one error per run of failures and
 // keeps the store dirty, so the next flush tries again.
 #include "engine/storage/FileSystemOps.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ namespace engine {
 
 class FileSettingsStore : public SettingsStore {
 public:
+    static constexpr const char* kFileName = "settings.json";
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+
     explicit FileSettingsStore(
         std::filesystem::path dataDir = defaultDataDir(),
         std::shared_ptr<FileSystemOps> ops = std::make_shared<PosixFileSystemOps>());
@@ -27,6 +32,8 @@ public:
     static std::filesystem::path defaultDataDir();
 
     const std::filesystem::path& filePath() const { return m_file; }
+    // The process that wrote a temporary file of this name; empty when it is not one.
+    static std::optional<pid_t> tempWriter(std::string_view name);
 
 protected:
     bool persist(const Values& values) override;
@@ -34,6 +41,8 @@ protected:
 private:
     void prepareDirectory();
     int makeDirectories(const std::filesystem::path& path);
+    void removeStaleTemps();
+    std::filesystem::path nextTempPath();
     void load();
     // Moves the unusable file aside under a name not yet taken; 0 or the errno.
     int moveAside();
@@ -50,8 +59,8 @@ private:
     std::shared_ptr<FileSystemOps> m_ops;
     std::filesystem::path m_dir;
     std::filesystem::path m_file;
-    std::filesystem::path m_temp;
-    std::string m_unusable; // what is wrong with a file still waiting to be moved aside
+    std::filesystem::path m_temp; // of the save under way
+    std::string m_unusable;       // what is wrong with a file still waiting to be moved aside
     bool m_failing = false;
 };
 

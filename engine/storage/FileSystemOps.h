@@ -27,7 +27,10 @@ public:
     // Opens the folder, fsyncs and closes it, so that a rename inside it is durable.
     virtual int syncDirectory(const std::filesystem::path& path) = 0;
     virtual int unlink(const std::filesystem::path& path) = 0;
-    virtual int readFile(const std::filesystem::path& path, std::string& contents) = 0;
+    // The whole of a regular file, without following a link and refusing one larger than
+    // `maxBytes` (EFBIG); see RegularFile.
+    virtual int readFile(const std::filesystem::path& path, size_t maxBytes,
+                         std::string& contents) = 0;
     virtual int makeDirectory(const std::filesystem::path& path, mode_t mode) = 0;
     virtual int changeMode(const std::filesystem::path& path, mode_t mode) = 0;
 };

@@ -1,11 +1,12 @@
 #include "engine/storage/PosixFileSystemOps.h"
 
+#include "engine/storage/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace engine {
 namespace {
@@ -66,27 +67,9 @@ int PosixFileSystemOps::unlink(const std::filesystem::path& path) {
     return outcome(::unlink(path.c_str()));
 }
 
-int PosixFileSystemOps::readFile(const std::filesystem::path& path, std::string& contents) {
-    contents.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    char buffer[16384];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            contents.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = errno;
-            break;
-        }
-    }
-    ::close(fd);
-    return error;
+int PosixFileSystemOps::readFile(const std::filesystem::path& path, size_t maxBytes,
+                                 std::string& contents) {
+    return RegularFile::read(path, maxBytes, contents);
 }
 
 int PosixFileSystemOps::makeDirectory(const std::filesystem::path& path, mode_t mode) {

@@ -15,7 +15,8 @@ public:
                         const std::filesystem::path& to) override;
     int syncDirectory(const std::filesystem::path& path) override;
     int unlink(const std::filesystem::path& path) override;
-    int readFile(const std::filesystem::path& path, std::string& contents) override;
+    int readFile(const std::filesystem::path& path, size_t maxBytes,
+                 std::string& contents) override;
     int makeDirectory(const std::filesystem::path& path, mode_t mode) override;
     int changeMode(const std::filesystem::path& path, mode_t mode) override;
 };

@@ -16,19 +16,31 @@ int SettingsStore::getInt(std::string_view key) const {
     if (const long long* v = std::get_if<long long>(&it->second)) {
         return static_cast<int>(*v);
     }
-    if (m_textReadAsInt.insert(std::string(key)).second) {
-        Log::warning("Settings key \"" + std::string(key) + "\" holds a text; read as integer 0");
-    }
+    warnWrongKind(key, "a text", "read as integer 0");
     return 0;
 }
 
 std::string SettingsStore::getString(std::string_view key) const {
+    return hasText(key) ? std::get<std::string>(m_values.find(key)->second) : std::string{};
+}
+
+bool SettingsStore::hasText(std::string_view key) const {
     auto it = m_values.find(key);
     if (it == m_values.end()) {
-        return {};
+        return false;
     }
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string{};
+    if (std::holds_alternative<std::string>(it->second)) {
+        return true;
+    }
+    warnWrongKind(key, "an integer where a text belongs", "treated as missing");
+    return false;
+}
+
+void SettingsStore::warnWrongKind(std::string_view key, const char* found,
+                                  const char* outcome) const {
+    if (m_wrongKindWarned.insert(std::string(key)).second) {
+        Log::warning("Settings key \"" + std::string(key) + "\" holds " + found + "; " + outcome);
+    }
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {

@@ -18,8 +18,11 @@ public:
     bool hasKey(std::string_view key) const;
     // A missing key reads 0; a text under that key reads 0 too, with one warning per key.
     int getInt(std::string_view key) const;
-    // A missing key (or an integer under that key) reads empty.
+    // A missing key reads empty; an integer under that key counts as missing and reads
+    // empty too, with one warning per key.
     std::string getString(std::string_view key) const;
+    // A text is stored under the key (an integer there counts as missing, as above).
+    bool hasText(std::string_view key) const;
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
     void deleteAll();
@@ -36,7 +39,10 @@ protected:
     bool m_dirty = false;
 
 private:
-    mutable std::set<std::string, std::less<>> m_textReadAsInt;
+    // Warns of a value of the other kind, once per key.
+    void warnWrongKind(std::string_view key, const char* found, const char* outcome) const;
+
+    mutable std::set<std::string, std::less<>> m_wrongKindWarned;
 };
 
 } // namespace engine

@@ -5,8 +5,11 @@
 #include "game/levels/C_LevelItem.h"
 #include "game/progress/C_dbText.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -86,24 +89,39 @@ void C_db::f_Init() {
     if (!store().hasKey(mk_carActive)) {
         store().setInt(mk_carActive, 0);
     }
-    if (!store().hasKey(mk_levelData)) {
+    if (!store().hasText(mk_levelData)) {
         store().setString(mk_levelData, defaultLevelData());
+    }
+    for (int color = 0; color < C_Enums::kCristalColorCount; ++color) {
+        f_CheckCristalCount(static_cast<C_Enums::CristalColor>(color));
     }
 }
 
+// A car counts as initialised once its lives are stored; a text record of it that holds
+// an integer is unusable and gets its factory value again.
 void C_db::f_InitCar(int _idCar) {
-    if (store().hasKey(key(mk_carHp, _idCar)) || _idCar < 0 || _idCar >= kCarCount) {
+    if (_idCar < 0 || _idCar >= kCarCount) {
         return;
     }
+    const bool isInitialised = store().hasKey(key(mk_carHp, _idCar));
     const CarDefaults& car = kCars[static_cast<size_t>(_idCar)];
-    store().setInt(key(mk_carHp, _idCar), car.lives);
-    store().setInt(key(mk_carLock, _idCar), car.lock);
-    store().setString(key(mk_carLockValue, _idCar), priceText(car.price));
-    store().setString(key(mk_carSkillNormal, _idCar),
-                      skillRecord(car.normal, kStepNormal, car.balance));
-    store().setString(key(mk_carSkillUp, _idCar), skillRecord(car.up, kStepUp, car.balance));
-    store().setString(key(mk_carSkillDown, _idCar), skillRecord(car.down, kStepDown, car.balance));
-    store().setString(key(mk_carSkillRot, _idCar), skillRecord(car.rot, kStepRot, car.balance));
+    if (!isInitialised) {
+        store().setInt(key(mk_carHp, _idCar), car.lives);
+        store().setInt(key(mk_carLock, _idCar), car.lock);
+    }
+    const std::pair<std::string_view, std::string> records[] = {
+        {mk_carLockValue, priceText(car.price)},
+        {mk_carSkillNormal, skillRecord(car.normal, kStepNormal, car.balance)},
+        {mk_carSkillUp, skillRecord(car.up, kStepUp, car.balance)},
+        {mk_carSkillDown, skillRecord(car.down, kStepDown, car.balance)},
+        {mk_carSkillRot, skillRecord(car.rot, kStepRot, car.balance)},
+    };
+    for (const auto& [prefix, text] : records) {
+        const std::string recordKey = key(prefix, _idCar);
+        if (!isInitialised || (store().hasKey(recordKey) && !store().hasText(recordKey))) {
+            store().setString(recordKey, text);
+        }
+    }
 }
 
 int C_db::f_GetCarActive() {
@@ -144,8 +162,22 @@ int C_db::f_GetCristalCount(C_Enums::CristalColor _cristalColor) {
     return store().getInt(C_Enums::ToString(_cristalColor));
 }
 
+// The sum is taken in 64 bits and held at the limits of a stored count.
 void C_db::f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd) {
-    store().setInt(C_Enums::ToString(_cristalColor), f_GetCristalCount(_cristalColor) + _countAdd);
+    const long long count = static_cast<long long>(f_GetCristalCount(_cristalColor)) +
+                            static_cast<long long>(_countAdd);
+    store().setInt(C_Enums::ToString(_cristalColor),
+                   static_cast<int>(std::clamp<long long>(count, std::numeric_limits<int>::min(),
+                                                          mk_cristalCountMax)));
+}
+
+void C_db::f_CheckCristalCount(C_Enums::CristalColor _cristalColor) {
+    const int count = f_GetCristalCount(_cristalColor);
+    if (count < 0) {
+        engine::Log::warning("saved progress: " + std::string(C_Enums::ToString(_cristalColor)) +
+                             " crystal count " + std::to_string(count) + " is out of range (0 to " +
+                             std::to_string(mk_cristalCountMax) + ")");
+    }
 }
 
 int C_db::f_GetMaxCountLevels() {

@@ -5,6 +5,7 @@
 // and the state of the sixty levels. The first start writes the defaults.
 #include "game/shell/C_Enums.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     static std::vector<std::string> f_GetCarSkill(std::string_view _carSkill, int _idCar);
     static void f_CarSkillTraining(std::string_view _carSkill, int _idCar, std::string_view _value);
 
+    // A crystal count stays within 0..mk_cristalCountMax in normal play; a change that would
+    // pass a limit of a stored integer stops at it.
+    static constexpr int mk_cristalCountMax = std::numeric_limits<int>::max();
+
     static int f_GetCristalCount(C_Enums::CristalColor _cristalColor);
     static void f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd);
 
@@ -49,4 +54,7 @@ private:
     static constexpr std::string_view mk_carLockValue = "clv";
     static constexpr std::string_view mk_carHp = "ch";
     static constexpr std::string_view mk_levelData = "ld";
+
+    // Reports a loaded count outside 0..mk_cristalCountMax.
+    static void f_CheckCristalCount(C_Enums::CristalColor _cristalColor);
 };

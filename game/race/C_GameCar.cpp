@@ -115,7 +115,10 @@ engine::Sequence C_GameCar::Povorot() {
 }
 
 void C_GameCar::f_AddCristal(C_Enums::CristalColor _color) {
-    ++mm_takeCristal[static_cast<size_t>(_color)];
+    int& count = mm_takeCristal[static_cast<size_t>(_color)];
+    if (count < C_db::mk_cristalCountMax) {
+        ++count;
+    }
 }
 
 void C_GameCar::f_AddCristalInPlayer() {

@@ -1,13 +1,13 @@
 #include "platform/analytics/JsonLinesSink.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <system_error>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace platform::analytics {
 
@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr mode_t kPrivateFile = 0600;
+
 // Makes the folder and any missing parents, each private to the user.
 void makePrivateFolders(const fs::path& dir) {
     std::error_code ec;
-    if (dir.empty() || fs::exists(dir, ec)) {
+    if (dir.empty() || fs::exists(fs::symlink_status(dir, ec))) {
         return;
     }
     makePrivateFolders(dir.parent_path());
@@ -27,36 +29,69 @@ void makePrivateFolders(const fs::path& dir) {
     }
 }
 
-// Creates the file private to the user from the start (never readable by others, not
-// even for a moment); an existing file is left as it is.
-void createPrivateFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
+} // namespace
+
+// The file is created private to the user from the start (never readable by others, not
+// even for a moment); an existing file is used as it is.
+JsonLinesSink::JsonLinesSink(const fs::path& dataDir, std::shared_ptr<engine::FileSystemOps> ops)
+    : m_ops(std::move(ops)), m_path(dataDir / kFileName) {
+    makePrivateFolders(dataDir);
+    const int error = engine::RegularFile::open(*m_ops, m_path, O_WRONLY | O_CREAT | O_APPEND,
+                                                kPrivateFile, m_fd);
+    if (error) {
+        engine::Log::error("analytics: cannot open " + m_path.string() + ": it " +
+                           engine::RegularFile::describe(error) + "; events are not recorded");
     }
 }
 
-} // namespace
-
-JsonLinesSink::JsonLinesSink(const fs::path& dataDir) : m_path(dataDir / kFileName) {
-    makePrivateFolders(dataDir);
-    createPrivateFile(m_path);
-    m_out.open(m_path, std::ios::app);
-    if (!m_out) {
-        engine::Log::error("analytics: cannot open " + m_path.string());
-        return;
+JsonLinesSink::~JsonLinesSink() {
+    if (m_fd >= 0) {
+        m_ops->close(m_fd);
     }
-    std::error_code ec;
-    fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::replace, ec);
 }
 
 void JsonLinesSink::write(const Event& event) {
-    if (!m_out) {
+    if (m_fd < 0) {
         return;
     }
-    m_out << toLine(event) << '\n';
-    m_out.flush();
+    // After a cut line the next event starts on a line of its own.
+    const std::string text = (m_lineCut ? "\n" : "") + toLine(event) + '\n';
+    size_t written = 0;
+    if (const int error = writeAll(text, written)) {
+        if (written > 0) {
+            m_lineCut = text[written - 1] != '\n';
+        }
+        if (!m_failing) {
+            engine::Log::warning("analytics: events are being dropped, cannot write " +
+                                 m_path.string() + ": " + std::generic_category().message(error));
+            m_failing = true;
+        }
+        return;
+    }
+    m_lineCut = false;
+    if (m_failing) {
+        engine::Log::info("analytics: events are written to " + m_path.string() + " again");
+        m_failing = false;
+    }
+}
+
+int JsonLinesSink::writeAll(const std::string& text, size_t& written) {
+    written = 0;
+    while (written < text.size()) {
+        size_t n = 0;
+        const int error = m_ops->write(m_fd, text.data() + written, text.size() - written, n);
+        written += n;
+        if (error == EINTR) {
+            continue;
+        }
+        if (error != 0) {
+            return error;
+        }
+        if (n == 0) {
+            return EIO;
+        }
+    }
+    return 0;
 }
 
 std::string JsonLinesSink::toLine(const Event& event) {

@@ -1,14 +1,18 @@
 #pragma once
 // Appends each event as one JSON line to analytics.jsonl in the data directory:
 //   {"event":"level_up","params":{"level":5,"character":"mrspoon"}}
-// Integers stay integers and doubles stay doubles. The file (and a folder it had to
-// make) is private to the user.
-// When the file cannot be opened the sink says so in the log once and drops events.
+// Integers stay integers and doubles stay doubles. A file (and a folder) it has to make is
+// private to the user; an existing file keeps its mode. Only a regular file is written: a
+// link there is not followed, and a FIFO or device is refused.
+// When the file cannot be opened the sink says so in the log once and drops events; when
+// writing fails (a full disk) it warns once, and again only after events were written.
 #include "engine/storage/FileSettingsStore.h"
+#include "engine/storage/FileSystemOps.h"
+#include "engine/storage/PosixFileSystemOps.h"
 #include "platform/analytics/EventSink.h"
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 namespace platform::analytics {
@@ -18,7 +22,13 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     explicit JsonLinesSink(
-        const std::filesystem::path& dataDir = engine::FileSettingsStore::defaultDataDir());
+        const std::filesystem::path& dataDir = engine::FileSettingsStore::defaultDataDir(),
+        std::shared_ptr<engine::FileSystemOps> ops =
+            std::make_shared<engine::PosixFileSystemOps>());
+    ~JsonLinesSink() override;
+    JsonLinesSink(const JsonLinesSink&) = delete;
+    JsonLinesSink& operator=(const JsonLinesSink&) = delete;
+
     void write(const Event& event) override;
 
     const std::filesystem::path& path() const { return m_path; }
@@ -26,8 +36,14 @@ public:
     static std::string toLine(const Event& event);
 
 private:
+    // 0 or the errno of the write that failed; `written` tells how much got out.
+    int writeAll(const std::string& text, size_t& written);
+
+    std::shared_ptr<engine::FileSystemOps> m_ops;
     std::filesystem::path m_path;
-    std::ofstream m_out;
+    int m_fd = -1;
+    bool m_failing = false;
+    bool m_lineCut = false; // a failed write left part of a line in the file
 };
 
 } // namespace platform::analytics

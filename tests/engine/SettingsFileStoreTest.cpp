@@ -57,6 +57,13 @@ protected:
     std::unique_ptr<FileSettingsStore> open() {
         return std::make_unique<FileSettingsStore>(dir, ops);
     }
+    size_t temporaryFiles() const {
+        size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            count += FileSettingsStore::tempWriter(entry.path().filename().string()) ? 1 : 0;
+        }
+        return count;
+    }
     std::vector<fs::path> asideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -266,12 +273,15 @@ TEST_F(SettingsFileStoreTest, FoldersAreCreatedPrivateAndTheFileIsPrivate) {
     EXPECT_EQ(permissionsOf(store.filePath()), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(SettingsFileStoreTest, ExistingFolderIsMadePrivate) {
+TEST_F(SettingsFileStoreTest, ExistingFolderKeepsItsMode) {
     const fs::path data = dir / "crystalroad";
     fs::create_directory(data);
-    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(data, shared);
     FileSettingsStore store(data);
-    EXPECT_EQ(permissionsOf(data), fs::perms::owner_all);
+    store.setInt("red", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(permissionsOf(data), shared);
 }
 
 TEST_F(SettingsFileStoreTest, FolderThatCannotBeCreatedIsReportedAndSavingFails) {
@@ -360,7 +370,7 @@ TEST_F(SettingsFileStoreTest, EachFailingSaveStepKeepsTheOldFileAndTheRetrySaves
         } else {
             EXPECT_EQ(readBytes(file()), oldBytes);
         }
-        EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+        EXPECT_EQ(temporaryFiles(), 0u);
         EXPECT_EQ(Log::count(LogLevel::Error), 1u);
         EXPECT_TRUE(Log::contains("Progress was not saved", LogLevel::Error));
         EXPECT_TRUE(Log::contains("Input/output error", LogLevel::Error));
@@ -383,8 +393,8 @@ TEST_F(SettingsFileStoreTest, FailedCleanUpStillKeepsTheOldFileAndTheRetrySaves)
     EXPECT_EQ(readBytes(file()), oldBytes);
     EXPECT_TRUE(Log::contains("No space left on device", LogLevel::Error));
     EXPECT_TRUE(store->flush());
-    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
     EXPECT_EQ(open()->getInt("red"), 2);
+    EXPECT_EQ(temporaryFiles(), 0u) << "the next start removes what is left";
 }
 
 TEST_F(SettingsFileStoreTest, InterruptedAndShortWritesStillSaveEverything) {

@@ -35,7 +35,7 @@ TEST_F(SettingsStoreTest, MissingKeysReadZeroAndEmpty) {
     EXPECT_EQ(Log::captured().size(), 0u);
 }
 
-TEST_F(SettingsStoreTest, ValueOfTheOtherKindReadsAsDefaultAndATextWarnsOncePerKey) {
+TEST_F(SettingsStoreTest, ValueOfTheOtherKindReadsAsDefaultAndWarnsOncePerKey) {
     store.setString("ch0", "3");
     store.setString("ch1", "4");
     store.setInt("red", 5);
@@ -43,8 +43,20 @@ TEST_F(SettingsStoreTest, ValueOfTheOtherKindReadsAsDefaultAndATextWarnsOncePerK
     EXPECT_EQ(store.getInt("ch0"), 0);
     EXPECT_EQ(store.getInt("ch1"), 0);
     EXPECT_EQ(store.getString("red"), "");
-    EXPECT_EQ(Log::count(LogLevel::Warning), 2u);
+    EXPECT_FALSE(store.hasText("red"));
+    EXPECT_EQ(Log::count(LogLevel::Warning), 3u);
     EXPECT_TRUE(Log::contains("\"ch0\" holds a text", LogLevel::Warning));
+    EXPECT_TRUE(Log::contains("\"red\" holds an integer where a text belongs; treated as missing",
+                              LogLevel::Warning));
+}
+
+TEST_F(SettingsStoreTest, HasTextOnlyForAStoredText) {
+    store.setString("ld", "9,0");
+    store.setString("empty", "");
+    EXPECT_TRUE(store.hasText("ld"));
+    EXPECT_TRUE(store.hasText("empty"));
+    EXPECT_FALSE(store.hasText("missing"));
+    EXPECT_EQ(Log::count(LogLevel::Warning), 0u);
 }
 
 TEST_F(SettingsStoreTest, FlushSavesOnlyAfterAChange) {

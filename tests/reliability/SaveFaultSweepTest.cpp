@@ -92,6 +92,14 @@ protected:
         return fs::exists(file()) ? readBytes(file()) : std::string();
     }
 
+    size_t temporaryFiles() const {
+        size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            count += FileSettingsStore::tempWriter(entry.path().filename().string()) ? 1 : 0;
+        }
+        return count;
+    }
+
     std::vector<fs::path> filesMovedAside() const {
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -147,7 +155,7 @@ TEST_P(SaveFaultSweepTest, EveryFailingOperationKeepsTheOldFileAndTheNextFrameSa
         if (failed != "syncDirectory") { // after the rename the new file is in place already
             expectOldBytesKept(oldBytes);
         }
-        EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+        EXPECT_EQ(temporaryFiles(), 0u);
         EXPECT_EQ(Log::count(LogLevel::Error), 1u);
         EXPECT_TRUE(Log::contains("Progress was not saved", LogLevel::Error));
         EXPECT_FALSE(Log::contains("saved to"));

@@ -77,6 +77,15 @@ std::optional<std::string> readBytes(const fs::path& path) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool anyTemporaryFile(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (FileSettingsStore::tempWriter(entry.path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool anyFileMovedAside(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().filename().string().find(".corrupt") != std::string::npos) {
@@ -185,7 +194,7 @@ TEST_F(SettingsCrashTest, FileAlwaysHoldsOneCompleteSaveAfterAKill) {
         const std::optional<long long> saved = checkFileAfterKill(completed);
         ASSERT_FALSE(HasFailure());
         lastSaved = saved.value_or(-1);
-        tempFilesLeft += fs::exists(dir / "settings.json.tmp") ? 1 : 0;
+        tempFilesLeft += anyTemporaryFile(dir) ? 1 : 0;
         ++survived;
     }
     EXPECT_GE(lastSaved + 1, kKills / 2) << "every other round completes at least one save";

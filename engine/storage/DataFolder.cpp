@@ -1,0 +1,162 @@
+#include "engine/storage/DataFolder.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/PosixFileSystemOps.h"
+#include "engine/storage/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
+constexpr size_t kMaxPidText = 32;
+
+std::string describe(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string modeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+std::string named(const std::filesystem::path& dir) {
+    return "Data folder " + dir.string();
+}
+
+// Makes the folder and its missing parents; only the folders made here get a mode set.
+int makeFolders(const std::filesystem::path& dir) {
+    int error = ::mkdir(dir.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+    const std::filesystem::path parent = dir.parent_path();
+    if (error == ENOENT && !parent.empty() && parent != dir) {
+        error = makeFolders(parent);
+        if (error == 0) {
+            error = ::mkdir(dir.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+        }
+    }
+    if (error == 0) {
+        ::chmod(dir.c_str(), kPrivateFolder); // whatever the umask took away
+    }
+    return error == EEXIST ? 0 : error;
+}
+
+// The user took the write permission away from their own folder, or may not write it.
+bool readOnly(const struct stat& info, const std::filesystem::path& dir) {
+    const bool ownerMadeItReadOnly = info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0;
+    return ownerMadeItReadOnly || ::access(dir.c_str(), W_OK | X_OK) != 0;
+}
+
+// The process id the lock file records, as text; "unknown" when it records none.
+std::string recordedOwner(int fd) {
+    char text[kMaxPidText] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    std::string owner = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+    while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) {
+        owner.pop_back();
+    }
+    const bool isNumber =
+        !owner.empty() && owner.find_first_not_of("0123456789") == std::string::npos;
+    return isNumber ? "process " + owner : "process unknown";
+}
+
+void recordOwner(int fd) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+        Log::warning("the lock file of the data folder cannot record this game's process id (" +
+                     describe(errno) + ")");
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DataFolder> DataFolder::claim(const std::filesystem::path& dir,
+                                              std::string& problem) {
+    problem = prepare(dir);
+    if (!problem.empty()) {
+        return nullptr;
+    }
+    const int fd = lock(dir, problem);
+    if (fd < 0) {
+        return nullptr;
+    }
+    return std::unique_ptr<DataFolder>(new DataFolder(dir, fd));
+}
+
+DataFolder::DataFolder(std::filesystem::path path, int lockFd)
+    : m_path(std::move(path)), m_lockFd(lockFd) {}
+
+DataFolder::~DataFolder() {
+    ::close(m_lockFd); // releases the lock; the file stays for the next game
+}
+
+std::string DataFolder::prepare(const std::filesystem::path& dir) {
+    if (dir.empty()) {
+        return "no data folder given";
+    }
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(dir.c_str(), &link) == 0) {
+            return named(dir) + " is a symbolic link to nothing; give an existing folder or a new "
+                                "path with --data-dir";
+        }
+        if (error != ENOENT) {
+            return named(dir) + " cannot be used (" + describe(error) + ")";
+        }
+        if (const int makeError = makeFolders(dir)) {
+            return named(dir) + " cannot be created (" + describe(makeError) + ")";
+        }
+        return {};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return named(dir) + " is not a folder; give a folder with --data-dir";
+    }
+    if (readOnly(info, dir)) {
+        return named(dir) + " is read-only (mode " + modeText(info.st_mode) +
+               "): the game could not save its progress there. Make it writable or give another "
+               "folder with --data-dir";
+    }
+    if ((info.st_mode & kOthersAccess) != 0) {
+        Log::warning(named(dir) + " is open to other users (mode " + modeText(info.st_mode) +
+                     "); it is used as it is");
+    }
+    return {};
+}
+
+int DataFolder::lock(const std::filesystem::path& dir, std::string& problem) {
+    const std::filesystem::path file = dir / kLockFileName;
+    PosixFileSystemOps ops;
+    int fd = -1;
+    if (const int error = RegularFile::open(ops, file, O_RDWR | O_CREAT, kPrivateFile, fd)) {
+        problem = "The lock file " + file.string() + " " + RegularFile::describe(error) +
+                  "; the game does not start";
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        problem =
+            error == EWOULDBLOCK
+                ? named(dir) + " is in use by another game (" + recordedOwner(fd) +
+                      "); close that game first or give another folder with --data-dir"
+                : "The lock file " + file.string() + " cannot be locked (" + describe(error) + ")";
+        ::close(fd);
+        return -1;
+    }
+    recordOwner(fd);
+    return fd;
+}
+
+} // namespace engine

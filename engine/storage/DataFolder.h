@@ -1,0 +1,38 @@
+#pragma once
+// The folder a running game keeps its files in, owned by one game at a time. Claiming it
+// makes the folder when it is missing (private to the user) and refuses a path that is not
+// a folder or a folder the user made read-only; an existing folder keeps its mode, with a
+// warning when other users can reach into it. The claim is an advisory lock on the lock
+// file in the folder, which records the owner's process id; it lasts as long as the object.
+// A refused claim has touched nothing in the folder.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DataFolder {
+public:
+    static constexpr const char* kLockFileName = "crystalroad.lock";
+
+    // The claimed folder, or null with what stands in the way in `problem`.
+    static std::unique_ptr<DataFolder> claim(const std::filesystem::path& dir,
+                                             std::string& problem);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    DataFolder(std::filesystem::path path, int lockFd);
+    // Empty when the folder can be used as it is or was made.
+    static std::string prepare(const std::filesystem::path& dir);
+    // The lock file's descriptor with the lock held, or -1 with `problem` set.
+    static int lock(const std::filesystem::path& dir, std::string& problem);
+
+    std::filesystem::path m_path;
+    int m_lockFd;
+};
+
+} // namespace engine

@@ -1,0 +1,226 @@
+// Claiming the data folder: a missing folder is made private to the user; a path that is
+// not a usable folder is refused with a message and left exactly as it was; an existing
+// folder keeps its mode; and one claim at a time holds the folder's lock.
+#include "engine/storage/DataFolder.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+using engine::DataFolder;
+using engine::Log;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The mode bits of the path itself (of a link, not of its target).
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/cr-folder-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        Log::setEchoToStderr(false);
+        Log::clearCapture();
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        }
+        fs::remove_all(dir);
+    }
+
+    fs::path dir;
+    std::error_code ec;
+};
+
+TEST_F(DataFolderTest, AMissingFolderAndItsParentsAreMadePrivateWhateverTheUmask) {
+    const ScopedUmask permissive(0);
+    const fs::path data = dir / "share" / "crystalroad";
+    std::string problem;
+    const auto folder = DataFolder::claim(data, problem);
+    ASSERT_NE(folder, nullptr) << problem;
+    EXPECT_EQ(folder->path(), data);
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(dir / "share"), 0700u);
+    EXPECT_EQ(modeOf(data / DataFolder::kLockFileName), 0600u);
+    EXPECT_EQ(readBytes(data / DataFolder::kLockFileName), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(Log::count(LogLevel::Warning), 0u);
+}
+
+struct RefusedPath {
+    const char* name;
+    // Makes the path under the folder; false when this system cannot make it.
+    std::function<bool(const fs::path&)> make;
+    const char* problem;
+};
+
+void PrintTo(const RefusedPath& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedPathTest : public DataFolderTest, public ::testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(RefusedPathTest, IsRefusedWithAMessageAndLeftAsItWas) {
+    const fs::path path = dir / "data";
+    if (!GetParam().make(path)) {
+        GTEST_SKIP() << "cannot make a " << GetParam().name << " here";
+    }
+    const mode_t before = modeOf(path);
+    const auto entries = [&] {
+        return std::distance(fs::directory_iterator(dir), fs::directory_iterator());
+    };
+    const auto entriesBefore = entries();
+    std::string problem;
+    EXPECT_EQ(DataFolder::claim(path, problem), nullptr);
+    EXPECT_NE(problem.find(path.string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
+    EXPECT_EQ(modeOf(path), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path / DataFolder::kLockFileName)));
+    EXPECT_EQ(entries(), entriesBefore) << "something was made beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RefusedPathTest,
+    ::testing::Values(RefusedPath{"RegularFile",
+                                  [](const fs::path& p) {
+                                      std::ofstream(p) << "a file";
+                                      fs::permissions(p, fs::perms(0644));
+                                      return true;
+                                  },
+                                  "is not a folder"},
+                      RefusedPath{"Fifo",
+                                  [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; },
+                                  "is not a folder"},
+                      RefusedPath{"DeviceNode",
+                                  [](const fs::path& p) {
+                                      return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                                  },
+                                  "is not a folder"},
+                      RefusedPath{"DanglingLink",
+                                  [](const fs::path& p) {
+                                      fs::create_symlink(p.parent_path() / "nowhere", p);
+                                      return true;
+                                  },
+                                  "is a symbolic link to nothing"},
+                      RefusedPath{"LinkToAFile",
+                                  [](const fs::path& p) {
+                                      std::ofstream(p.parent_path() / "target") << "a file";
+                                      fs::create_symlink(p.parent_path() / "target", p);
+                                      return true;
+                                  },
+                                  "is not a folder"},
+                      RefusedPath{"ReadOnlyFolder",
+                                  [](const fs::path& p) {
+                                      fs::create_directory(p);
+                                      fs::permissions(p, fs::perms(0500));
+                                      return true;
+                                  },
+                                  "is read-only (mode 0500)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolderTest, AnExistingFolderKeepsItsModeAndOneOpenToOthersIsWarnedAbout) {
+    const struct {
+        mode_t mode;
+        bool warned;
+    } cases[] = {{01777, true}, {0755, true}, {0750, true}, {0700, false}, {0711, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        Log::clearCapture();
+        const fs::path data = dir / ("mode" + std::to_string(c.mode));
+        fs::create_directory(data);
+        ASSERT_EQ(::chmod(data.c_str(), c.mode), 0);
+        std::string problem;
+        const auto folder = DataFolder::claim(data, problem);
+        ASSERT_NE(folder, nullptr) << problem;
+        EXPECT_EQ(modeOf(data), c.mode);
+        EXPECT_EQ(Log::contains("is open to other users", LogLevel::Warning), c.warned);
+    }
+}
+
+TEST_F(DataFolderTest, ASecondClaimIsRefusedNamingTheOwnerUntilTheFirstEnds) {
+    std::string problem;
+    auto first = DataFolder::claim(dir, problem);
+    ASSERT_NE(first, nullptr) << problem;
+    const std::string lockBytes = readBytes(dir / DataFolder::kLockFileName);
+
+    EXPECT_EQ(DataFolder::claim(dir, problem), nullptr);
+    EXPECT_NE(
+        problem.find("is in use by another game (process " + std::to_string(::getpid()) + ")"),
+        std::string::npos)
+        << problem;
+    EXPECT_EQ(readBytes(dir / DataFolder::kLockFileName), lockBytes) << "the refused claim wrote";
+
+    first.reset();
+    EXPECT_NE(DataFolder::claim(dir, problem), nullptr) << problem;
+}
+
+TEST_F(DataFolderTest, AStaleLockFileOfAnEndedGameIsTakenOver) {
+    std::ofstream(dir / DataFolder::kLockFileName) << "999999999\n";
+    std::string problem;
+    ASSERT_NE(DataFolder::claim(dir, problem), nullptr) << problem;
+    EXPECT_EQ(readBytes(dir / DataFolder::kLockFileName), std::to_string(::getpid()) + "\n");
+}
+
+TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedAndItsTargetUntouched) {
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "keep";
+    fs::permissions(victim, fs::perms(0644));
+    const fs::path data = dir / "data";
+    for (const bool asFifo : {false, true}) {
+        SCOPED_TRACE(asFifo ? "fifo" : "link");
+        fs::remove_all(data);
+        fs::create_directory(data);
+        fs::permissions(data, fs::perms(0700));
+        const fs::path lockFile = data / DataFolder::kLockFileName;
+        if (asFifo) {
+            ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(victim, lockFile);
+        }
+        std::string problem;
+        EXPECT_EQ(DataFolder::claim(data, problem), nullptr);
+        EXPECT_NE(problem.find(asFifo ? "is not a regular file" : "is a symbolic link"),
+                  std::string::npos)
+            << problem;
+        EXPECT_EQ(readBytes(victim), "keep");
+        EXPECT_EQ(modeOf(victim), 0644u);
+    }
+}
+
+} // namespace
