@@ -42,6 +42,7 @@ A_Scena* C_GameRoad::f_ActiveOn() {
     m_roadIndexActive = C_LevelItem::m_levelSelected % kRoadTypeCount;
     const auto index = static_cast<size_t>(m_roadIndexActive);
     mh_render->setMaterial(mp_matRoad[index]);
+    f_ShowRoadMetr();
     mc_roadType = mmc_roadType[index]->f_GetThis();
     f_Reset();
     return this;
@@ -93,8 +94,12 @@ void C_GameRoad::f_UpdateFrame() {
     const float speed = C_GameCar::m_speedCur;
     f_SetCameraSize(1.0f + kZoomOut * speed / kSpeedWorldMax);
     m_roadMetr += engine::Clock::deltaTime() * m_speedRoadWorld * speed;
-    mh_render->material().textureOffset = {0.0f, m_roadMetr};
+    f_ShowRoadMetr();
     C_GameCar::mc_this->f_UpdateCarPos(f_GetCameraSize());
+}
+
+void C_GameRoad::f_ShowRoadMetr() {
+    mh_render->material().textureOffset = {0.0f, m_roadMetr};
 }
 
 void C_GameRoad::f_SetCameraSize(float _size) {

@@ -3,8 +3,10 @@
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/garage/C_Menu_Cars.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_Game.h"
+#include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
 
@@ -41,6 +43,35 @@ TEST(SceneRace, FinishLineEntersAboveTheView) {
     C_GameFinish::mc_this->f_ShowFinishLine();
     C_GameDropCars::mc_this->mh_transCars->setPosition({0.0f, 2.5f, 0.0f}); // widest zoom
     EXPECT_GT(scene.object(names::kFinishLine).transform().position().y, 2.5f);
+}
+
+// With the scene's own car trigger and finish line, the fastest car finishes the race at
+// every frame length up to the engine's cap of 1/3 s, whatever the line's phase.
+TEST(SceneRace, TheFastestCarFinishesWithFramesUpToAThirdOfASecond) {
+    const float frames[] = {0.2f, 0.25f, 1.0f / 3};
+    constexpr int kPhases = 6;
+    for (float dt : frames) {
+        for (int phase = 0; phase < kPhases; ++phase) {
+            SCOPED_TRACE(testing::Message() << "frame " << dt << " phase " << phase);
+            ContentScene scene;
+            C_LevelItem::m_levelSelected = 0;
+            C_Menu_Cars::m_carActive = 14;
+            scene.switchTo(*C_Game::mc_this);
+            scene.tapOn(scene.object(names::kRaceTouch));
+            ASSERT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::pull);
+            C_GameCar::m_speedCur = C_GameCar::m_carSpeedNormal;
+            C_GameDropCars::m_distanceCur = C_GameDropCars::m_distanceLevel + 1.0f;
+            scene.t.step(1, dt);
+            engine::GameObject& line = scene.object(names::kFinishLine);
+            ASSERT_TRUE(line.activeInHierarchy());
+            line.transform().translate({0.0f, -0.6f * phase / kPhases, 0.0f});
+            for (int i = 0; i < 100 && C_Game::me_statusGame == C_Enums::StatusGame::pull; ++i) {
+                scene.t.step(1, dt);
+            }
+            EXPECT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::finish);
+            EXPECT_TRUE(C_GameFinish::m_isWin);
+        }
+    }
 }
 
 } // namespace
