@@ -58,7 +58,8 @@ constexpr float kCarY = -0.75f;
 // The car's trigger is a little smaller than its picture, so a near miss stays a miss.
 constexpr float kCarTriggerShare = 0.8f;
 
-constexpr engine::Vec3 kPanelPosition{-0.25f, 0.93f, kPanelZ};
+// The bars' place in the view at rest (camera half-height 1).
+constexpr engine::Vec2 kPanelPosition{-0.25f, 0.93f};
 constexpr float kBarSpacing = 0.065f;
 constexpr Color kRed{0.92f, 0.18f, 0.2f, 1.0f};
 constexpr Color kGreen{0.2f, 0.85f, 0.3f, 1.0f};
@@ -130,11 +131,15 @@ void RaceLayout::buildTouchArea(const SceneKit& _kit, C_Game& _game) {
 }
 
 C_GamePanel& RaceLayout::buildPanels(const SceneKit& _kit, engine::GameObject& _screen) {
-    engine::GameObject& object = _kit.object("Panel", &_screen, kPanelPosition);
+    // The panel's pivot is the view's centre, so that growing it with the camera keeps
+    // the bars in their place on the screen; the bars sit where they show at rest.
+    engine::GameObject& object = _kit.object("Panel", &_screen, {0.0f, 0.0f, kPanelZ});
     C_GamePanel& panel = object.addComponent<C_GamePanel>();
-    panel.mc_progressRed = &buildBar<C_GamePanelRed>(_kit, object, "Red", 0, kRed);
-    panel.mc_progressGreen = &buildBar<C_GamePanelGreen>(_kit, object, "Green", 1, kGreen);
-    panel.mc_progressBlue = &buildBar<C_GamePanelBlue>(_kit, object, "Blue", 2, kBlue);
+    engine::GameObject& bars =
+        _kit.object("Bars", &object, {kPanelPosition.x, kPanelPosition.y, 0.0f});
+    panel.mc_progressRed = &buildBar<C_GamePanelRed>(_kit, bars, "Red", 0, kRed);
+    panel.mc_progressGreen = &buildBar<C_GamePanelGreen>(_kit, bars, "Green", 1, kGreen);
+    panel.mc_progressBlue = &buildBar<C_GamePanelBlue>(_kit, bars, "Blue", 2, kBlue);
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "game/race/C_GamePanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
@@ -34,4 +35,8 @@ void C_GamePanel::f_SetFullProgress(C_Enums::CristalColor _color) {
 
 int C_GamePanel::f_GetLifeForStart() const {
     return mc_progressRed->f_GetLifeForStart();
+}
+
+void C_GamePanel::f_UpdatePanelPos(float _cameraSize) {
+    transform().setLocalScale({_cameraSize, _cameraSize, 1.0f});
 }

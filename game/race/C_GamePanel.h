@@ -29,6 +29,9 @@ public:
     void f_SetFullProgress(C_Enums::CristalColor _color);
     // The stars that the lives left are worth.
     int f_GetLifeForStart() const;
+    // Keeps the bars at one place and size on the screen as the race camera zooms: the
+    // panel's pivot sits at the view's centre and it grows with the camera's size.
+    void f_UpdatePanelPos(float _cameraSize);
 
 private:
     static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};

@@ -10,6 +10,7 @@
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
+#include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoadType.h"
 
 #include <string>
@@ -104,4 +105,5 @@ void C_GameRoad::f_ShowRoadMetr() {
 
 void C_GameRoad::f_SetCameraSize(float _size) {
     mh_cameraMain->setOrthographicSize(_size);
+    C_GamePanel::mc_this->f_UpdatePanelPos(_size);
 }
