@@ -52,7 +52,7 @@ constexpr engine::Vec2 kTouchSize{3.0f, 5.2f};
 // The road: a mesh as wide as the two lanes and their verges and exactly as tall as the
 // view at the widest zoom (no taller: the window renderer drops meshes reaching far
 // beyond the view), its texture repeating down its length at its own proportions.
-constexpr engine::Vec3 kRoadScale{0.92f, 5.0f, 1.0f};
+constexpr engine::Vec3 kRoadScale{Art::kRoadWorldWidth, 5.0f, 1.0f};
 
 constexpr float kCarY = -0.75f;
 // The car's trigger is a little smaller than its picture, so a near miss stays a miss.
@@ -68,7 +68,7 @@ constexpr Color kBlue{0.15f, 0.55f, 0.95f, 1.0f};
 // Roadside decoration of one scenery piece, which spans 20 units of road.
 constexpr float kPieceHalfLength = 10.0f;
 constexpr float kDecorStep = 1.25f;
-constexpr float kDecorNearX = 0.66f;
+constexpr float kDecorNearX = 0.72f; // clear of the road's edge
 constexpr float kDecorFarX = 1.1f;
 
 constexpr engine::Vec3 kOverlayScale{6.0f, 6.0f, 1.0f};
@@ -234,7 +234,10 @@ C_GameFinish& RaceLayout::buildFinish(const SceneKit& _kit, engine::GameObject& 
     engine::GameObject& line = _kit.sprite(std::string(names::kFinishLine), _trafficRoot,
                                            {0.0f, 0.0f, kFinishLineZ}, Art::finishLine())
                                    .gameObject();
-    SceneKit::addTrigger(line, Art::finishLine()->worldSize(), "fin");
+    const engine::Vec2 lineSize = Art::finishLine()->worldSize();
+    SceneKit::addTrigger(line, lineSize, "fin");
+    // Across the whole road, verges included.
+    line.transform().setLocalScale({kRoadScale.x / lineSize.x, 1.0f, 1.0f});
     line.setActive(false);
     finish.mh_transFinishLine = &line.transform();
     buildResult(_kit, finish);
