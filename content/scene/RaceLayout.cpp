@@ -1,6 +1,7 @@
 #include "content/scene/RaceLayout.h"
 
 #include "content/art/Art.h"
+#include "content/scene/CristalRow.h"
 #include "content/scene/Curves.h"
 #include "content/scene/SceneKit.h"
 #include "content/scene/SceneNames.h"
@@ -17,12 +18,14 @@
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GameFinishButton.h"
+#include "game/race/C_GameFinishCristals.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
 #include "game/race/C_GameRoad.h"
 #include "game/race/C_GameRoadType.h"
+#include "game/race/C_GameStartHint.h"
 
 #include <algorithm>
 #include <string>
@@ -81,6 +84,13 @@ constexpr engine::Vec3 kLosePosition{0.0f, 0.4f, kResultItemZ};
 constexpr float kLetterSpacing = 0.13f;
 // "YOU LOSE": a gap after the first three letters.
 constexpr size_t kLoseWordGapAfter = 3;
+// The crystals of a won race, in a row under the stars (in the win label's units).
+constexpr float kWinCristalsY = -0.45f;
+constexpr float kWinCristalsStep = 0.21f;
+constexpr float kWinCristalsText = 0.045f;
+// Above the waiting car.
+constexpr engine::Vec3 kStartHintPosition{0.0f, -0.3f, kPanelZ};
+constexpr float kStartHintText = 0.07f;
 constexpr float kButtonsY = -0.4f;
 constexpr float kButtonsX = 0.22f;
 
@@ -116,6 +126,7 @@ C_Game& RaceLayout::build(const SceneKit& _kit, engine::GameObject& _root,
     engine::GameObject& screen = _kit.object(std::string(names::kGame), &_root);
     C_Game& game = screen.addComponent<C_Game>();
     buildTouchArea(_kit, game);
+    buildStartHint(_kit, screen);
     game.mc_road = &buildRoad(_kit, screen, _mainCamera);
     game.mc_car = &buildCar(_kit, screen);
     game.mc_dropCars = &buildTraffic(_kit, screen);
@@ -128,6 +139,13 @@ void RaceLayout::buildTouchArea(const SceneKit& _kit, C_Game& _game) {
     engine::GameObject& touch =
         _kit.object(std::string(names::kRaceTouch), &_game.gameObject(), {0.0f, 0.0f, kTouchZ});
     _game.mh_boxStart = &SceneKit::addBox(touch, kTouchSize, "but2");
+}
+
+void RaceLayout::buildStartHint(const SceneKit& _kit, engine::GameObject& _screen) {
+    engine::GameObject& object =
+        _kit.object(std::string(names::kRaceStartHint), &_screen, kStartHintPosition);
+    object.addComponent<C_GameStartHint>().mh_text =
+        &_kit.label("text", object, {}, "TAP TO START", kStartHintText, Color{1, 1, 1, 1});
 }
 
 C_GamePanel& RaceLayout::buildPanels(const SceneKit& _kit, engine::GameObject& _screen) {
@@ -257,6 +275,12 @@ void RaceLayout::buildResult(const SceneKit& _kit, C_GameFinish& _finish) {
     _finish.mh_spRenFon = &fon;
 
     _finish.mh_transWin = &_kit.sprite("Win", result, kWinPosition, Art::winLabel()).transform();
+    // Shown and grown in with the win label.
+    engine::GameObject& cristals =
+        _kit.object(std::string(names::kFinishCristals), &_finish.mh_transWin->gameObject(),
+                    {0.0f, kWinCristalsY, 0.0f});
+    cristals.addComponent<C_GameFinishCristals>().mmh_text =
+        CristalRow::build(_kit, cristals, kWinCristalsStep, kWinCristalsText, Color{1, 1, 1, 1});
     for (size_t i = 0; i < _finish.mmh_starWin.size(); ++i) {
         const float x = kStarSpacing * (static_cast<float>(i) - 1.0f);
         engine::GameObject& star =
