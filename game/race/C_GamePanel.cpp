@@ -8,6 +8,8 @@
 
 void C_GamePanel::f_Init() {
     mc_this = this;
+    m_posRest = transform().localPosition();
+    m_scaleRest = transform().localScale();
 }
 
 void C_GamePanel::f_Reset() {
@@ -38,5 +40,8 @@ int C_GamePanel::f_GetLifeForStart() const {
 }
 
 void C_GamePanel::f_UpdatePanelPos(float _cameraSize) {
-    transform().setLocalScale({_cameraSize, _cameraSize, 1.0f});
+    transform().setLocalPosition(
+        {m_posRest.x * _cameraSize, m_posRest.y * _cameraSize, m_posRest.z});
+    transform().setLocalScale(
+        {m_scaleRest.x * _cameraSize, m_scaleRest.y * _cameraSize, m_scaleRest.z});
 }
