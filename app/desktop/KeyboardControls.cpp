@@ -33,6 +33,13 @@ template <class Button, auto Value> engine::BoxCollider* quitButton(const engine
     return nullptr;
 }
 
+// The background of a garage frame that is up; a touch on it closes the frame.
+engine::BoxCollider* framesBackground(const engine::World& world) {
+    const engine::GameObject* object = world.find(C_Menu::mk_framesBackground);
+    auto* collider = object ? object->getComponent<engine::BoxCollider>() : nullptr;
+    return collider && collider->isActiveAndEnabled() ? collider : nullptr;
+}
+
 bool isActiveScreen(const A_Scena* screen) {
     return screen && C_Core::mc_scenaActive == screen;
 }
@@ -74,6 +81,10 @@ engine::BoxCollider* KeyboardControls::touchArea() {
 
 engine::BoxCollider* KeyboardControls::backButton(const engine::World& world) {
     if (isActiveScreen(C_Menu::mc_this)) {
+        // Back closes an open frame before it leaves the garage.
+        if (engine::BoxCollider* background = framesBackground(world)) {
+            return background;
+        }
         return quitButton<C_Menu_Button, &C_Menu_Button::me_but>(world);
     }
     if (isActiveScreen(C_Level::mc_this)) {

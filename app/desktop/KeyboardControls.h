@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard as a second way to touch the game. Space or Enter held presses the race's
 // touch area while the race is the screen on (hold to brake, tap to change sides), and
-// Escape presses the visible screen's back or quit button: the garage's quit button, the
-// level map's back button, the finish screen's menu button. Every press goes through the
+// Escape presses the visible screen's back or quit button: the background of an open
+// garage frame (which closes it), else the garage's quit button, the level map's back
+// button, the finish screen's menu button. Every press goes through the
 // world's pointer at a point of that collider on screen, so the game's own handlers run;
 // a press and release within one frame still reach the game.
 #include "engine/core/Math.h"
@@ -27,7 +28,8 @@ public:
 
     // The race's touch area while the race is the screen on; null otherwise.
     static engine::BoxCollider* touchArea();
-    // The visible screen's back or quit button; null when it has none.
+    // The visible screen's back or quit button (or an open garage frame's background);
+    // null when it has none.
     static engine::BoxCollider* backButton(const engine::World& world);
 
 private:

@@ -32,6 +32,8 @@ public:
     static constexpr int kCarCount = 15;
     static constexpr int kBotCarCount = 15;
     static constexpr int kRoadLookCount = 3;
+    // The road's width in world units, which the road pictures span.
+    static constexpr float kRoadWorldWidth = 1.04f;
     static constexpr int kSceneryPieceCount = 4;
     // The word of a lost race, one sprite per letter in the order they jump in; the
     // scene leaves a gap after the first three letters ("YOU LOSE").
@@ -64,8 +66,8 @@ public:
     static SpriteRef cristal(C_Enums::CristalColor color);
     // A diamond of a colour, 0.14 across.
     static SpriteRef diamond(C_Enums::CristalColor color);
-    // Road surface of a look 0..2 for the road mesh: asphalt, edge lines and lane dashes,
-    // repeating vertically; it spans the road's whole width.
+    // Road surface of a look 0..2 for the road mesh: asphalt, two lanes with their lines
+    // and a median between them, repeating vertically; it spans kRoadWorldWidth.
     static ImageRef road(int look);
     // Roadside piece 0..3 of a look 0..2: look 0 countryside (trees, bush, house), 1
     // desert (cactus, rocks), 2 city (buildings, lamp post); 0.2 to 0.4 across.

@@ -1,6 +1,10 @@
 #include "content/art/RoadPainter.h"
 
+#include "content/art/Art.h"
 #include "content/art/Palette.h"
+#include "game/race/C_GameCar.h"
+
+#include <algorithm>
 
 #include <array>
 #include <cstdint>
@@ -30,15 +34,47 @@ float grain(int x, int y, uint32_t seed) {
 struct RoadLook {
     Color asphalt;
     Color edgeLine;
-    Color centreLine;
+    Color laneLine; // the line on the median's side of each lane
+    Color median;
     bool kerbs;
 };
 
 constexpr std::array<RoadLook, kLooks> kRoadLooks{{
-    {{0.36f, 0.37f, 0.4f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.95f, 0.95f, 0.95f, 1}, false},
-    {{0.62f, 0.5f, 0.36f, 1}, {0.96f, 0.9f, 0.75f, 1}, {1.0f, 0.82f, 0.15f, 1}, false},
-    {{0.2f, 0.22f, 0.28f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.95f, 0.95f, 0.95f, 1}, true},
+    {{0.36f, 0.37f, 0.4f, 1},
+     {0.95f, 0.95f, 0.95f, 1},
+     {0.95f, 0.95f, 0.95f, 1},
+     {0.22f, 0.5f, 0.24f, 1},
+     false},
+    {{0.62f, 0.5f, 0.36f, 1},
+     {0.96f, 0.9f, 0.75f, 1},
+     {1.0f, 0.82f, 0.15f, 1},
+     {0.82f, 0.7f, 0.48f, 1},
+     false},
+    {{0.2f, 0.22f, 0.28f, 1},
+     {0.9f, 0.9f, 0.9f, 1},
+     {0.95f, 0.95f, 0.95f, 1},
+     {0.5f, 0.51f, 0.54f, 1},
+     true},
 }};
+
+// Across the road, in world units from its centre line (the picture spans the road mesh's
+// width): each lane is centred on the car's side position, with a line on either side of
+// it; between the two lanes lies a median.
+constexpr float kLaneCentre = C_GameCar::m_posSideWidth;
+constexpr float kLaneHalfWidth = 0.14f;
+constexpr float kLineWidth = 0.02f;
+
+// The picture's x of a point across the road.
+float pixelX(float _worldX) {
+    return (_worldX / Art::kRoadWorldWidth + 0.5f) * static_cast<float>(RoadPainter::kRoadWidth);
+}
+
+// A line along the road whose inner edge (towards the lane) lies at _laneEdge.
+void laneLine(Canvas& c, float _laneEdge, float _outwards, Color _colour) {
+    const float a = pixelX(_laneEdge);
+    const float b = pixelX(_laneEdge + _outwards * kLineWidth);
+    c.fillRect(std::min(a, b), 0, std::max(a, b), static_cast<float>(c.height()), _colour);
+}
 
 void speckle(Canvas& c, Color base, uint32_t seed) {
     for (int y = 0; y < c.height(); ++y) {
@@ -50,16 +86,19 @@ void speckle(Canvas& c, Color base, uint32_t seed) {
     }
 }
 
-void kerbs(Canvas& c) {
-    const float w = static_cast<float>(c.width());
+// Red and white blocks along both sides of the median.
+void kerbs(Canvas& c, float _medianEdge) {
     constexpr float kBlock = 32;
+    const float width = pixelX(kLineWidth) - pixelX(0);
     // Blocks start half a block above the top, so the repeat joins inside a block.
     int index = 0;
     for (float y = -kBlock / 2; y < static_cast<float>(c.height()); y += kBlock, ++index) {
         const bool red = index % 2 == 0;
         const Color colour = red ? Palette::kButtonRed : Palette::kWhite;
-        c.fillRect(0, y, 6, y + kBlock, colour);
-        c.fillRect(w - 6, y, w, y + kBlock, colour);
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = pixelX(side * _medianEdge);
+            c.fillRect(x - width, y, x + width, y + kBlock, colour);
+        }
     }
 }
 
@@ -183,19 +222,25 @@ Painting RoadPainter::road(int look) {
     const int index = wrap(look, kLooks);
     const RoadLook& style = kRoadLooks[static_cast<size_t>(index)];
     return Painting{kRoadWidth, kRoadHeight, [=](Canvas& c) {
-                        speckle(c, style.asphalt, static_cast<uint32_t>(index) + 1);
-                        const float w = static_cast<float>(kRoadWidth);
+                        const auto seed = static_cast<uint32_t>(index) + 1;
+                        speckle(c, style.asphalt, seed);
+                        const float h = static_cast<float>(kRoadHeight);
+                        const float inner = kLaneCentre - kLaneHalfWidth;
+                        const float outer = kLaneCentre + kLaneHalfWidth;
+                        const float medianEdge = inner - kLineWidth;
+                        c.fillRect(pixelX(-medianEdge), 0, pixelX(medianEdge), h, style.median);
                         if (style.kerbs) {
-                            kerbs(c);
+                            kerbs(c, medianEdge);
                         }
-                        c.fillRect(10, 0, 14, kRoadHeight, style.edgeLine);
-                        c.fillRect(w - 14, 0, w - 10, kRoadHeight, style.edgeLine);
-                        // Two dashes per repeat, placed so that the picture joins seamlessly.
-                        for (float top : {24.0f, 152.0f}) {
-                            c.fillRect(w / 2 - 3, top, w / 2 + 3, top + 80, style.centreLine);
+                        for (float side : {-1.0f, 1.0f}) {
+                            laneLine(c, side * inner, -side, style.laneLine);
+                            laneLine(c, side * outer, side, style.edgeLine);
                         }
-                        // A patch of repaired asphalt that makes the scrolling easy to see.
-                        c.fillRoundRect(28, 96, 52, 120, 4, Palette::darker(style.asphalt, 0.12f));
+                        // A patch of repaired asphalt in the left lane that makes the
+                        // scrolling easy to see.
+                        const float patch = pixelX(-kLaneCentre);
+                        c.fillRoundRect(patch - 10, 96, patch + 10, 120, 4,
+                                        Palette::darker(style.asphalt, 0.12f));
                     }};
 }
 

@@ -1,6 +1,7 @@
 #include "content/scene/GarageLayout.h"
 
 #include "content/art/Art.h"
+#include "content/scene/CristalRow.h"
 #include "content/scene/Curves.h"
 #include "content/scene/SceneKit.h"
 #include "content/scene/SceneNames.h"
@@ -14,6 +15,7 @@
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_CarPreview.h"
 #include "game/garage/C_Menu_Cars.h"
+#include "game/garage/C_Menu_Cristals.h"
 #include "game/garage/C_Menu_FrameCarBuy.h"
 #include "game/garage/C_Menu_FrameSkiilTraining.h"
 #include "game/garage/C_Menu_Frames.h"
@@ -72,6 +74,10 @@ constexpr float kPlusScale = 0.5f;
 constexpr float kSmallText = 0.04f;
 constexpr Color kBarValue{0.3f, 0.85f, 1.0f, 1.0f};
 constexpr Color kBarTraining{0.45f, 0.5f, 0.62f, 1.0f};
+
+// The player's crystals: a row between the skills and the play button.
+constexpr float kCristalsY = -0.685f;
+constexpr float kCristalsStep = 0.21f;
 
 constexpr std::array<const char*, 4> kSkillNames{"SPEED", "ACCELERATION", "BRAKES", "TURNING"};
 constexpr std::array<const char*, 5> kColorNames{"red", "green", "blue", "yellow", "purpur"};
@@ -166,7 +172,15 @@ C_Menu& GarageLayout::build(const SceneKit& _kit, engine::GameObject& _root) {
     menu.mc_cars = &buildCars(_kit, menu);
     menu.mc_UISkills = &buildSkills(_kit, menu);
     menu.mc_frames = &buildFrames(_kit, menu);
+    buildCristals(_kit, menu);
     return menu;
+}
+
+void GarageLayout::buildCristals(const SceneKit& _kit, C_Menu& _menu) {
+    engine::GameObject& row =
+        _kit.object(std::string(names::kCristals), &_menu.gameObject(), {0.0f, kCristalsY, 0.0f});
+    row.addComponent<C_Menu_Cristals>().mmh_text =
+        CristalRow::build(_kit, row, kCristalsStep, kSmallText, kText);
 }
 
 void GarageLayout::buildTopButtons(const SceneKit& _kit, C_Menu& _menu) {

@@ -1,6 +1,7 @@
 #include "content/scene/RaceLayout.h"
 
 #include "content/art/Art.h"
+#include "content/scene/CristalRow.h"
 #include "content/scene/Curves.h"
 #include "content/scene/SceneKit.h"
 #include "content/scene/SceneNames.h"
@@ -17,12 +18,14 @@
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GameFinishButton.h"
+#include "game/race/C_GameFinishCristals.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
 #include "game/race/C_GameRoad.h"
 #include "game/race/C_GameRoadType.h"
+#include "game/race/C_GameStartHint.h"
 
 #include <algorithm>
 #include <string>
@@ -52,13 +55,14 @@ constexpr engine::Vec2 kTouchSize{3.0f, 5.2f};
 // The road: a mesh as wide as the two lanes and their verges and exactly as tall as the
 // view at the widest zoom (no taller: the window renderer drops meshes reaching far
 // beyond the view), its texture repeating down its length at its own proportions.
-constexpr engine::Vec3 kRoadScale{0.92f, 5.0f, 1.0f};
+constexpr engine::Vec3 kRoadScale{Art::kRoadWorldWidth, 5.0f, 1.0f};
 
 constexpr float kCarY = -0.75f;
 // The car's trigger is a little smaller than its picture, so a near miss stays a miss.
 constexpr float kCarTriggerShare = 0.8f;
 
-constexpr engine::Vec3 kPanelPosition{-0.25f, 0.93f, kPanelZ};
+// The bars' place in the view at rest (camera half-height 1).
+constexpr engine::Vec2 kPanelPosition{-0.25f, 0.93f};
 constexpr float kBarSpacing = 0.065f;
 constexpr Color kRed{0.92f, 0.18f, 0.2f, 1.0f};
 constexpr Color kGreen{0.2f, 0.85f, 0.3f, 1.0f};
@@ -67,7 +71,7 @@ constexpr Color kBlue{0.15f, 0.55f, 0.95f, 1.0f};
 // Roadside decoration of one scenery piece, which spans 20 units of road.
 constexpr float kPieceHalfLength = 10.0f;
 constexpr float kDecorStep = 1.25f;
-constexpr float kDecorNearX = 0.66f;
+constexpr float kDecorNearX = 0.72f; // clear of the road's edge
 constexpr float kDecorFarX = 1.1f;
 
 constexpr engine::Vec3 kOverlayScale{6.0f, 6.0f, 1.0f};
@@ -80,6 +84,13 @@ constexpr engine::Vec3 kLosePosition{0.0f, 0.4f, kResultItemZ};
 constexpr float kLetterSpacing = 0.13f;
 // "YOU LOSE": a gap after the first three letters.
 constexpr size_t kLoseWordGapAfter = 3;
+// The crystals of a won race, in a row under the stars (in the win label's units).
+constexpr float kWinCristalsY = -0.45f;
+constexpr float kWinCristalsStep = 0.21f;
+constexpr float kWinCristalsText = 0.045f;
+// Above the waiting car.
+constexpr engine::Vec3 kStartHintPosition{0.0f, -0.3f, kPanelZ};
+constexpr float kStartHintText = 0.07f;
 constexpr float kButtonsY = -0.4f;
 constexpr float kButtonsX = 0.22f;
 
@@ -115,6 +126,7 @@ C_Game& RaceLayout::build(const SceneKit& _kit, engine::GameObject& _root,
     engine::GameObject& screen = _kit.object(std::string(names::kGame), &_root);
     C_Game& game = screen.addComponent<C_Game>();
     buildTouchArea(_kit, game);
+    buildStartHint(_kit, screen);
     game.mc_road = &buildRoad(_kit, screen, _mainCamera);
     game.mc_car = &buildCar(_kit, screen);
     game.mc_dropCars = &buildTraffic(_kit, screen);
@@ -129,12 +141,23 @@ void RaceLayout::buildTouchArea(const SceneKit& _kit, C_Game& _game) {
     _game.mh_boxStart = &SceneKit::addBox(touch, kTouchSize, "but2");
 }
 
+void RaceLayout::buildStartHint(const SceneKit& _kit, engine::GameObject& _screen) {
+    engine::GameObject& object =
+        _kit.object(std::string(names::kRaceStartHint), &_screen, kStartHintPosition);
+    object.addComponent<C_GameStartHint>().mh_text =
+        &_kit.label("text", object, {}, "TAP TO START", kStartHintText, Color{1, 1, 1, 1});
+}
+
 C_GamePanel& RaceLayout::buildPanels(const SceneKit& _kit, engine::GameObject& _screen) {
-    engine::GameObject& object = _kit.object("Panel", &_screen, kPanelPosition);
+    // The panel's pivot is the view's centre, so that growing it with the camera keeps
+    // the bars in their place on the screen; the bars sit where they show at rest.
+    engine::GameObject& object = _kit.object("Panel", &_screen, {0.0f, 0.0f, kPanelZ});
     C_GamePanel& panel = object.addComponent<C_GamePanel>();
-    panel.mc_progressRed = &buildBar<C_GamePanelRed>(_kit, object, "Red", 0, kRed);
-    panel.mc_progressGreen = &buildBar<C_GamePanelGreen>(_kit, object, "Green", 1, kGreen);
-    panel.mc_progressBlue = &buildBar<C_GamePanelBlue>(_kit, object, "Blue", 2, kBlue);
+    engine::GameObject& bars =
+        _kit.object("Bars", &object, {kPanelPosition.x, kPanelPosition.y, 0.0f});
+    panel.mc_progressRed = &buildBar<C_GamePanelRed>(_kit, bars, "Red", 0, kRed);
+    panel.mc_progressGreen = &buildBar<C_GamePanelGreen>(_kit, bars, "Green", 1, kGreen);
+    panel.mc_progressBlue = &buildBar<C_GamePanelBlue>(_kit, bars, "Blue", 2, kBlue);
     return panel;
 }
 
@@ -229,7 +252,10 @@ C_GameFinish& RaceLayout::buildFinish(const SceneKit& _kit, engine::GameObject& 
     engine::GameObject& line = _kit.sprite(std::string(names::kFinishLine), _trafficRoot,
                                            {0.0f, 0.0f, kFinishLineZ}, Art::finishLine())
                                    .gameObject();
-    SceneKit::addTrigger(line, Art::finishLine()->worldSize(), "fin");
+    const engine::Vec2 lineSize = Art::finishLine()->worldSize();
+    SceneKit::addTrigger(line, lineSize, "fin");
+    // Across the whole road, verges included.
+    line.transform().setLocalScale({kRoadScale.x / lineSize.x, 1.0f, 1.0f});
     line.setActive(false);
     finish.mh_transFinishLine = &line.transform();
     buildResult(_kit, finish);
@@ -249,6 +275,12 @@ void RaceLayout::buildResult(const SceneKit& _kit, C_GameFinish& _finish) {
     _finish.mh_spRenFon = &fon;
 
     _finish.mh_transWin = &_kit.sprite("Win", result, kWinPosition, Art::winLabel()).transform();
+    // Shown and grown in with the win label.
+    engine::GameObject& cristals =
+        _kit.object(std::string(names::kFinishCristals), &_finish.mh_transWin->gameObject(),
+                    {0.0f, kWinCristalsY, 0.0f});
+    cristals.addComponent<C_GameFinishCristals>().mmh_text =
+        CristalRow::build(_kit, cristals, kWinCristalsStep, kWinCristalsText, Color{1, 1, 1, 1});
     for (size_t i = 0; i < _finish.mmh_starWin.size(); ++i) {
         const float x = kStarSpacing * (static_cast<float>(i) - 1.0f);
         engine::GameObject& star =

@@ -1,8 +1,8 @@
 #pragma once
 // The race screen: the touch area over the driving part of the screen, the road with its
 // three looks and sceneries, the player car with its fifteen models and its trigger, the
-// three panels, the traffic root, and the finish screen with the finish line, the result
-// overlay and its buttons.
+// three panels, the start hint, the traffic root, and the finish screen with the finish
+// line, the result overlay (with a won race's crystals) and its buttons.
 namespace engine {
 class Camera;
 class GameObject;
@@ -31,6 +31,7 @@ public:
 
 private:
     static void buildTouchArea(const SceneKit& _kit, C_Game& _game);
+    static void buildStartHint(const SceneKit& _kit, engine::GameObject& _screen);
     static C_GamePanel& buildPanels(const SceneKit& _kit, engine::GameObject& _screen);
     static C_GameRoad& buildRoad(const SceneKit& _kit, engine::GameObject& _screen,
                                  engine::Camera& _mainCamera);

@@ -37,6 +37,8 @@ inline constexpr std::string_view kFrameTraining = "frame_Training";
 // The action buttons inside the frames (tag "but").
 inline constexpr std::string_view kButBuyCarCristal = "but_BuyCarCristal";
 inline constexpr std::string_view kButTraining = "but_Training";
+// The player's crystal counts.
+inline constexpr std::string_view kCristals = "garage_Cristals";
 
 // Level map: the twelve tiles (tag "but") and its buttons (tag "but2").
 inline constexpr int kLevelTiles = 12;
@@ -53,5 +55,8 @@ inline constexpr std::string_view kFinishLine = "race_FinishLine";
 inline constexpr std::string_view kFinishButMenu = "finish_ButMenu";
 inline constexpr std::string_view kFinishButNext = "finish_ButNext";
 inline constexpr std::string_view kFinishButReStart = "finish_ButReStart";
+// The hint of a race that waits for its start, and the crystals of a won race.
+inline constexpr std::string_view kRaceStartHint = "race_StartHint";
+inline constexpr std::string_view kFinishCristals = "finish_Cristals";
 
 } // namespace content::names

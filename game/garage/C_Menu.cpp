@@ -23,7 +23,6 @@ namespace {
 constexpr int kSoundSelect = 0;
 constexpr int kSoundOther = 1;
 constexpr int kMusicMenu = 0;
-constexpr std::string_view kFramesBackground = "obj_Frames";
 
 // The plug-in's facade; empty only before the game's start-up has created the plug-in.
 template <class Call> void onPlugin(Call call) {
@@ -76,7 +75,7 @@ void C_Menu::update() {
         if (auto* button = hit->getComponent<C_Menu_ButtonSpeedAdd>()) {
             button->f_Click();
         }
-    } else if (hit->name() == kFramesBackground) {
+    } else if (hit->name() == mk_framesBackground) {
         C_Menu_Frames::mc_this->f_HideFrameActive(false);
     }
 }

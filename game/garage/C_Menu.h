@@ -6,6 +6,8 @@
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 }
@@ -17,6 +19,8 @@ class C_Menu_Cars;
 class C_Menu : public A_Scena {
 public:
     static inline C_Menu* mc_this = nullptr;
+    // The name of the frames' background: a touch on it closes the open frame.
+    static constexpr std::string_view mk_framesBackground = "obj_Frames";
 
     // Designer-set.
     C_Menu_Frames* mc_frames = nullptr;

@@ -27,8 +27,13 @@ void C_Menu_Cars::f_Init() {
         startSequence("CarShow", CarShow(f_IsCarIndex(stored) ? stored : 0));
         m_firstStart = false;
     } else {
+        // An arrow pressed while the garage faded out may have left the display on
+        // another car; the garage comes back on the active one.
+        m_carPrevire = m_carActive;
         startSequence("CarShow", CarShow(m_carActive));
     }
+    // The panel shows the car's skills while it grows in, not only once it is shown.
+    C_Menu::mc_this->mc_UISkills->f_SetData(m_carPrevire);
 }
 
 void C_Menu_Cars::f_CarChangeShow(int _indexForward) {

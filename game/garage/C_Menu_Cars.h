@@ -43,7 +43,8 @@ public:
     // True while a car change (hide, then show) runs.
     static inline bool m_isCarShow = false;
 
-    // Hides every preview and shows the active car (the stored one on the first call).
+    // Hides every preview and shows the active car (the stored one on the first call)
+    // with its skills at once; its lock and buttons follow once it is shown.
     void f_Init();
     // Moves the display by _indexForward cars; ignored during a change and past the ends.
     void f_CarChangeShow(int _indexForward);

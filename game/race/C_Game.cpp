@@ -24,7 +24,8 @@ constexpr int kSoundCarStart = 4;
 
 void C_Game::f_Init() {
     mc_this = this;
-    C_GamePanel::mc_this = mc_panel;
+    // Publishes the panel and keeps its placement at rest.
+    mc_panel->f_Init();
     mc_road->f_Init();
     mc_car->f_Init();
     mc_dropCars->f_Init();

@@ -1,11 +1,13 @@
 #include "game/race/C_GameCarActive.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCar.h"
 #include "game/race/C_GameDropPart.h"
+#include "game/race/C_GameFinish.h"
 #include "game/race/C_GamePanel.h"
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_Effector.h"
@@ -43,6 +45,25 @@ void C_GameCarActive::onTriggerEnter2D(engine::Collider2D& other) {
     } else if (object.tag() == "fin") {
         f_TakeFinish();
     }
+}
+
+void C_GameCarActive::update() {
+    const engine::GameObject& line = C_GameFinish::mc_this->mh_transFinishLine->gameObject();
+    const auto* lineBox = line.getComponent<engine::BoxCollider2D>();
+    const auto* carBox = gameObject().getComponent<engine::BoxCollider2D>();
+    if (!line.activeInHierarchy() || !lineBox || !carBox) {
+        m_isFinishLineAbove = false;
+        return;
+    }
+    const engine::Rect lineRect = lineBox->worldBounds();
+    const engine::Rect carRect = carBox->worldBounds();
+    const bool below = lineRect.y + lineRect.height <= carRect.y;
+    // Touching in either frame is a contact of its own, so only a jump from wholly above
+    // to wholly below is a crossing that no contact reported.
+    if (m_isFinishLineAbove && below) {
+        f_TakeFinish();
+    }
+    m_isFinishLineAbove = lineRect.y >= carRect.y + carRect.height;
 }
 
 void C_GameCarActive::f_TakeDropPart(C_GameDropPart& _part) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player car's trigger: collects crystals and diamonds, takes crashes with bot cars
 // (a life lost, hard braking and a short protection) and ends the race at the finish
-// line or at the last life.
+// line (touched, or passed within one frame) or at the last life.
 #include "engine/core/Component.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Sequence.h"
@@ -19,6 +19,9 @@ public:
     static void f_Reset();
 
     void onTriggerEnter2D(engine::Collider2D& other) override;
+    // A finish line that passed the car between two frames without touching it in either
+    // (a long frame at high speed) counts as reached.
+    void update() override;
 
     // Taking a crash.
     engine::Sequence Poke();
@@ -27,6 +30,9 @@ private:
     void f_TakeDropPart(C_GameDropPart& _part);
     void f_TakeCarPoke(engine::GameObject& _carBot);
     void f_TakeFinish();
+
+    // The finish line was shown and wholly above the car in the last frame.
+    bool m_isFinishLineAbove = false;
 
     static inline engine::ProcessStatics::Registration s_classInit{[] {
         m_speedDown = 1.0f;

@@ -1,12 +1,15 @@
 #include "game/race/C_GamePanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
 
 void C_GamePanel::f_Init() {
     mc_this = this;
+    m_posRest = transform().localPosition();
+    m_scaleRest = transform().localScale();
 }
 
 void C_GamePanel::f_Reset() {
@@ -34,4 +37,11 @@ void C_GamePanel::f_SetFullProgress(C_Enums::CristalColor _color) {
 
 int C_GamePanel::f_GetLifeForStart() const {
     return mc_progressRed->f_GetLifeForStart();
+}
+
+void C_GamePanel::f_UpdatePanelPos(float _cameraSize) {
+    transform().setLocalPosition(
+        {m_posRest.x * _cameraSize, m_posRest.y * _cameraSize, m_posRest.z});
+    transform().setLocalScale(
+        {m_scaleRest.x * _cameraSize, m_scaleRest.y * _cameraSize, m_scaleRest.z});
 }

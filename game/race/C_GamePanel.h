@@ -2,6 +2,7 @@
 // The race's three bars (lives, green timer, blue timer) as the other race parts see
 // them.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/ProcessStatics.h"
 #include "game/shell/C_Enums.h"
 
@@ -18,6 +19,8 @@ public:
     C_GamePanelGreen* mc_progressGreen = nullptr;
     C_GamePanelBlue* mc_progressBlue = nullptr;
 
+    // Publishes the panel and keeps its placement as the placement at rest (camera
+    // half-height 1).
     void f_Init();
     // Resets the red, green and blue bar, in this order.
     void f_Reset();
@@ -29,7 +32,14 @@ public:
     void f_SetFullProgress(C_Enums::CristalColor _color);
     // The stars that the lives left are worth.
     int f_GetLifeForStart() const;
+    // Keeps the bars at one place and size on the screen as the race camera zooms: the
+    // panel moves away from the view's centre (the race screen's origin) and grows in
+    // proportion to the camera's size.
+    void f_UpdatePanelPos(float _cameraSize);
 
 private:
+    engine::Vec3 m_posRest{};
+    engine::Vec3 m_scaleRest{1.0f, 1.0f, 1.0f};
+
     static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

@@ -10,6 +10,7 @@
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
+#include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoadType.h"
 
 #include <string>
@@ -42,6 +43,7 @@ A_Scena* C_GameRoad::f_ActiveOn() {
     m_roadIndexActive = C_LevelItem::m_levelSelected % kRoadTypeCount;
     const auto index = static_cast<size_t>(m_roadIndexActive);
     mh_render->setMaterial(mp_matRoad[index]);
+    f_ShowRoadMetr();
     mc_roadType = mmc_roadType[index]->f_GetThis();
     f_Reset();
     return this;
@@ -93,10 +95,15 @@ void C_GameRoad::f_UpdateFrame() {
     const float speed = C_GameCar::m_speedCur;
     f_SetCameraSize(1.0f + kZoomOut * speed / kSpeedWorldMax);
     m_roadMetr += engine::Clock::deltaTime() * m_speedRoadWorld * speed;
-    mh_render->material().textureOffset = {0.0f, m_roadMetr};
+    f_ShowRoadMetr();
     C_GameCar::mc_this->f_UpdateCarPos(f_GetCameraSize());
+}
+
+void C_GameRoad::f_ShowRoadMetr() {
+    mh_render->material().textureOffset = {0.0f, m_roadMetr};
 }
 
 void C_GameRoad::f_SetCameraSize(float _size) {
     mh_cameraMain->setOrthographicSize(_size);
+    C_GamePanel::mc_this->f_UpdatePanelPos(_size);
 }

@@ -53,6 +53,8 @@ private:
     // Zoom, road scroll and the car's height for this frame's speed.
     void f_UpdateFrame();
     void f_SetCameraSize(float _size);
+    // The road surface shows the scroll position.
+    void f_ShowRoadMetr();
 
     static inline engine::ProcessStatics::Registration s_classInit{[] {
         mc_this = nullptr;

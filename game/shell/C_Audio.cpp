@@ -51,17 +51,23 @@ void C_Audio::f_PlayMusic(int _indexScena) {
         au_music->setVolume(0);
         au_music->setClip(mmp_clipMusic[kMenuMusic]);
         m_indexScena = kMenuMusic;
+        m_indexScenaNext = kMenuMusic;
         mc_this->startSequence("MusicStart", MusicStart());
         return;
     }
-    // The family changes only when a change has ended, so a request for the old family
-    // during a change is ignored.
-    const bool otherFamily = (_indexScena == kRaceMusic && m_indexScena == kMenuMusic) ||
-                             (_indexScena == kMenuMusic && m_indexScena == kRaceMusic);
-    if (otherFamily) {
-        mc_this->stopSequence("MusicChange");
-        mc_this->startSequence("MusicChange", MusicChange(_indexScena));
+    const bool otherFamily = (_indexScena == kRaceMusic && m_indexScenaNext == kMenuMusic) ||
+                             (_indexScena == kMenuMusic && m_indexScenaNext == kRaceMusic);
+    if (!otherFamily) {
+        return;
     }
+    // A change that is replaced hands its start volume on, so the fade goes on from
+    // where it is.
+    if (!mc_this->isSequenceRunning("MusicChange")) {
+        m_volumeChange = au_music->volume();
+    }
+    m_indexScenaNext = _indexScena;
+    mc_this->stopSequence("MusicChange");
+    mc_this->startSequence("MusicChange", MusicChange(_indexScena));
 }
 
 engine::Sequence C_Audio::MusicStart() {
@@ -75,8 +81,8 @@ engine::Sequence C_Audio::MusicStart() {
 }
 
 engine::Sequence C_Audio::MusicChange(int _indexScena) {
-    float step = 1;
-    const float startVolume = au_music->volume();
+    const float startVolume = m_volumeChange;
+    float step = startVolume > 0 ? au_music->volume() / startVolume : 0;
     while (step > 0) {
         step -= frameTime() * kFadeOutRate;
         au_music->setVolume(step * startVolume);

@@ -48,7 +48,8 @@ public:
     // Finds the named sound sources, loads the clips and starts the menu music.
     void f_Init();
 
-    // 0: menu music, 1: race music (a random one of three tracks).
+    // 0: menu music, 1: race music (a random one of three tracks). A request during a
+    // change leads the change to the family asked for last.
     static void f_PlayMusic(int _indexScena);
     static void f_PlayOneShot(int _index);
     static void f_PlayLoop(int _index);
@@ -73,6 +74,11 @@ private:
     static inline float m_timePeriod = 0.0f;
     static inline float m_timePeriodSteck = 0.0f;
     static inline int m_indexScena = 0;
+    // The family the music ends on: the one that plays, or the one a running change
+    // leads to.
+    static inline int m_indexScenaNext = 0;
+    // The volume the running change fades from and back up to.
+    static inline float m_volumeChange = 0.0f;
 
     static inline engine::ProcessStatics::Registration s_classInit{[] {
         mc_this = nullptr;
@@ -83,5 +89,7 @@ private:
         m_timePeriod = 0.0f;
         m_timePeriodSteck = 0.0f;
         m_indexScena = 0;
+        m_indexScenaNext = 0;
+        m_volumeChange = 0.0f;
     }};
 };

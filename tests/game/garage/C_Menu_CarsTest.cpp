@@ -3,15 +3,20 @@
 #include "game/garage/C_Menu_Cars.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/TextLabel.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_CarPreview.h"
 #include "game/garage/C_Menu_Frames.h"
+#include "game/garage/C_Menu_ProgressItem.h"
+#include "game/shell/C_Core.h"
+#include "game/shell/C_Fader.h"
 #include "tests/game/garage/GarageScene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,31 @@ CarButtons shown(GarageScene& _g) {
     return {_g.lock->activeSelf(), _g.buttons[But::play]->gameObject().activeSelf(),
             _g.buttons[But::buyCar]->gameObject().activeSelf(),
             _g.buttons[But::butCarOpenLeft]->gameObject().activeSelf()};
+}
+
+std::vector<std::string> skillTexts(GarageScene& _g) {
+    std::vector<std::string> out;
+    for (C_Menu_ProgressItem* bar : _g.bars) {
+        out.push_back(bar->mh_textValueMax_Vs_ValueTraining->text());
+    }
+    return out;
+}
+
+// The previews on display.
+std::vector<int> previewsShown(GarageScene& _g) {
+    std::vector<int> out;
+    for (int id = 0; id < GarageScene::kCars; ++id) {
+        if (_g.previews[static_cast<size_t>(id)]->gameObject().activeSelf()) {
+            out.push_back(id);
+        }
+    }
+    return out;
+}
+
+void stepUntilActive(GarageScene& _g, const A_Scena* _screen) {
+    for (int i = 0; i < 600 && C_Core::mc_scenaActive != _screen; ++i) {
+        _g.t.step();
+    }
 }
 
 bool leftShown(GarageScene& _g) {
@@ -223,6 +253,93 @@ TEST(C_Menu_Cars, AGarageThatGoesAwayLeavesNoCarOrFrameBehind) {
 
     EXPECT_EQ(C_Menu_Cars::mc_carActive, nullptr);
     EXPECT_EQ(C_Menu_Frames::f_GetFrameActive(), nullptr);
+}
+
+// Play pressed, then an arrow while the view darkens: the garage comes back on the car
+// the race ran with, with that car's lock, buttons and skills.
+TEST(C_Menu_Cars, AnArrowPressedWhileTheGarageFadesOutLeavesNoTraceOnTheWayBack) {
+    struct Case {
+        const char* name;
+        int unlocked;  // cars 0 to this one are open
+        int shownCar;  // the car on display when play is pressed
+        But arrow;     // pressed during the fade
+        int activeCar; // the car the race runs with and the garage shows on return
+    };
+    const Case cases[] = {
+        {"car 0, right onto a locked car", 0, 0, But::rigth, 0},
+        {"car 2, right onto a locked car", 2, 2, But::rigth, 2},
+        {"car 1, left onto an open car", 1, 1, But::left, 0},
+        {"car 3, left onto an open car", 3, 3, But::left, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarageScene g;
+        for (int id = 1; id <= c.unlocked; ++id) {
+            g.t->store().setInt("cl" + std::to_string(id), 0);
+        }
+        g.start();
+        g.stepCars(c.shownCar);
+        g.stepCars(c.activeCar - c.shownCar);
+        const CarButtons buttons = shown(g);
+        const std::vector<std::string> skills = skillTexts(g);
+        g.stepCars(c.shownCar - c.activeCar);
+
+        g.press(*g.buttons[But::play]);
+        ASSERT_TRUE(g.fader->gameObject().activeSelf());
+        g.press(*g.buttons[c.arrow]);
+        ASSERT_NE(C_Menu_Cars::m_carPrevire, c.shownCar);
+        stepUntilActive(g, g.level);
+        ASSERT_EQ(C_Menu_Cars::m_carActive, c.activeCar);
+
+        C_Core::mc_this->f_ScenaNext(g.menu);
+        stepUntilActive(g, g.menu);
+        g.waitCarShow();
+        EXPECT_EQ(C_Menu_Cars::m_carPrevire, c.activeCar);
+        EXPECT_EQ(previewsShown(g), std::vector<int>{c.activeCar});
+        EXPECT_EQ(shown(g), buttons);
+        EXPECT_EQ(skillTexts(g), skills);
+        EXPECT_EQ(leftShown(g), c.activeCar != 0);
+        EXPECT_TRUE(rightShown(g));
+    }
+}
+
+// The skills panel shows the car coming on display from the first frame of the garage,
+// at start-up and on every return, not only once the car has grown in.
+TEST(C_Menu_Cars, TheSkillsOfTheCarShowFromTheGaragesFirstFrame) {
+    const struct {
+        int storedCar;
+        std::vector<std::string> skills;
+    } cases[] = {
+        {0, {"80/95", "18/24", "35/47", "38/41"}},
+        {3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedCar);
+        GarageScene g;
+        for (int id = 1; id <= c.storedCar; ++id) {
+            g.t->store().setInt("cl" + std::to_string(id), 0);
+        }
+        g.t->store().setInt("ca", c.storedCar);
+        g.t.step();
+        ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
+        const std::vector<std::string> first = skillTexts(g);
+        g.waitCarShow();
+        const std::vector<std::string> settled = skillTexts(g);
+        EXPECT_EQ(first, settled);
+        if (!c.skills.empty()) {
+            EXPECT_EQ(first, c.skills);
+        }
+
+        C_Core::mc_this->f_ScenaNext(g.level);
+        stepUntilActive(g, g.level);
+        for (C_Menu_ProgressItem* bar : g.bars) {
+            bar->mh_textValueMax_Vs_ValueTraining->setText("");
+        }
+        C_Core::mc_this->f_ScenaNext(g.menu);
+        stepUntilActive(g, g.menu);
+        ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
+        EXPECT_EQ(skillTexts(g), settled);
+    }
 }
 
 } // namespace

@@ -199,3 +199,40 @@ TEST_F(RaceContacts, ABotCarTouchingTheCarOnTheRoadIsACrash) {
     t.stepSeconds(1.0f);
     EXPECT_EQ(s.red->m_stepCur, 2);
 }
+
+// The fastest car meets the finish line with frames of every length up to the engine's
+// cap: a line that jumps past the car between two frames still ends the race, once,
+// wherever in a frame's step the line happens to start.
+TEST(RaceFinishLine, ALongFrameThatCarriesTheLinePastTheCarStillWinsOnce) {
+    const float frames[] = {1.0f / 60, 0.1f, 0.2f, 0.25f, 1.0f / 3};
+    constexpr int kPhases = 8;
+    for (float dt : frames) {
+        for (int phase = 0; phase < kPhases; ++phase) {
+            SCOPED_TRACE(testing::Message() << "frame " << dt << " phase " << phase);
+            TestWorld t;
+            RaceScene s{t};
+            s.f_OpenRace(0, 14);
+            s.f_StartRace();
+            C_GameCar::m_speedCur = C_GameCar::m_carSpeedNormal;
+            ASSERT_EQ(C_GameCar::m_carSpeedNormal, 220.0f);
+            C_GameDropCars::m_distanceCur = C_GameDropCars::m_distanceLevel + 1.0f;
+            s.f_ClearSounds();
+            t.step(1, dt); // the line appears at the top and makes its first step
+            ASSERT_TRUE(s.finishLine->activeInHierarchy());
+            // Somewhere within one step of the line.
+            s.finishLine->transform().translate({0.0f, -0.6f * phase / kPhases, 0.0f});
+            const bool ended = s.f_StepUntil(
+                [&] {
+                    t.step(1, dt);
+                    return C_Game::me_statusGame != C_Enums::StatusGame::pull;
+                },
+                200);
+            ASSERT_TRUE(ended);
+            EXPECT_TRUE(C_GameFinish::m_isWin);
+            // The car rolls out over the line and the result shows; the line counted once.
+            t.step(300, 1.0f / 60);
+            EXPECT_TRUE(s.finish->mh_obFinishResult->activeSelf());
+            EXPECT_EQ(s.f_OneShotCount("Sound/Common/12_finish"), 1);
+        }
+    }
+}

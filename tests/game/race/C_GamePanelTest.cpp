@@ -1,9 +1,11 @@
 #include "game/race/C_GamePanel.h"
+#include "game/race/C_Game.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 using race_test::RaceScene;
 using testing_support::TestWorld;
@@ -140,4 +144,56 @@ TEST_F(RacePanels, LeavingTheRaceEndsATimerAndTheNextResetClearsIt) {
     // A new diamond starts the timer again.
     s.panel->f_SetFullProgress(Color::blue);
     EXPECT_EQ(running("PullUp"), 1u);
+}
+
+namespace {
+
+// Where a bar lies on the screen: its pivot and the far corner of a unit box at its
+// scale, in pixels.
+struct ScreenRect {
+    engine::Vec3 pivot, corner;
+};
+
+ScreenRect onScreen(const engine::Camera& _camera, const engine::Component& _bar) {
+    const engine::Transform& trans = _bar.transform();
+    const engine::Vec3 p = trans.position();
+    const engine::Vec3 s = trans.lossyScale();
+    return {_camera.worldToScreenPoint(p), _camera.worldToScreenPoint({p.x + s.x, p.y + s.y, p.z})};
+}
+
+void expectSameRect(const ScreenRect& _a, const ScreenRect& _b) {
+    EXPECT_NEAR(_a.pivot.x, _b.pivot.x, 0.5f);
+    EXPECT_NEAR(_a.pivot.y, _b.pivot.y, 0.5f);
+    EXPECT_NEAR(_a.corner.x, _b.corner.x, 0.5f);
+    EXPECT_NEAR(_a.corner.y, _b.corner.y, 0.5f);
+}
+
+} // namespace
+
+// As the camera zooms out with the speed, the bars keep their place and size on the
+// screen: at rest, at several speeds and while the car rolls out after the race.
+TEST_F(RacePanels, TheBarsStayInTheirPlaceOnTheScreenAtEveryZoom) {
+    s.f_OpenRace(0, 14);
+    const engine::Component* bars[] = {s.red, s.green, s.blue};
+    std::vector<ScreenRect> atRest;
+    for (const engine::Component* bar : bars) {
+        atRest.push_back(onScreen(*s.camera, *bar));
+    }
+    s.f_StartRace();
+    std::vector<float> sizes;
+    for (int check = 0; check < 6; ++check) {
+        t.stepSeconds(0.8f);
+        sizes.push_back(s.camera->orthographicSize());
+        for (size_t i = 0; i < std::size(bars); ++i) {
+            SCOPED_TRACE(testing::Message() << "size " << sizes.back() << " bar " << i);
+            expectSameRect(onScreen(*s.camera, *bars[i]), atRest[i]);
+        }
+    }
+    EXPECT_GT(sizes.back(), 2.0f);
+    s.game->f_FinishOK();
+    t.stepSeconds(0.5f);
+    ASSERT_LT(s.camera->orthographicSize(), sizes.back());
+    for (size_t i = 0; i < std::size(bars); ++i) {
+        expectSameRect(onScreen(*s.camera, *bars[i]), atRest[i]);
+    }
 }

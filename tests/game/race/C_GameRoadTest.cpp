@@ -154,3 +154,20 @@ TEST_F(RaceRoad, ACarStandingAtTheEndShowsTheResultAtOnce) {
     EXPECT_TRUE(s.finish->mh_obFinishResult->activeSelf());
     EXPECT_TRUE(engine::Log::contains("finish  <>  0"));
 }
+
+// The scroll position is kept between races, and the road shows it: activating the race
+// screen again, with the same look or another, does not snap the surface back.
+TEST_F(RaceRoad, TheShownOffsetFollowsTheScrollPositionKeptBetweenRaces) {
+    const int levels[] = {0, 0, 4, 2};
+    for (int level : levels) {
+        SCOPED_TRACE(level);
+        s.f_OpenRace(level);
+        EXPECT_EQ(roadOffset(), s.road->m_roadMetr);
+        s.f_StartRace();
+        t.stepSeconds(2.0f);
+        ASSERT_GT(s.road->m_roadMetr, 0.0f);
+        EXPECT_EQ(roadOffset(), s.road->m_roadMetr);
+        s.f_LeaveRaceTo(*s.level);
+        EXPECT_EQ(roadOffset(), s.road->m_roadMetr);
+    }
+}

@@ -210,14 +210,16 @@ void RaceScene::f_BuildRace() {
 }
 
 void RaceScene::f_BuildPanels(engine::GameObject& _parent) {
-    engine::World& world = t.world();
-    engine::GameObject& object = world.createObject("Panel", &_parent);
+    // Off the view's centre, with its three rows below it, as a panel shows at rest.
+    engine::GameObject& object = f_Child("Panel", _parent, {0.05f, 0.1f, -1.0f}).gameObject();
     panel = &object.addComponent<C_GamePanel>();
-    red = &world.createObject("Red", &object).addComponent<C_GamePanelRed>();
+    // Three rows near the top left of the view, as a panel shows them at rest.
+    red = &f_Child("Red", object, {-0.3f, 0.8f, 0}).gameObject().addComponent<C_GamePanelRed>();
     red->mh_value = &f_Child("Value", red->gameObject());
-    green = &world.createObject("Green", &object).addComponent<C_GamePanelGreen>();
+    green =
+        &f_Child("Green", object, {-0.3f, 0.74f, 0}).gameObject().addComponent<C_GamePanelGreen>();
     green->mh_value = &f_Child("Value", green->gameObject());
-    blue = &world.createObject("Blue", &object).addComponent<C_GamePanelBlue>();
+    blue = &f_Child("Blue", object, {-0.3f, 0.68f, 0}).gameObject().addComponent<C_GamePanelBlue>();
     blue->mh_value = &f_Child("Value", blue->gameObject());
     panel->mc_progressRed = red;
     panel->mc_progressGreen = green;

@@ -153,14 +153,82 @@ TEST_F(Music, RaceBackToTheLevelMapReturnsToTheMenuMusic) {
     EXPECT_EQ(s.music().volume(), 0.8f);
 }
 
-TEST_F(Music, RequestForTheOldFamilyDuringAChangeIsIgnored) {
+// Requests made while a change runs: the music ends on the family asked for last, at its
+// full volume, and a request for the family a change leads to already changes nothing.
+TEST_F(Music, AChangeEndsOnTheFamilyAskedForLast) {
+    struct Request {
+        float after; // seconds after the previous request
+        int family;
+    };
+    struct Case {
+        const char* name;
+        int from;
+        std::vector<Request> requests;
+        int expected;
+        size_t stops; // tracks stopped on the way
+    };
+    const Case cases[] = {
+        {"menu to race", 0, {{0, 1}}, 1, 1},
+        {"menu, race, menu while fading out", 0, {{0, 1}, {0.5f, 0}}, 0, 1},
+        {"menu, race, menu while the race track fades in", 0, {{0, 1}, {2.0f, 0}}, 0, 2},
+        {"menu, race, race", 0, {{0, 1}, {0.5f, 1}}, 1, 1},
+        {"menu, race, menu, race", 0, {{0, 1}, {0.4f, 0}, {0.4f, 1}}, 1, 1},
+        {"race, menu, race within 1.3 s", 1, {{0, 0}, {1.2f, 1}}, 1, 1},
+        {"race, menu, race after the menu music is in", 1, {{0, 0}, {2.2f, 1}}, 1, 2},
+        {"race, menu, menu", 1, {{0, 0}, {0.3f, 0}}, 0, 1},
+    };
+    s.t.step();
+    record(3.0f); // the start-up fade-in is over
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        C_Audio::f_PlayMusic(c.from);
+        record(4.0f);
+        ASSERT_EQ(isRaceTrack(clipName()), c.from == 1);
+        s.t->audio().clearEvents();
+        for (const Request& r : c.requests) {
+            record(r.after);
+            C_Audio::f_PlayMusic(r.family);
+        }
+        record(5.0f);
+        EXPECT_EQ(isRaceTrack(clipName()), c.expected == 1) << clipName();
+        EXPECT_EQ(s.music().volume(), 0.8f);
+        EXPECT_TRUE(s.music().isPlaying());
+        EXPECT_EQ(musicEvents(AudioEventKind::Stop).size(), c.stops);
+        // Settled: asking for the family that plays changes nothing.
+        C_Audio::f_PlayMusic(c.expected);
+        s.t->audio().clearEvents();
+        record(3.0f);
+        EXPECT_TRUE(musicEvents(AudioEventKind::Stop).empty());
+    }
+}
+
+// A change that takes over a running one goes on from the volume the music has reached
+// and rises as far as the first change would have.
+TEST_F(Music, AChangeThatTakesOverFadesOnFromWhereTheMusicIs) {
     s.t.step();
     record(3.0f);
+    const float startVolume = s.music().volume();
     C_Audio::f_PlayMusic(1);
-    record(0.5f);
+    record(1.0f);
+    const float before = s.music().volume();
     C_Audio::f_PlayMusic(0);
-    record(3.0f);
-    EXPECT_TRUE(isRaceTrack(clipName()));
+    s.t.step();
+    EXPECT_LT(s.music().volume(), before);
+    // One step at the request and one in the frame.
+    EXPECT_GT(s.music().volume(), before - 2 * 0.55f * startVolume / 60 - 1e-4f);
+    const auto samples = record(4.0f);
+    // The highest volume of the fade-in, after the silence and before the volume is set.
+    float peak = 0;
+    bool silent = false;
+    for (const Sample& x : samples) {
+        if (x.volume == 0.8f) {
+            break;
+        }
+        silent = silent || x.volume == 0.0f;
+        peak = silent ? std::max(peak, x.volume) : peak;
+    }
+    EXPECT_GT(peak, 0.8f * startVolume - 0.89f / 60);
+    EXPECT_EQ(clipName(), "Sound/Music/menu");
 }
 
 TEST_F(Music, OneShotsOverlap) {
