@@ -11,7 +11,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::deque<LogLine> capture;
+    std::vector<LogLine> capture;
     uint64_t written = 0;
     bool echo = true;
     bool verbose = false;
@@ -62,10 +62,10 @@ void Log::write(LogLevel level, std::string_view text, LogKind kind) {
     LogFile* failedFile = nullptr;
     {
         const std::lock_guard lock(s.mutex);
-        s.capture.push_back({level, std::string(text), kind});
-        if (s.capture.size() > kCaptureLines) {
-            s.capture.pop_front();
+        if (s.capture.size() == kCaptureLines) {
+            s.capture.erase(s.capture.begin(), s.capture.begin() + kCaptureDrop);
         }
+        s.capture.push_back({level, std::string(text), kind});
         ++s.written;
         if (s.file && !s.file->append(s.capture.back())) {
             failedFile = s.file;
@@ -81,7 +81,7 @@ void Log::write(LogLevel level, std::string_view text, LogKind kind) {
     }
 }
 
-const std::deque<LogLine>& Log::captured() {
+const std::vector<LogLine>& Log::captured() {
     return state().capture;
 }
 uint64_t Log::written() {

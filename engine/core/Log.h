@@ -1,14 +1,14 @@
 #pragma once
 // The engine's log: debug and plain lines, warnings and errors. Every line goes to an
-// in-memory capture that tests read (the newest kCaptureLines lines) and to the log file
-// when one is open. The terminal (standard error unless told otherwise) shows only
+// in-memory capture that tests read (the newest lines, at most kCaptureLines) and to the
+// log file when one is open. The terminal (standard error unless told otherwise) shows only
 // warnings and errors of real trouble; verbose, it shows every line.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,15 +28,16 @@ struct LogLine {
 
 class Log {
 public:
-    // Lines the capture keeps; the oldest go first.
+    // Lines the capture keeps at most; when it is full the oldest kCaptureDrop go.
     static constexpr size_t kCaptureLines = 4096;
+    static constexpr size_t kCaptureDrop = 512;
 
     static void debug(std::string_view text);
     static void info(std::string_view text);
     static void warning(std::string_view text, LogKind kind = LogKind::Trouble);
     static void error(std::string_view text, LogKind kind = LogKind::Trouble);
 
-    static const std::deque<LogLine>& captured();
+    static const std::vector<LogLine>& captured();
     // Lines written since the last clearCapture, those the capture has dropped included:
     // the first captured line is number written() - captured().size().
     static uint64_t written();

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,16 +120,18 @@ TEST_F(LogTest, TheTerminalShowsTroubleUnlessVerbose) {
 
 TEST_F(LogTest, TheCaptureKeepsTheNewestLinesAndCountsAllOfThem) {
     Log::setEchoToStderr(false);
-    const size_t total = Log::kCaptureLines + 250;
+    const size_t total = 3 * Log::kCaptureLines + 7;
     for (size_t i = 0; i < total; ++i) {
         Log::debug("line " + std::to_string(i));
+        ASSERT_LE(Log::captured().size(), Log::kCaptureLines);
     }
-    EXPECT_EQ(Log::captured().size(), Log::kCaptureLines);
+    EXPECT_GE(Log::captured().size(), Log::kCaptureLines - Log::kCaptureDrop);
     EXPECT_EQ(Log::written(), total);
-    EXPECT_EQ(Log::captured().front().text, "line 250");
-    EXPECT_EQ(Log::captured().back().text, "line " + std::to_string(total - 1));
-    EXPECT_TRUE(std::none_of(Log::captured().begin(), Log::captured().end(),
-                             [](const engine::LogLine& line) { return line.text == "line 249"; }));
+    // The kept lines are the newest, in order, numbered from written() - size().
+    const size_t first = Log::written() - Log::captured().size();
+    for (size_t i = 0; i < Log::captured().size(); ++i) {
+        ASSERT_EQ(Log::captured()[i].text, "line " + std::to_string(first + i));
+    }
     Log::clearCapture();
     EXPECT_TRUE(Log::captured().empty());
     EXPECT_EQ(Log::written(), 0u);
