@@ -173,7 +173,7 @@ int GameSession::finishRun() {
         m_err << "the progress could not be saved in " << m_dataDir.string() << "\n";
         code = 1;
     }
-    if (m_options.screenshot && !m_app->saveScreenshot(*m_options.screenshot)) {
+    if (m_options.screenshot && !m_app->saveScreenshot(*m_options.screenshot)) { // a window run
         m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
         code = 1;
     }
