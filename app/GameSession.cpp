@@ -43,7 +43,7 @@ uint64_t systemSeed() {
 } // namespace
 
 GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
-    : m_options(options), m_out(out), m_err(err),
+    : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
     startFreshProcess(options);
     std::string problem;
@@ -55,6 +55,7 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     engine::WorldOptions worldOptions;
     worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
+    m_log.openFile();
     if (!options.headless) {
         openWindow();
     }
@@ -128,6 +129,12 @@ int GameSession::run() {
     if (!m_folder) {
         return 1;
     }
+    if (m_options.screenshot && !m_window) {
+        m_err << "--screenshot needs a window, and this run has none (--headless or no "
+                 "display): "
+              << m_options.screenshot->string() << " is not written\n";
+        return 1;
+    }
     if (!m_options.frames && !m_autopilot && !m_window) {
         m_out << "headless run without --frames or --autopilot: stopping after "
               << static_cast<int>(kHeadlessSeconds / 60.0f) << " minutes of game time" << std::endl;
@@ -164,14 +171,9 @@ int GameSession::finishRun() {
         m_err << "the progress could not be saved in " << m_dataDir.string() << "\n";
         code = 1;
     }
-    if (m_options.screenshot) {
-        if (!m_window) {
-            m_err << "no window: screenshot " << m_options.screenshot->string() << " not written\n";
-            code = 1;
-        } else if (!m_window->saveScreenshot(*m_options.screenshot)) {
-            m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
-            code = 1;
-        }
+    if (m_options.screenshot && !m_window->saveScreenshot(*m_options.screenshot)) { // a window run
+        m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
+        code = 1;
     }
     return code;
 }

@@ -5,6 +5,7 @@
 // The autopilot, when asked for, drives it through the pointer.
 #include "app/Autopilot.h"
 #include "app/Options.h"
+#include "app/RunLog.h"
 #include "app/WindowSession.h"
 
 #include "engine/core/World.h"
@@ -55,6 +56,7 @@ private:
     Options m_options;
     std::ostream& m_out;
     std::ostream& m_err;
+    RunLog m_log; // outlives the world, whose last lines it keeps
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;

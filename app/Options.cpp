@@ -9,6 +9,26 @@
 
 namespace {
 
+constexpr const char* kFooter =
+    R"(POLICY of --ads: rules separated by commas, each [UNIT=]OUTCOME[:OPTION]...
+  UNIT     an ad unit id (the log file shows them as "ads: load UNIT"); a rule
+           without one, or with "default", is the default for every unit
+  OUTCOME  fill | nofill | network (also: error) | invalid | internal
+  OPTION   latency=S      seconds from a load to its result (default 0)
+           refresh=S      a loaded banner loads again every S seconds (0: never)
+           onrefresh=OUT  the outcome of those refreshes (default fill)
+           close=S|never  a shown full-screen ad closes itself after S seconds
+                          (default 0); never: it waits for the player
+           early          a rewarded video closes before its end: no reward
+           click          the player leaves the game through a shown ad
+Examples:
+  --ads nofill
+  --ads fill:latency=0.5:close=never
+  --ads "default=fill:refresh=30,ca-app-pub-3940256099942544/6300978111=network"
+
+The log of every run is crystalroad.log in $XDG_STATE_HOME/crystalroad (or
+~/.local/state/crystalroad), or in the folder of --data-dir.)";
+
 // Checks an ad policy text; CLI11 reports a non-empty result as the option's error.
 std::string checkAdPolicy(const std::string& text) {
     try {
@@ -34,6 +54,10 @@ std::string checkPositive(const std::string& text) {
 std::string checkSeed(const std::string& text) {
     uint64_t value = 0;
     return wholeNumber(text, value) ? std::string{} : "must be a whole number from 0";
+}
+
+std::string checkNotEmpty(const std::string& text) {
+    return text.empty() ? "needs a value, not an empty text" : std::string{};
 }
 
 std::string checkQuitAnswer(const std::string& text) {
@@ -85,7 +109,8 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.add_option("--screenshot", texts.screenshot,
                    "Write a PNG of the last frame (window runs only)")
         ->needs(texts.framesOption);
-    app.add_option("--ads", texts.ads, "How the simulated ad network answers (default fill)")
+    app.add_option("--ads", texts.ads,
+                   "How the simulated ad network answers (default fill; POLICY below)")
         ->check(CLI::Validator(checkAdPolicy, "POLICY"));
     app.add_option("--quit-answer", texts.quitAnswer,
                    "Answer the quit dialog with exit, continue or escape (headless default: exit)")
@@ -95,6 +120,19 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
         app.add_option("--races", texts.races, "Races the autopilot drives")->check(positive);
     app.add_option("--window-size", texts.windowSize, "The window's size in points, e.g. 450x800")
         ->check(CLI::Validator(checkWindowSize, "WxH"));
+    app.add_flag("--verbose", options.verbose,
+                 "Show every log line on the terminal (all are kept in crystalroad.log)");
+    app.footer(kFooter);
+}
+
+// An option given an empty text ("") is a mistake whatever it takes.
+void refuseEmptyValues(CLI::App& app) {
+    const CLI::Validator notEmpty(checkNotEmpty, "");
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_items_expected_min() > 0) {
+            option->check(notEmpty);
+        }
+    }
 }
 
 void apply(const OptionTexts& texts, Options& options) {
@@ -128,6 +166,7 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     Options options;
     OptionTexts texts;
     define(app, options, texts);
+    refuseEmptyValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of crystalroad: how the game runs (window or headless, driven by the
-// autopilot or not, for how long), where it keeps its data, and how the simulated ad
-// network and the quit dialog answer.
+// autopilot or not, for how long), where it keeps its data, how the simulated ad network
+// and the quit dialog answer, and how much of the log the terminal shows.
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -32,10 +32,12 @@ struct Options {
     std::optional<int> races;
     // The window's width and height in points; empty: fitted to the desktop.
     std::optional<std::pair<int, int>> windowSize;
+    // Every log line on the terminal, not only warnings and errors of real trouble.
+    bool verbose = false;
 
     // The options to run with, or the exit code when the run ends here: --help and
-    // --version (0) and a bad command line (non-zero), with their text written to out
-    // and err.
+    // --version (0) and a bad command line (non-zero, also for an empty value of any
+    // option), with their text written to out and err.
     static std::variant<Options, int> parse(int argc, const char* const argv[], std::ostream& out,
                                             std::ostream& err);
 };

@@ -1,15 +1,8 @@
 // crystalroad: the game in a window, or headless when there is no display.
-#include "app/GameSession.h"
-#include "app/Options.h"
+#include "app/Program.h"
 
 #include <iostream>
-#include <variant>
 
 int main(int argc, char** argv) {
-    auto parsed = Options::parse(argc, argv, std::cout, std::cerr);
-    if (const int* exitCode = std::get_if<int>(&parsed)) {
-        return *exitCode;
-    }
-    GameSession session(std::get<Options>(parsed), std::cout, std::cerr);
-    return session.run();
+    return Program::run(argc, argv, std::cout, std::cerr);
 }

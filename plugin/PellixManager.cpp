@@ -25,7 +25,7 @@ engine::GameObject* spawnPersistent(engine::World& world, const std::string& pat
 }
 
 void logCreated(const engine::GameObject& object) {
-    engine::Log::warning("Create " + object.name() + " ...");
+    engine::Log::warning("Create " + object.name() + " ...", engine::LogKind::Routine);
 }
 
 } // namespace
@@ -62,11 +62,11 @@ void PellixManager::Create() {
 
 void PellixManager::OnAppTryQuit(int _answer) {
     if (_answer < 0) {
-        engine::Log::error("pressed the button \"Esc\"");
+        engine::Log::error("pressed the button \"Esc\"", engine::LogKind::Routine);
     } else if (_answer == 0) {
-        engine::Log::error("pressed the button \"Continue\"");
+        engine::Log::error("pressed the button \"Continue\"", engine::LogKind::Routine);
     } else {
-        engine::Log::error("pressed the button \"Exit\"");
+        engine::Log::error("pressed the button \"Exit\"", engine::LogKind::Routine);
         AppQuit();
     }
 }

@@ -1,20 +1,33 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogFile.h"
+
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
+#include <mutex>
 
 namespace engine {
 namespace {
-std::vector<LogLine>& capture() {
-    static std::vector<LogLine> lines;
-    return lines;
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<LogLine> capture;
+    uint64_t written = 0;
+    bool echo = true;
+    bool verbose = false;
+    std::ostream* terminal = nullptr;
+    LogFile* file = nullptr;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
 }
-bool& echo() {
-    static bool on = true;
-    return on;
-}
+
 const char* prefix(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug: ";
     case LogLevel::Warning:
         return "warning: ";
     case LogLevel::Error:
@@ -23,49 +36,104 @@ const char* prefix(LogLevel level) {
         return "";
     }
 }
+
 } // namespace
 
+void Log::debug(std::string_view text) {
+    write(LogLevel::Debug, text, LogKind::Trouble);
+}
 void Log::info(std::string_view text) {
-    write(LogLevel::Info, text);
+    write(LogLevel::Info, text, LogKind::Trouble);
 }
-void Log::warning(std::string_view text) {
-    write(LogLevel::Warning, text);
+void Log::warning(std::string_view text, LogKind kind) {
+    write(LogLevel::Warning, text, kind);
 }
-void Log::error(std::string_view text) {
-    write(LogLevel::Error, text);
+void Log::error(std::string_view text, LogKind kind) {
+    write(LogLevel::Error, text, kind);
 }
 
-void Log::write(LogLevel level, std::string_view text) {
-    capture().push_back({level, std::string(text)});
-    if (echo()) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+bool Log::shownOnTerminal(LogLevel level, LogKind kind) {
+    const LogState& s = state();
+    return s.echo && (s.verbose || (level >= LogLevel::Warning && kind == LogKind::Trouble));
+}
+
+void Log::write(LogLevel level, std::string_view text, LogKind kind) {
+    LogState& s = state();
+    LogFile* failedFile = nullptr;
+    {
+        const std::lock_guard lock(s.mutex);
+        if (s.capture.size() == kCaptureLines) {
+            s.capture.erase(s.capture.begin(), s.capture.begin() + kCaptureDrop);
+        }
+        s.capture.push_back({level, std::string(text), kind});
+        ++s.written;
+        if (s.file && !s.file->append(s.capture.back())) {
+            failedFile = s.file;
+        }
+        if (shownOnTerminal(level, kind)) {
+            std::ostream& out = s.terminal ? *s.terminal : std::cerr;
+            out << prefix(level) << text << '\n' << std::flush;
+        }
+    }
+    if (failedFile) {
+        warning("log file " + failedFile->path().string() + " cannot be written (" +
+                failedFile->failure() + "); the log goes on without it");
     }
 }
 
 const std::vector<LogLine>& Log::captured() {
-    return capture();
+    return state().capture;
+}
+uint64_t Log::written() {
+    return state().written;
 }
 void Log::clearCapture() {
-    capture().clear();
+    const std::lock_guard lock(state().mutex);
+    state().capture.clear();
+    state().written = 0;
 }
 void Log::setEchoToStderr(bool on) {
-    echo() = on;
+    state().echo = on;
+}
+void Log::setVerbose(bool verbose) {
+    state().verbose = verbose;
+}
+void Log::setTerminal(std::ostream* terminal) {
+    const std::lock_guard lock(state().mutex);
+    state().terminal = terminal;
+}
+
+void Log::setFile(LogFile* file) {
+    LogState& s = state();
+    const std::lock_guard lock(s.mutex);
+    s.file = file;
+    if (file) {
+        for (const LogLine& line : s.capture) {
+            file->append(line);
+        }
+    }
+}
+LogFile* Log::file() {
+    return state().file;
 }
 
 bool Log::contains(std::string_view text, LogLevel level) {
-    return std::any_of(capture().begin(), capture().end(), [&](const LogLine& line) {
+    const auto& lines = captured();
+    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) {
         return line.level == level && line.text.find(text) != std::string::npos;
     });
 }
 
 bool Log::contains(std::string_view text) {
-    return std::any_of(capture().begin(), capture().end(), [&](const LogLine& line) {
+    const auto& lines = captured();
+    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) {
         return line.text.find(text) != std::string::npos;
     });
 }
 
 size_t Log::count(LogLevel level) {
-    return static_cast<size_t>(std::count_if(capture().begin(), capture().end(),
+    const auto& lines = captured();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                              [&](const LogLine& l) { return l.level == level; }));
 }
 

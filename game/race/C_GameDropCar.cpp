@@ -128,7 +128,7 @@ void C_GameDropCar::f_CarPosMaxDown() {
 
 void C_GameDropCar::ShowRndDropPart(int _stepAdd) {
     const int chance = truncateToInt(kItemChance / static_cast<float>(m_maxProcent) * 1000.0f);
-    engine::Log::info("procent = " + std::to_string(chance));
+    engine::Log::debug("procent = " + std::to_string(chance));
     if (engine::Random::range(0, 1000) >= chance) {
         return;
     }

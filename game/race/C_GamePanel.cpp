@@ -27,7 +27,7 @@ int C_GamePanel::f_Poke() {
 }
 
 void C_GamePanel::f_SetFullProgress(C_Enums::CristalColor _color) {
-    engine::Log::info(C_Enums::ToString(_color));
+    engine::Log::debug(C_Enums::ToString(_color));
     if (_color == C_Enums::CristalColor::blue) {
         mc_progressBlue->f_Add();
     } else if (_color == C_Enums::CristalColor::green) {

@@ -81,8 +81,8 @@ engine::Sequence C_GameRoad::Pull() {
         C_GameDropCars::mc_this->f_AddDistans(mc_roadType->f_Moving());
         co_await engine::NextFrame{};
     }
-    engine::Log::info(statusName(C_Game::me_statusGame) + "  <>  " +
-                      C_dbText::f_ToText(C_GameCar::m_speedCur));
+    engine::Log::debug(statusName(C_Game::me_statusGame) + "  <>  " +
+                       C_dbText::f_ToText(C_GameCar::m_speedCur));
     while (C_Game::me_statusGame == C_Enums::StatusGame::finish && C_GameCar::m_speedCur > 0.0f) {
         C_GameCar::mc_this->f_SpeedDownForFinish();
         f_UpdateFrame();

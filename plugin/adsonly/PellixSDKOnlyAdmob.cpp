@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace PellixSDKOnlyAdmob {
@@ -28,6 +29,18 @@ template <class F> void Guarded(F&& _operation) {
     try {
         _operation();
     } catch (...) {
+    }
+}
+
+// Start-up and host-side calls never fail towards the game either, but what they raise
+// is trouble worth the log; false when the call failed.
+template <class F> bool Logged(std::string_view _what, F&& _operation) {
+    try {
+        _operation();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string(_what) + " failed: " + e.what());
+        return false;
     }
 }
 
@@ -58,20 +71,20 @@ bool PellixSDKOnlyAdmob::s_isCOPPA() {
 void PellixSDKOnlyAdmob::Init(PellixPlugin::Platforms::OnAppTryQuit _onAppTryQuit) {
     mc_this = this;
     world().screen().setSleepTimeout(engine::Screen::kNeverSleep);
-    try {
-        Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit));
-    } catch (const std::exception& e) {
-        // The ads go on without the host's dialogs; the error must not end the game.
-        engine::Log::error(e.what());
-    }
+    // Without the host's support library the ads go on, without its dialogs.
+    Logged("host support library",
+           [&] { Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit)); });
     mc_admobPlatform = Platforms::GetPlatformAdmob(gameObject(), m_isTest);
     if (!mc_admobPlatform) {
         engine::Log::error("_PellixSDKOnlyAdmob has no ad unit identifiers");
         return;
     }
     platform::ads::AdsSdk::setiOSAppPauseOnBackground(true);
-    platform::ads::AdsSdk::initialize(mc_admobPlatform->GetAdmobAppID());
-    CreateBanners();
+    // An SDK that cannot start leaves the game without ads: no pool is built.
+    if (Logged("ads SDK initialisation",
+               [&] { platform::ads::AdsSdk::initialize(mc_admobPlatform->GetAdmobAppID()); })) {
+        Logged("ad pools", [&] { CreateBanners(); });
+    }
 }
 
 void PellixSDKOnlyAdmob::CreateBanners() {
@@ -143,30 +156,36 @@ void PellixSDKOnlyAdmob::RewardShow(bool _isRewardShowIgnory,
 }
 
 void PellixSDKOnlyAdmob::ToastShow(int _showTime, const std::string& _message) {
-    Platforms::GetPlatformSupport().ToastShow(_showTime, _message);
+    Logged("toast", [&] { Platforms::GetPlatformSupport().ToastShow(_showTime, _message); });
 }
 
 void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPopupsShow,
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes) {
-    Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams, _title,
-                                               _mess, _butYes);
+    Logged("pop-up", [&] {
+        Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
+                                                   _title, _mess, _butYes);
+    });
 }
 
 void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPopupsShow,
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes,
                                     const std::string& _butNo) {
-    Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams, _title,
-                                               _mess, _butYes, _butNo);
+    Logged("pop-up", [&] {
+        Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
+                                                   _title, _mess, _butYes, _butNo);
+    });
 }
 
 void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPopupsShow,
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes,
                                     const std::string& _butNo, const std::string& _butLaiter) {
-    Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams, _title,
-                                               _mess, _butYes, _butNo, _butLaiter);
+    Logged("pop-up", [&] {
+        Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
+                                                   _title, _mess, _butYes, _butNo, _butLaiter);
+    });
 }
 
 void PellixSDKOnlyAdmob::RateApp() {
@@ -190,22 +209,19 @@ void PellixSDKOnlyAdmob::MoreGames() {
 }
 
 void PellixSDKOnlyAdmob::AppTryQuit() {
-    try {
+    const bool asked = Logged("quit dialog", [this] {
         Platforms::GetPlatformSupport().AppTryQuit(
             LanguageCode(world().application().systemLanguage()));
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what());
+    });
+    if (!asked) {
         AppQuit();
     }
 }
 
 void PellixSDKOnlyAdmob::AppQuit() {
-    try {
-        platform::host::HostBridge::create(Android::SupportAndroid::kQuitClass);
-    } catch (const std::exception& e) {
-        // Quitting goes on without the host side's farewell.
-        engine::Log::error(e.what());
-    }
+    // Quitting goes on without the host side's farewell.
+    Logged("host quit object",
+           [] { platform::host::HostBridge::create(Android::SupportAndroid::kQuitClass); });
     world().application().quit();
 }
 

@@ -4,7 +4,11 @@
 #include "plugin/adsonly/SupportAndroid.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "platform/url/UrlOpener.h"
+
+#include <exception>
+#include <string>
 
 namespace PellixSDKOnlyAdmob {
 
@@ -22,7 +26,15 @@ IOnSupport& Platforms::GetPlatformSupport() {
 }
 
 int Platforms::GetBannerHeight() {
-    return mi_platformSupport ? mi_platformSupport->GetBannerHeight() : kDefaultBannerHeight;
+    if (!mi_platformSupport) {
+        return kDefaultBannerHeight;
+    }
+    try {
+        return mi_platformSupport->GetBannerHeight();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("host banner height failed: ") + e.what());
+        return kDefaultBannerHeight;
+    }
 }
 
 std::string Platforms::RateApp(const std::string& _appIdentifier) {

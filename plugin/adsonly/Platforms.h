@@ -24,7 +24,8 @@ public:
                                            bool _isTest);
     // Made on the first call, with its host object.
     static IOnSupport& GetPlatformSupport();
-    // The support object's value, or 1090 before one exists.
+    // The support object's value, or 1090 before one exists or when it cannot tell
+    // (that is logged).
     static int GetBannerHeight();
     static std::string RateApp(const std::string& _appIdentifier);
     static std::string OpenSite(const std::string& _urlSite, const std::string& _appIdentifier);

@@ -35,7 +35,8 @@ void PxBannerView::Init(platform::ads::BannerSize _adSize, platform::ads::AdPosi
         m_bannerView->loadAd(CreateAdRequest());
     });
     if (failed) {
-        me_adUnitLoadStatus = Status::failed;
+        // A call the SDK refuses outright is retried as a load that failed on the network.
+        LoadFailed(Code::_NETWORK_ERROR);
     }
 }
 
@@ -90,7 +91,8 @@ void PxBannerView::SetBannerHeight(float _bannerHeight) {
 }
 
 void PxBannerView::OnHandleAdLoaded() {
-    engine::Log::warning(">__Banner: Loaded - index = " + std::to_string(m_index));
+    engine::Log::warning(">__Banner: Loaded - index = " + std::to_string(m_index),
+                         engine::LogKind::Routine);
     me_adUnitLoadStatus = Status::ready;
     mDel_onInit(*this);
     if (m_bannerView) {
@@ -109,20 +111,26 @@ void PxBannerView::OnHandleAdFailedToLoad(const std::string& _message) {
         SetBannerHeight(m_bannerView->heightInPixels());
     }
     engine::Log::warning(">__Banner: FailedToLoad - index = " + std::to_string(m_index) +
-                         " : EMesage =" + _message);
-    if (const auto code = codes.find(_message); code != codes.end()) {
-        me_failedCode = code->second;
-    }
+                             " : EMesage =" + _message,
+                         engine::LogKind::Routine);
+    const auto code = codes.find(_message);
+    LoadFailed(code != codes.end() ? code->second : me_failedCode);
+}
+
+void PxBannerView::LoadFailed(PxBanners::BannerFailedCode _code) {
+    me_failedCode = _code;
     me_adUnitLoadStatus = Status::failed;
     mDel_onFailed(*this);
 }
 
 void PxBannerView::OnHandleAdOpened() {
-    engine::Log::warning(">__Banner: Show - index = " + std::to_string(m_index));
+    engine::Log::warning(">__Banner: Show - index = " + std::to_string(m_index),
+                         engine::LogKind::Routine);
 }
 
 void PxBannerView::OnHandleAdClosed() {
-    engine::Log::warning(">__Banner: Closed - index = " + std::to_string(m_index));
+    engine::Log::warning(">__Banner: Closed - index = " + std::to_string(m_index),
+                         engine::LogKind::Routine);
 }
 
 void PxBannerView::OnHandleAdLeftApplication() {

@@ -16,7 +16,8 @@ public:
     ~PxBannerView() override;
 
     int GetIndex() const { return m_index; }
-    // A fresh SDK view of this price, loading.
+    // A fresh SDK view of this price, loading; an SDK call that fails counts as a failed
+    // load.
     void Init(platform::ads::BannerSize _adSize, platform::ads::AdPosition _adPosition);
     void Destroy();
     void Show();
@@ -36,6 +37,8 @@ public:
     PxBanners::BannerFailedCode me_failedCode = PxBanners::BannerFailedCode::_NONE;
 
 private:
+    // The unit failed with that code: the pool walks down its waterfall.
+    void LoadFailed(PxBanners::BannerFailedCode _code);
     void Attach();
     void Detach();
 };

@@ -14,11 +14,12 @@ namespace {
 constexpr int kNarrowLandscapeHeight = 400;
 } // namespace
 
+// The pool is published in mc_this once it is built: SDK events reach it between frames,
+// never during its construction, and a construction that fails leaves no instance behind.
 PxBanners::PxBanners() {
     if (mc_this) {
         return;
     }
-    mc_this = this;
     if (UseStandardSize()) {
         m_adSize = platform::ads::BannerSize::Standard;
     }
@@ -31,6 +32,7 @@ PxBanners::PxBanners() {
     if (PellixSDKOnlyAdmob* manager = PellixSDKOnlyAdmob::getInstance()) {
         manager->CreateInters();
     }
+    mc_this = this;
 }
 
 PxBanners::~PxBanners() {

@@ -10,11 +10,11 @@ namespace PellixSDKOnlyAdmob {
 
 using Status = PxBanners::AdUnitLoadStatus;
 
+// Published in mc_this once built, as the banner pool is.
 PxInters::PxInters() {
     if (mc_this) {
         return;
     }
-    mc_this = this;
     for (int i = 0; i < kInterCount; ++i) {
         mm_intersView[i] = std::make_unique<PxInterView>(
             i, [this](PxInterView& _unit) { OnLoaded(_unit); },
@@ -25,6 +25,7 @@ PxInters::PxInters() {
     if (PellixSDKOnlyAdmob* manager = PellixSDKOnlyAdmob::getInstance()) {
         manager->CreateReward();
     }
+    mc_this = this;
 }
 
 PxInters::~PxInters() {

@@ -7,14 +7,15 @@
 
 namespace PellixSDKOnlyAdmob {
 
+// Published in mc_this once built, as the banner pool is.
 PxRewards::PxRewards() {
     if (mc_this) {
         return;
     }
-    mc_this = this;
     m_rewardView = std::make_unique<PxRewardView>();
     m_rewardView->Create();
     m_rewardView->Load();
+    mc_this = this;
 }
 
 PxRewards::~PxRewards() {

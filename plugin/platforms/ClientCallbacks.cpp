@@ -21,7 +21,7 @@ void ClientCallbacks::OnAppTryQuit(int _answer) {
 }
 
 void ClientCallbacks::LogAppTryQuit(int _answer) {
-    engine::Log::error(">> >> >> " + std::to_string(_answer));
+    engine::Log::error(">> >> >> " + std::to_string(_answer), engine::LogKind::Routine);
 }
 
 } // namespace PellixPlugin::Platforms

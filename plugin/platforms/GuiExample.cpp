@@ -89,13 +89,14 @@ void GuiExample::OnPopupsShow(const std::string&, int _butClick) {
         name = "Latter";
     }
     if (name) {
-        engine::Log::error(std::string("OnPopupsShow pressed the button \"") + name + "\"");
+        engine::Log::error(std::string("OnPopupsShow pressed the button \"") + name + "\"",
+                           engine::LogKind::Routine);
     }
 }
 
 void GuiExample::OnRewarded(bool _isRewarded, const std::string& _key, const std::string& _value) {
     const char* result = _isRewarded ? "REWARDED FINISH -> key=" : "NOT SHOW REWARDED -> key=";
-    engine::Log::error(result + _key + " value=" + _value);
+    engine::Log::error(result + _key + " value=" + _value, engine::LogKind::Routine);
 }
 
 } // namespace PellixPlugin::Main

@@ -33,7 +33,8 @@ void LoggedNotifier::OnClosed(EAdNetworkType _adNetworkType, EAdUnitPrice _adUni
 void LoggedNotifier::LogEvent(const std::string& _event, EAdNetworkType _adNetworkType,
                               EAdUnitPrice _adUnitPrice, const std::string& _tail) const {
     engine::Log::error(m_notifierName + "___" + _event + "___" + Enums::Name(_adNetworkType) +
-                       "___" + Enums::Name(_adUnitPrice) + _tail);
+                           "___" + Enums::Name(_adUnitPrice) + _tail,
+                       engine::LogKind::Routine);
 }
 
 } // namespace PellixPlugin::Support

@@ -51,7 +51,7 @@ TEST(OptionsTest, EveryOptionIsTakenOver) {
     const Parsed parsed =
         parse({"--headless", "--autopilot", "--frames", "120", "--seed", "7", "--data-dir",
                "/tmp/cr", "--screenshot", "shot.png", "--ads", "nofill", "--quit-answer", "escape",
-               "--plugin-panel", "--races", "3"});
+               "--plugin-panel", "--races", "3", "--verbose"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << parsed.err;
     const Options& o = options(parsed);
     EXPECT_TRUE(o.headless);
@@ -64,6 +64,7 @@ TEST(OptionsTest, EveryOptionIsTakenOver) {
     EXPECT_EQ(o.quitAnswer, platform::host::QuitAnswer::Escape);
     EXPECT_TRUE(o.pluginPanel);
     EXPECT_EQ(o.races, 3);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(OptionsTest, QuitAnswersAreTheThreeWords) {
@@ -84,9 +85,52 @@ TEST(OptionsTest, HelpListsTheOptionsAndEndsTheRun) {
     EXPECT_EQ(std::get<int>(parsed.result), 0);
     for (const char* option :
          {"--headless", "--autopilot", "--frames", "--seed", "--data-dir", "--screenshot", "--ads",
-          "--quit-answer", "--plugin-panel", "--version"}) {
+          "--quit-answer", "--plugin-panel", "--races", "--verbose", "--version"}) {
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
     }
+}
+
+TEST(OptionsTest, HelpExplainsTheAdPolicyWithExamplesThatParse) {
+    const Parsed parsed = parse({"--help"});
+    for (const char* part :
+         {"[UNIT=]OUTCOME[:OPTION]", "nofill", "network", "invalid", "internal", "latency=S",
+          "refresh=S", "onrefresh=", "close=S|never", "early", "click", "crystalroad.log"}) {
+        EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
+    }
+    // Every example in the help is a policy the option takes.
+    size_t examples = 0;
+    const size_t examplesAt = parsed.out.find("Examples:");
+    ASSERT_NE(examplesAt, std::string::npos);
+    for (size_t at = parsed.out.find("  --ads ", examplesAt); at != std::string::npos;
+         at = parsed.out.find("  --ads ", at + 1)) {
+        const size_t start = at + 8;
+        std::string policy = parsed.out.substr(start, parsed.out.find('\n', start) - start);
+        if (policy.front() == '"') {
+            policy = policy.substr(1, policy.size() - 2);
+        }
+        const Parsed example = parse({"--ads", policy});
+        EXPECT_TRUE(std::holds_alternative<Options>(example.result)) << policy << example.err;
+        ++examples;
+    }
+    EXPECT_GE(examples, 3u);
+}
+
+TEST(OptionsTest, AnEmptyValueOfAnyOptionIsAMistakeNamingIt) {
+    for (const char* option : {"--frames", "--seed", "--data-dir", "--screenshot", "--ads",
+                               "--quit-answer", "--races"}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{option, ""},
+              std::vector<std::string>{option + std::string("=")},
+              std::vector<std::string>{"--frames", "5", option, ""}}) {
+            const Parsed parsed = parse(args);
+            ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << option;
+            EXPECT_NE(std::get<int>(parsed.result), 0) << option;
+            EXPECT_NE(parsed.err.find(option), std::string::npos) << parsed.err;
+        }
+    }
+    const Parsed dataDir = parse({"--data-dir", ""});
+    EXPECT_NE(dataDir.err.find("--data-dir: needs a value, not an empty text"), std::string::npos)
+        << dataDir.err;
 }
 
 TEST(OptionsTest, VersionPrintsTheProgramAndItsVersion) {

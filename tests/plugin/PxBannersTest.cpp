@@ -252,8 +252,8 @@ TEST_F(PxBannersTest, FailingSdkCallsAreLoggedAndThePoolsCarryOn) {
     EXPECT_TRUE(engine::Log::contains("banner load failed", engine::LogLevel::Error));
     ASSERT_NE(manager.mc_inters, nullptr); // the chain of pools went on
 
-    // A later load works; a hide failing while the higher price takes over is dropped.
-    pool.BannerViewInit(1);
+    // The next price loads instead; a hide failing while the higher price takes over is
+    // dropped.
     Step();
     ASSERT_EQ(pool.mc_bannerActive, &Unit(pool, 1));
     AdNetwork::failNextCall(SdkCall::Hide);

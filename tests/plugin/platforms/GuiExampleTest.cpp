@@ -9,10 +9,12 @@
 #include "platform/analytics/EventLogger.h"
 #include "platform/analytics/EventRecorder.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/host/HostBridge.h"
 #include "platform/url/HeadlessUrlOpener.h"
 #include "plugin/PellixManager.h"
 #include "plugin/PluginTemplates.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
+#include "plugin/adsonly/SupportAndroid.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +188,24 @@ TEST_F(GuiExampleTest, QuitButtonsAskTheQuitDialogAndQuit) {
     EXPECT_FALSE(m_world->application().quitRequested());
     Click("Quit");
     EXPECT_TRUE(m_world->application().quitRequested());
+}
+
+TEST(GuiExampleWithoutTheSupportLibraryTest, ToastAndPopupButtonsAreLoggedAndThePanelGoesOn) {
+    testing_support::TestWorld world;
+    platform::host::HostBridge::registerClass(
+        platform::host::HostClass(PellixSDKOnlyAdmob::Android::SupportAndroid::kSupportClass));
+    PluginTemplates::Register(world->resources());
+    PellixManager::getInstance();
+    world->createObject("panel").addComponent<GuiExample>();
+    Log::clearCapture();
+    for (const char* label : {"toast", "popups_1", "popups_2", "popups _3", "Rate"}) {
+        world->gui().scriptClick(label);
+        EXPECT_NO_THROW(world.step()) << label;
+    }
+    EXPECT_EQ(Log::count(LogLevel::Error), 4u);
+    EXPECT_TRUE(Log::contains("toast failed", LogLevel::Error));
+    EXPECT_TRUE(Log::contains("pop-up failed", LogLevel::Error));
+    EXPECT_EQ(platform::url::HeadlessUrlOpener::current()->opened().size(), 1u);
 }
 
 TEST(GuiExampleBeforeThePluginTest, AClickCreatesThePluginAndDoesNothingElse) {

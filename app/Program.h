@@ -1,0 +1,12 @@
+#pragma once
+// The crystalroad program as main runs it: the command line, then the game session, and
+// the exit code of either.
+#include <iosfwd>
+
+class Program {
+public:
+    Program() = delete;
+
+    // Race lines and notices go to out; the log's terminal lines and problems to err.
+    static int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+};

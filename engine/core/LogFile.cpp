@@ -1,0 +1,178 @@
+#include "engine/core/LogFile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+// Not an errno (those are positive): the path names something else than a regular file.
+constexpr int kNotRegular = -1;
+
+std::filesystem::path homeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir) {
+        return found->pw_dir;
+    }
+    return ".";
+}
+
+// Makes the missing folders of the path, private; 0 or the errno.
+int makeFolders(const std::filesystem::path& path) {
+    int error = ::mkdir(path.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+    const std::filesystem::path parent = path.parent_path();
+    if (error == ENOENT && !parent.empty() && parent != path) {
+        error = makeFolders(parent);
+        if (error == 0) {
+            error = ::mkdir(path.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+        }
+    }
+    return error == EEXIST ? 0 : error;
+}
+
+std::string describe(int error) {
+    if (error == ELOOP) {
+        return "it is a symbolic link, which is not followed";
+    }
+    if (error == kNotRegular) {
+        return "it is not a regular file";
+    }
+    return std::generic_category().message(error);
+}
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    default:
+        return "error";
+    }
+}
+
+// The wall-clock time in UTC, in the form: format, with milliseconds when asked.
+std::string utcNow(const char* format, bool millis) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[40];
+    size_t length = std::strftime(text, sizeof text, format, &parts);
+    if (millis) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+        std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(ms.count()));
+    }
+    return text;
+}
+
+} // namespace
+
+std::filesystem::path LogFile::defaultFolder() {
+    // Relative values of XDG_STATE_HOME are invalid and ignored, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "crystalroad";
+    }
+    return homeDir() / ".local" / "state" / "crystalroad";
+}
+
+LogFile::LogFile(const std::filesystem::path& folder) : m_path(folder / kFileName) {
+    int error = makeFolders(folder);
+    if (error == 0) {
+        error = open();
+    }
+    if (error != 0) {
+        m_failure = describe(error);
+    } else {
+        writeAll("--- log opened " + utcNow("%Y-%m-%dT%H:%M:%SZ", false) + " by process " +
+                 std::to_string(::getpid()) + "\n");
+    }
+    if (!isOpen()) {
+        Log::warning("log file " + m_path.string() + " cannot be opened (" + m_failure +
+                     "); the game goes on without it");
+        return;
+    }
+    Log::setFile(this);
+}
+
+LogFile::~LogFile() {
+    if (Log::file() == this) {
+        Log::setFile(nullptr);
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+// Never through a link and never a FIFO or device: a reader-less FIFO would block the
+// start, a device would take the lines anywhere.
+int LogFile::open() {
+    m_fd = ::open(m_path.c_str(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                  kPrivateFile);
+    if (m_fd < 0) {
+        return errno;
+    }
+    struct stat info {};
+    int error = ::fstat(m_fd, &info) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(info.st_mode)) {
+        error = kNotRegular;
+    }
+    if (error == 0 && info.st_size > kMaxBytes && ::ftruncate(m_fd, 0) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    return error;
+}
+
+bool LogFile::append(const LogLine& line) {
+    if (m_fd < 0) {
+        return true;
+    }
+    return writeAll(utcNow("%H:%M:%S", true) + " " + levelName(line.level) + ": " + line.text +
+                    "\n");
+}
+
+bool LogFile::writeAll(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            m_failure = n < 0 ? describe(errno) : "nothing written";
+            ::close(m_fd);
+            m_fd = -1;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace engine

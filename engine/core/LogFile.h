@@ -1,0 +1,46 @@
+#pragma once
+// The log file of a run, crystalroad.log in a folder: while the object lives, every
+// line of the engine's log (the lines captured before it opened first) is appended
+// with its time and level. The file is private to the user and never reached through a
+// link; a missing folder is made private. A file that cannot be opened is one warning
+// and the game goes on without it; one that grew past kMaxBytes starts again empty.
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class LogFile {
+public:
+    static constexpr const char* kFileName = "crystalroad.log";
+    static constexpr long long kMaxBytes = 8LL * 1024 * 1024;
+
+    // $XDG_STATE_HOME/crystalroad when that is an absolute path, otherwise
+    // $HOME/.local/state/crystalroad.
+    static std::filesystem::path defaultFolder();
+
+    // Opens <folder>/crystalroad.log and makes it the log's file.
+    explicit LogFile(const std::filesystem::path& folder);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    const std::filesystem::path& path() const { return m_path; }
+    // Why the file could not be opened or written; empty while all is well.
+    const std::string& failure() const { return m_failure; }
+
+    // Appends the line; false only when this write failed, which closes the file.
+    bool append(const LogLine& line);
+
+private:
+    int open();
+    bool writeAll(const std::string& text);
+
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    std::string m_failure;
+};
+
+} // namespace engine
