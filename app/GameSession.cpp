@@ -20,6 +20,7 @@
 #include "plugin/platforms/GuiExample.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -56,7 +57,8 @@ uint64_t systemSeed() {
 GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
     : m_options(options), m_out(out), m_err(err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
-    startFreshProcess(options);
+    const uint64_t seed = options.seed ? *options.seed : systemSeed();
+    startFreshProcess(seed);
     engine::WorldOptions worldOptions;
     worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
@@ -71,18 +73,20 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.races);
+        m_autopilot = std::make_unique<Autopilot>(
+            *m_world, m_out, *AutopilotProfile::named(options.autopilotProfile), seed,
+            options.races);
     }
 }
 
 GameSession::~GameSession() = default;
 
 // What a new process starts from, also when several sessions run in one process.
-void GameSession::startFreshProcess(const Options& options) {
+void GameSession::startFreshProcess(uint64_t seed) {
     engine::ProcessStatics::resetAll();
     engine::Clock::reset();
     engine::MainThreadQueue::clear();
-    engine::Random::seed(options.seed ? *options.seed : systemSeed());
+    engine::Random::seed(seed);
 }
 
 void GameSession::openWindow() {
@@ -172,6 +176,14 @@ int GameSession::finishRun() {
             code = 1;
         } else if (!m_app->saveScreenshot(*m_options.screenshot)) {
             m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
+            code = 1;
+        }
+    }
+    if (m_options.campaignRecord && m_autopilot) {
+        std::ofstream record(*m_options.campaignRecord);
+        m_autopilot->record().write(record);
+        if (!record.flush()) {
+            m_err << "cannot write " << m_options.campaignRecord->string() << "\n";
             code = 1;
         }
     }

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/AutopilotProfile.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -41,6 +43,17 @@ std::string checkQuitAnswer(const std::string& text) {
                                                  : "must be exit, continue or escape";
 }
 
+std::string checkProfile(const std::string& text) {
+    if (AutopilotProfile::named(text)) {
+        return {};
+    }
+    std::string known;
+    for (const std::string& name : AutopilotProfile::names()) {
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    return "unknown player profile, known: " + known;
+}
+
 // What the command line gave, before it becomes Options.
 struct OptionTexts {
     std::string ads = "fill";
@@ -50,6 +63,9 @@ struct OptionTexts {
     long frames = 0;
     uint64_t seed = 0;
     int races = 0;
+    std::string report;
+    std::string campaignRecord;
+    CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
     CLI::Option* racesOption = nullptr;
@@ -59,7 +75,10 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     const CLI::Validator positive(checkPositive, "N>0");
     app.set_version_flag("--version", std::string("crystalroad ") + CR_VERSION);
     app.add_flag("--headless", options.headless, "Run without a window");
-    app.add_flag("--autopilot", options.autopilot, "Let the autopilot play the races");
+    texts.autopilotOption =
+        app.add_flag("--autopilot{steady}", options.autopilotProfile,
+                     "Let the autopilot play, as --autopilot=novice|casual|expert plays")
+            ->check(CLI::Validator(checkProfile, "PROFILE"));
     texts.framesOption =
         app.add_option("--frames", texts.frames, "Stop after N frames")->check(positive);
     texts.seedOption = app.add_option("--seed", texts.seed, "Seed of the random numbers")
@@ -76,9 +95,20 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.add_flag("--plugin-panel", options.pluginPanel, "Show the plug-in's test panel");
     texts.racesOption =
         app.add_option("--races", texts.races, "Races the autopilot drives")->check(positive);
+    app.add_option("--report", texts.report,
+                   "Play --runs campaigns and write a balancing report (HTML, CSV, JSON)");
+    app.add_option("--runs", options.runs, "Campaigns in the report (default 1)")->check(positive);
+    app.add_option("--campaign-record", texts.campaignRecord, "")->group("");
 }
 
 void apply(const OptionTexts& texts, Options& options) {
+    options.autopilot = texts.autopilotOption->count() > 0;
+    if (!texts.report.empty()) {
+        options.report = texts.report;
+    }
+    if (!texts.campaignRecord.empty()) {
+        options.campaignRecord = texts.campaignRecord;
+    }
     options.ads = platform::ads::parsePolicy(texts.ads);
     if (!texts.quitAnswer.empty()) {
         options.quitAnswer = platform::host::parseQuitAnswer(texts.quitAnswer);

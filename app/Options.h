@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <variant>
 
 struct Options {
@@ -29,6 +30,13 @@ struct Options {
     bool pluginPanel = false;
     // Races the autopilot drives; empty: until the frames run out or every level is won.
     std::optional<int> races;
+    // The autopilot's player profile (--autopilot=PROFILE); "steady" for plain --autopilot.
+    std::string autopilotProfile = "steady";
+    // A balancing report of `runs` whole campaigns, written as HTML with CSV and JSON beside.
+    std::optional<std::filesystem::path> report;
+    int runs = 1;
+    // Where one campaign's record goes (a report's worker).
+    std::optional<std::filesystem::path> campaignRecord;
 
     // The options to run with, or the exit code when the run ends here: --help and
     // --version (0) and a bad command line (non-zero), with their text written to out
