@@ -1,6 +1,7 @@
 // crystalroad: the game in a window, or headless when there is no display.
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/balance/ReportRun.h"
 
 #include <iostream>
 #include <variant>
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
-    GameSession session(std::get<Options>(parsed), std::cout, std::cerr);
+    const Options& options = std::get<Options>(parsed);
+    if (options.report) {
+        return app::balance::ReportRun::run(options, std::cout, std::cerr);
+    }
+    GameSession session(options, std::cout, std::cerr);
     return session.run();
 }
