@@ -42,6 +42,9 @@ public:
     // Drives `races` races, or until every level is won (or the player gives up).
     Autopilot(engine::World& world, std::ostream& out, const AutopilotProfile& profile,
               uint64_t seed, std::optional<int> races = {});
+    // The steady player, who never errs and never visits the garage.
+    Autopilot(engine::World& world, std::ostream& out, std::optional<int> races = {})
+        : Autopilot(world, out, AutopilotProfile{}, 0, races) {}
 
     // Reads the scene as the last frame left it and sets the pointer for the next one.
     void beforeFrame();

@@ -73,9 +73,8 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(
-            *m_world, m_out, *AutopilotProfile::named(options.autopilotProfile), seed,
-            options.races);
+        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.autopilotProfile, seed,
+                                                  options.races);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "app/Options.h"
 
-#include "app/AutopilotProfile.h"
-
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -63,6 +61,7 @@ struct OptionTexts {
     long frames = 0;
     uint64_t seed = 0;
     int races = 0;
+    std::string profile;
     std::string report;
     std::string campaignRecord;
     CLI::Option* autopilotOption = nullptr;
@@ -76,7 +75,7 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.set_version_flag("--version", std::string("crystalroad ") + CR_VERSION);
     app.add_flag("--headless", options.headless, "Run without a window");
     texts.autopilotOption =
-        app.add_flag("--autopilot{steady}", options.autopilotProfile,
+        app.add_flag("--autopilot{steady}", texts.profile,
                      "Let the autopilot play, as --autopilot=novice|casual|expert plays")
             ->check(CLI::Validator(checkProfile, "PROFILE"));
     texts.framesOption =
@@ -103,6 +102,9 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
 
 void apply(const OptionTexts& texts, Options& options) {
     options.autopilot = texts.autopilotOption->count() > 0;
+    if (options.autopilot) {
+        options.autopilotProfile = *AutopilotProfile::named(texts.profile);
+    }
     if (!texts.report.empty()) {
         options.report = texts.report;
     }

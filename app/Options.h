@@ -2,6 +2,7 @@
 // The command line of crystalroad: how the game runs (window or headless, driven by the
 // autopilot or not, for how long), where it keeps its data, and how the simulated ad
 // network and the quit dialog answer.
+#include "app/AutopilotProfile.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <variant>
 
 struct Options {
@@ -30,8 +30,8 @@ struct Options {
     bool pluginPanel = false;
     // Races the autopilot drives; empty: until the frames run out or every level is won.
     std::optional<int> races;
-    // The autopilot's player profile (--autopilot=PROFILE); "steady" for plain --autopilot.
-    std::string autopilotProfile = "steady";
+    // The autopilot's player (--autopilot=PROFILE); the steady player for plain --autopilot.
+    AutopilotProfile autopilotProfile;
     // A balancing report of `runs` whole campaigns, written as HTML with CSV and JSON beside.
     std::optional<std::filesystem::path> report;
     int runs = 1;

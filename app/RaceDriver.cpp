@@ -52,7 +52,9 @@ RaceDriver::Action RaceDriver::decide() {
     if (m_side == 0) {
         return Action::Accelerate; // a lane change is running
     }
-    notice();
+    if (notice()) {
+        return Action::Accelerate; // the player does not see it coming and drives on
+    }
     if (threatens(m_side, m_changeFrames + kMarginFrames, true)) {
         return dodge();
     }
@@ -104,7 +106,8 @@ void RaceDriver::observeBots() {
     m_memory = std::move(memory);
 }
 
-void RaceDriver::notice() {
+bool RaceDriver::notice() {
+    bool missing = false;
     const float horizon = m_changeFrames + kMarginFrames;
     for (Bot& bot : m_bots) {
         Memory& memory = m_memory[bot.car];
@@ -116,7 +119,9 @@ void RaceDriver::notice() {
             memory.missed = m_random.chance(m_errorRate);
         }
         bot.seen = !memory.missed && memory.dangerFrames > m_reactionFrames;
+        missing = missing || (danger && memory.missed);
     }
+    return missing;
 }
 
 // A car ahead in this lane: change lanes if the other one stays clear for the change and

@@ -54,8 +54,8 @@ private:
 
     void observeBots();
     // Counts how long each car has threatened the player's lane and rolls, once per car,
-    // whether the player misses it.
-    void notice();
+    // whether the player misses it; true while a missed car comes at the player.
+    bool notice();
     // The union of the active trigger boxes under an object; its boxes are looked up once.
     std::optional<engine::Rect> boundsOf(const engine::GameObject& object);
     engine::Rect playerBounds();

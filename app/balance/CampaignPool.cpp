@@ -27,12 +27,16 @@ Run paths(const std::filesystem::path& workDir, size_t index) {
 }
 
 // Starts one campaign; 0 when it could not be started.
-pid_t start(const std::filesystem::path& executable, const std::string& profile, uint64_t seed,
-            const std::filesystem::path& dataDir, const Run& run) {
-    const std::vector<std::string> args{
+pid_t start(const std::filesystem::path& executable, const std::string& profile,
+            std::optional<int> races, uint64_t seed, const std::filesystem::path& dataDir,
+            const Run& run) {
+    std::vector<std::string> args{
         executable.string(),  "--headless", "--autopilot=" + profile, "--seed",
         std::to_string(seed), "--data-dir", dataDir.string(),         "--campaign-record",
         run.record.string()};
+    if (races) {
+        args.insert(args.end(), {"--races", std::to_string(*races)});
+    }
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -65,7 +69,7 @@ std::optional<CampaignRecord> collect(const Run& run, bool exitedWell, std::ostr
 
 std::vector<std::optional<CampaignRecord>>
 CampaignPool::play(const std::filesystem::path& executable, const std::string& profile,
-                   const std::vector<uint64_t>& seeds, int workers,
+                   std::optional<int> races, const std::vector<uint64_t>& seeds, int workers,
                    const std::filesystem::path& workDir, std::ostream& err) {
     std::vector<std::optional<CampaignRecord>> records(seeds.size());
     std::map<pid_t, size_t> running;
@@ -74,7 +78,7 @@ CampaignPool::play(const std::filesystem::path& executable, const std::string& p
         while (next < seeds.size() && static_cast<int>(running.size()) < std::max(workers, 1)) {
             const Run run = paths(workDir, next);
             const auto dataDir = workDir / ("data-" + std::to_string(next));
-            if (const pid_t pid = start(executable, profile, seeds[next], dataDir, run)) {
+            if (const pid_t pid = start(executable, profile, races, seeds[next], dataDir, run)) {
                 running[pid] = next;
             } else {
                 err << "cannot start " << executable.string() << "\n";

@@ -17,11 +17,11 @@ namespace app::balance {
 class CampaignPool {
 public:
     // The records in seed order; an empty entry for a campaign whose process failed (its
-    // error output goes to err).
+    // error output goes to err). With `races`, each campaign stops after that many races.
     static std::vector<std::optional<CampaignRecord>>
     play(const std::filesystem::path& executable, const std::string& profile,
-         const std::vector<uint64_t>& seeds, int workers, const std::filesystem::path& workDir,
-         std::ostream& err);
+         std::optional<int> races, const std::vector<uint64_t>& seeds, int workers,
+         const std::filesystem::path& workDir, std::ostream& err);
 
     // The cores this process may run on.
     static int cores();

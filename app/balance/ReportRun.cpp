@@ -75,8 +75,8 @@ int ReportRun::run(const Options& options, std::ostream& out, std::ostream& err)
     const int cores = CampaignPool::cores();
     const auto start = std::chrono::steady_clock::now();
     const auto played = CampaignPool::play(std::filesystem::read_symlink("/proc/self/exe"),
-                                           options.autopilotProfile, seeds(seed, options.runs),
-                                           cores, workDir, err);
+                                           options.autopilotProfile.name, options.races,
+                                           seeds(seed, options.runs), cores, workDir, err);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ignored;
@@ -88,11 +88,11 @@ int ReportRun::run(const Options& options, std::ostream& out, std::ostream& err)
         }
         records.push_back(*record);
     }
-    const BalanceReport report = BalanceReport::build(options.autopilotProfile, seed, records);
+    const BalanceReport report = BalanceReport::build(options.autopilotProfile.name, seed, records);
     if (!write(report, *options.report, err)) {
         return 1;
     }
-    out << "report: " << options.runs << " " << options.autopilotProfile << " campaigns (seed "
+    out << "report: " << options.runs << " " << options.autopilotProfile.name << " campaigns (seed "
         << seed << ") in " << seconds << " s on " << cores << " cores: " << options.report->string()
         << std::endl;
     return 0;
