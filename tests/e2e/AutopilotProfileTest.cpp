@@ -1,6 +1,6 @@
 // The autopilot's players over the real content: one that never errs wins every level,
-// one that errs crashes, loses, restarts and still gets on, and one with crystals buys the
-// next cars and comes back for more stars.
+// one that errs crashes, loses, restarts and still gets on (or gives up), one with crystals
+// buys the next cars and comes back for more stars, and one trains its car.
 #include "tests/e2e/PlayedCampaign.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +115,31 @@ TEST(AutopilotProfileTest, APlayerWithCrystalsBuysTheNextCarsAndWinsTwoAndThreeS
                             [](const RaceResult& race) { return race.stars == 3; }));
     EXPECT_TRUE(replayedForMore);
     EXPECT_NE(played.output.find("garage bought car=1"), std::string::npos);
+}
+
+TEST(AutopilotProfileTest, APlayerWhoTrainsSpendsItsCrystalsOnTheActiveCar) {
+    AutopilotProfile profile = player(0.0, false, false);
+    profile.trainsSkills = true;
+    // 20 of each colour: car 0 pays 5 a step, side change in yellow, braking in blue,
+    // acceleration in green and top speed in red; each skill has 3 steps.
+    const e2e::PlayedCampaign played = playCampaign(profile, 9, 1, 20);
+    const auto& trainings = played.record.trainings;
+    ASSERT_EQ(trainings.size(), 12u) << played.output;
+    const int order[] = {3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+    for (size_t i = 0; i < trainings.size(); ++i) {
+        EXPECT_EQ(trainings[i].car, 0);
+        EXPECT_EQ(trainings[i].skill, order[i]) << i;
+        EXPECT_EQ(trainings[i].racesBefore, 0);
+    }
+    EXPECT_TRUE(played.record.purchases.empty());
+    ASSERT_EQ(played.record.races.size(), 1u);
+    const RaceResult& race = played.record.races.front();
+    const int kept = race.win ? race.crystals : 0;
+    int owned = 0;
+    for (const int count : race.owned) {
+        owned += count;
+    }
+    EXPECT_EQ(owned, 4 * 5 + 20 + kept); // 15 of four colours spent, purpur pays no skill of car 0
 }
 
 TEST(AutopilotProfileTest, TheSameSeedPlaysTheSameCampaign) {
