@@ -36,7 +36,8 @@ float laneOf(float x) {
 } // namespace
 
 void RaceDriver::reset() {
-    m_memory.clear();
+    m_bots.clear();
+    m_lastBots.clear();
     m_boxes.clear();
 }
 
@@ -85,32 +86,29 @@ engine::Rect RaceDriver::playerBounds() {
 }
 
 void RaceDriver::observeBots() {
+    std::swap(m_bots, m_lastBots);
     m_bots.clear();
-    std::map<const C_GameDropCar*, Memory> memory;
     for (const C_GameDropCar* car : C_GameDropCars::mm_dropCar) {
         if (!car || !car->gameObject().activeInHierarchy()) {
             continue;
         }
+        const auto last = std::find_if(m_lastBots.begin(), m_lastBots.end(),
+                                       [car](const Bot& bot) { return bot.car == car; });
+        Memory memory = last == m_lastBots.end() ? Memory{} : last->memory;
         const float y = car->f_GetPosY();
-        const auto last = m_memory.find(car);
-        Memory& kept = memory[car];
-        if (last != m_memory.end()) {
-            kept = last->second;
-        }
-        const float moved = last == m_memory.end() ? 0.0f : last->second.y - y;
-        kept.y = y;
+        const float moved = last == m_lastBots.end() ? 0.0f : memory.y - y;
+        memory.y = y;
         const auto body = boundsOf(car->mh_transCarOnly->gameObject());
         m_bots.push_back({car, car->m_isSideLeft, body.value_or(engine::Rect{}),
-                          std::max(moved, kMinApproach), body.has_value(), false});
+                          std::max(moved, kMinApproach), body.has_value(), false, memory});
     }
-    m_memory = std::move(memory);
 }
 
 bool RaceDriver::notice() {
     bool missing = false;
     const float horizon = m_changeFrames + kMarginFrames;
     for (Bot& bot : m_bots) {
-        Memory& memory = m_memory[bot.car];
+        Memory& memory = bot.memory;
         const auto frames = framesToContact(bot);
         const bool danger = bot.solid && bot.lane == m_side && frames && *frames <= horizon;
         if (!danger) {

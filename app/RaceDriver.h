@@ -8,7 +8,6 @@
 #include "app/AutopilotRandom.h"
 #include "engine/core/Math.h"
 
-#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +36,12 @@ public:
     void reset();
 
 private:
+    // What the player remembers of a bot car while it is on the road.
+    struct Memory {
+        float y = 0;
+        int dangerFrames = 0; // frames in a row it threatened the player's lane
+        bool missed = false;  // the player will not dodge it
+    };
     struct Bot {
         const C_GameDropCar* car = nullptr;
         float lane = 0;     // -1 left, +1 right
@@ -44,12 +49,7 @@ private:
         float approach = 0; // world units per frame, downwards
         bool solid = false; // false once crashed into: only its items matter
         bool seen = false;  // noticed as a danger: the player acts on it
-    };
-    // What the player remembers of a bot car while it is on the road.
-    struct Memory {
-        float y = 0;
-        int dangerFrames = 0; // frames in a row it threatened the player's lane
-        bool missed = false;  // the player will not dodge it
+        Memory memory;
     };
 
     void observeBots();
@@ -72,7 +72,7 @@ private:
     engine::Rect m_player;    // the player's trigger boxes
     float m_changeFrames = 0; // frames a lane change takes
     std::vector<Bot> m_bots;
-    std::map<const C_GameDropCar*, Memory> m_memory;
+    std::vector<Bot> m_lastBots; // the previous frame's, kept to reuse their storage
     std::unordered_map<const engine::GameObject*, std::vector<engine::BoxCollider2D*>> m_boxes;
 
     int m_reactionFrames;
