@@ -77,6 +77,18 @@ TEST(BalanceReportRunTest, TheExecutableWritesThePageOfTheCampaignsItPlayed) {
     EXPECT_EQ(contents(json), contents(firstJson));
 }
 
+TEST(BalanceReportRunTest, AReportThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists(gameExecutable())) {
+        GTEST_SKIP() << "no game executable at " << gameExecutable();
+    }
+    const fs::path page = fs::path(testing::TempDir()) / "crystalroad-no-such-dir" / "r.html";
+    fs::remove_all(page.parent_path());
+    const std::string command = "'" + gameExecutable().string() + "' --headless --report '" +
+                                page.string() + "' --runs 1 --races 1 --seed 1 > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(page));
+}
+
 TEST(BalanceReportRunTest, DerivedSeedsDifferFromEachOtherAndRepeat) {
     const auto seeds = ReportRun::seeds(kSeed, 5);
     EXPECT_EQ(seeds, ReportRun::seeds(kSeed, 5));
