@@ -8,56 +8,149 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/garage/C_Menu.h"
+#include "game/garage/C_Menu_BaseFrame.h"
 #include "game/garage/C_Menu_Button.h"
+#include "game/garage/C_Menu_Cars.h"
+#include "game/garage/C_Menu_Frames.h"
 #include "game/levels/C_Level.h"
-#include "game/levels/C_LevelBut.h"
 #include "game/levels/C_LevelControler.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/progress/C_db.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameFinish.h"
-#include "game/race/C_GameFinishButton.h"
+#include "game/race/C_GamePanel.h"
+#include "game/race/C_GamePanelRed.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <numeric>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using ButtonMenu = C_Enums::ButtonMenu;
+using CarSkill = C_Enums::CarSkill;
+using app::balance::kColors;
+using app::balance::Stop;
 
-// The box collider of the first active object whose component T matches.
-template <class T, class Match>
-const engine::BoxCollider* findButton(const engine::World& world, Match match) {
-    for (const auto& object : world.objects()) {
-        const T* component = object->getComponent<T>();
-        if (component && object->activeInHierarchy() && match(*component)) {
-            if (const auto* collider = object->getComponent<engine::BoxCollider>()) {
-                return collider;
-            }
-        }
-    }
-    return nullptr;
+// Cars the garage can hold at most; the saved progress says how many there are.
+constexpr int kMaxCars = 64;
+// The order in which a player trains skills: side change and braking help to dodge.
+constexpr std::array<CarSkill, 4> kTrainingOrder{CarSkill::rot, CarSkill::down, CarSkill::up,
+                                                 CarSkill::normal};
+
+int toInt(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 bool activeObject(const engine::Transform* transform) {
     return transform && transform->gameObject().activeInHierarchy();
 }
 
-// The next level to win: the first one that is open and not won yet; empty when every
-// level is won.
+std::vector<int> levelValues() {
+    std::vector<int> values;
+    for (const std::string& entry : C_db::f_GetLevelData()) {
+        values.push_back(toInt(entry));
+    }
+    return values;
+}
+
+bool won(int value) {
+    return value != C_LevelItem::kLocked && value != C_LevelItem::kOpen;
+}
+
+// The next level to win: the first one that is open and not won yet.
 std::optional<int> nextLevel() {
-    const std::vector<std::string> levels = C_db::f_GetLevelData();
-    for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i] == std::to_string(C_LevelItem::kOpen)) {
-            return static_cast<int>(i);
+    const std::vector<int> levels = levelValues();
+    const auto open = std::find(levels.begin(), levels.end(), C_LevelItem::kOpen);
+    return open == levels.end() ? std::nullopt
+                                : std::optional(static_cast<int>(open - levels.begin()));
+}
+
+int levelsWon() {
+    const std::vector<int> levels = levelValues();
+    return static_cast<int>(std::count_if(levels.begin(), levels.end(), won));
+}
+
+// Stars a win brings with that many lives left.
+int starsFor(int lives) {
+    return std::clamp(lives, 1, C_LevelItem::kStarCount);
+}
+
+int carCount() {
+    int cars = 0;
+    while (cars < kMaxCars && C_db::f_GetHp(cars) > 0) {
+        ++cars;
+    }
+    return cars;
+}
+
+std::optional<int> firstLockedCar() {
+    const int cars = carCount();
+    for (int car = 0; car < cars; ++car) {
+        if (C_db::f_IsCarLock(car)) {
+            return car;
         }
     }
     return std::nullopt;
+}
+
+std::array<int, kColors> owned() {
+    std::array<int, kColors> counts{};
+    for (int color = 0; color < kColors; ++color) {
+        counts[static_cast<size_t>(color)] =
+            C_db::f_GetCristalCount(static_cast<C_Enums::CristalColor>(color));
+    }
+    return counts;
+}
+
+// The price of a car by colour; nothing for no car.
+std::array<int, kColors> priceOf(std::optional<int> car) {
+    std::array<int, kColors> price{};
+    if (car) {
+        const std::vector<std::string> entries = C_db::f_GetCarLockValue(*car);
+        for (size_t i = 0; i < price.size() && i < entries.size(); ++i) {
+            price[i] = toInt(entries[i]);
+        }
+    }
+    return price;
+}
+
+bool affords(const std::array<int, kColors>& price) {
+    const std::array<int, kColors> have = owned();
+    return std::equal(price.begin(), price.end(), have.begin(), std::less_equal<>());
+}
+
+int stepsLeft(CarSkill skill, int car) {
+    const std::vector<std::string> record = C_db::f_GetCarSkill(C_Enums::ToString(skill), car);
+    return record.size() > 2 ? toInt(record[2]) : 0;
+}
+
+int stepsLeftOnOwnedCars() {
+    int steps = 0;
+    const int cars = carCount();
+    for (int car = 0; car < cars; ++car) {
+        for (const CarSkill skill : kTrainingOrder) {
+            steps += C_db::f_IsCarLock(car) ? 0 : stepsLeft(skill, car);
+        }
+    }
+    return steps;
+}
+
+// What one training step costs, and in which colour, as the training frame charges it.
+int trainingPrice(int car) {
+    return car < 5 ? 5 : car < 10 ? 10 : 20;
+}
+
+int trainingColor(int car, CarSkill skill) {
+    return (car + static_cast<int>(skill)) % kColors;
 }
 
 int starsShown() {
@@ -73,17 +166,25 @@ int raceCrystals() {
     return std::accumulate(taken.begin(), taken.end(), 0);
 }
 
+int livesLeft() {
+    const C_GamePanel* panel = C_GamePanel::mc_this;
+    return panel && panel->mc_progressRed ? panel->mc_progressRed->m_stepCur : 0;
+}
+
 } // namespace
 
-Autopilot::Autopilot(engine::World& world, std::ostream& out, std::optional<int> races)
-    : m_world(world), m_out(out), m_races(races) {}
+Autopilot::Autopilot(engine::World& world, std::ostream& out, const AutopilotProfile& profile,
+                     uint64_t seed, std::optional<int> races)
+    : m_world(world), m_out(out), m_profile(profile), m_races(races), m_random(seed),
+      m_driver(profile.reactionFrames, profile.errorRate, m_random) {
+    m_record.seed = seed;
+}
 
 std::string Autopilot::describe(const RaceResult& result) {
-    std::ostringstream line;
-    line << "race level=" << result.level << " result=" << (result.win ? "win" : "lose")
-         << " stars=" << result.stars << " crystals=" << result.crystals
-         << " frames=" << result.frames;
-    return line.str();
+    return "race level=" + std::to_string(result.level) +
+           " result=" + (result.win ? "win" : "lose") + " stars=" + std::to_string(result.stars) +
+           " crystals=" + std::to_string(result.crystals) +
+           " frames=" + std::to_string(result.frames);
 }
 
 void Autopilot::beforeFrame() {
@@ -104,6 +205,10 @@ void Autopilot::act() {
         return; // not started yet, or a screen switch is under way
     }
     const A_Scena* screen = C_Core::mc_scenaActive;
+    if (screen != m_screen) {
+        m_buttons.refresh(m_world);
+        m_screen = screen;
+    }
     if (screen && screen == C_Menu::mc_this) {
         onMenu();
     } else if (screen && screen == C_Level::mc_this) {
@@ -113,27 +218,151 @@ void Autopilot::act() {
     }
 }
 
+// One step of the garage at a time: finish with an open frame, buy the next car, train
+// the active car, and press play when nothing is left to do.
 void Autopilot::onMenu() {
-    pressButton(findButton<C_Menu_Button>(
-        m_world, [](const C_Menu_Button& button) { return button.me_but == ButtonMenu::play; }));
+    noteGarage();
+    if (C_Menu_Cars::m_isCarShow) {
+        return;
+    }
+    const C_Menu_BaseFrame* frame = C_Menu_Frames::f_GetFrameActive();
+    if (frame && frame->gameObject().activeInHierarchy()) {
+        if (onFrame(*frame)) {
+            pressButton(m_buttons.framesBackground());
+        }
+        return;
+    }
+    if (wantsCar()) {
+        const int car = *firstLockedCar();
+        if (C_Menu_Cars::m_carPrevire == car) {
+            pressButton(m_buttons.menu(ButtonMenu::buyCar));
+        } else {
+            goToCar(car);
+        }
+        return;
+    }
+    if (C_Menu_Cars::m_carPrevire != C_Menu_Cars::m_carActive) {
+        goToCar(C_Menu_Cars::m_carActive);
+        return;
+    }
+    if (const std::optional<int> skill = skillToTrain()) {
+        m_trainingSkill = *skill;
+        pressButton(m_buttons.skillAdd(static_cast<CarSkill>(*skill)));
+        return;
+    }
+    pressButton(m_buttons.menu(ButtonMenu::play));
+}
+
+// Presses the frame's action while it still applies; true when the frame is to be closed.
+bool Autopilot::onFrame(const C_Menu_BaseFrame& frame) {
+    if (frame.m_status != C_Enums::FrameStatus::open) {
+        return false; // still moving
+    }
+    const C_Menu_Button* action = frame.mc_butBuyCristalORTraing;
+    const bool buying = frame.me_frameType == C_Enums::FrameType::buyCar;
+    const bool wanted = buying ? wantsCar() : skillToTrain() == m_trainingSkill;
+    const ButtonMenu value = buying ? ButtonMenu::butBuyCarCristal : ButtonMenu::training;
+    if (!wanted || !action || action->me_but != value) {
+        return true;
+    }
+    pressButton(action->gameObject().getComponent<engine::BoxCollider>());
+    return false;
+}
+
+void Autopilot::goToCar(int car) {
+    pressButton(
+        m_buttons.menu(C_Menu_Cars::m_carPrevire < car ? ButtonMenu::rigth : ButtonMenu::left));
+}
+
+// Writes down the cars bought and the skills trained since the last look.
+void Autopilot::noteGarage() {
+    const int count = carCount();
+    int cars = 0;
+    while (cars < count && !C_db::f_IsCarLock(cars)) {
+        ++cars;
+    }
+    const int steps = stepsLeftOnOwnedCars();
+    const int racesBefore = static_cast<int>(m_record.races.size());
+    if (m_carsOwned == 0) {
+        m_carsOwned = cars; // the first look
+    }
+    for (; m_carsOwned < cars; ++m_carsOwned) {
+        m_record.purchases.push_back({m_carsOwned, racesBefore, levelsWon()});
+        m_out << "garage bought car=" << m_carsOwned << std::endl;
+    }
+    if (steps < m_stepsLeft && m_trainingSkill >= 0) {
+        for (int step = steps; step < m_stepsLeft; ++step) {
+            m_record.trainings.push_back({C_Menu_Cars::m_carActive, m_trainingSkill, racesBefore});
+            m_out << "garage trained car=" << C_Menu_Cars::m_carActive
+                  << " skill=" << m_trainingSkill << std::endl;
+        }
+    }
+    m_stepsLeft = steps;
 }
 
 void Autopilot::onLevels() {
-    const std::optional<int> level = nextLevel();
+    const std::optional<int> level = chooseLevel();
     if (!level) {
-        m_done = true;
+        stop(Stop::Done, static_cast<int>(levelValues().size()));
         return;
     }
     const int page = *level / C_LevelControler::kTilesPerPage;
     if (page != C_LevelControler::m_pagePointActive) {
         const ButtonMenu arrow =
             page > C_LevelControler::m_pagePointActive ? ButtonMenu::rigth : ButtonMenu::left;
-        pressButton(findButton<C_LevelBut>(
-            m_world, [arrow](const C_LevelBut& button) { return button.me_batton == arrow; }));
+        pressButton(m_buttons.levelArrow(arrow));
         return;
     }
-    pressButton(findButton<C_LevelItem>(
-        m_world, [&](const C_LevelItem& tile) { return tile.m_levelIndex == *level; }));
+    pressButton(m_buttons.levelTile(*level));
+}
+
+std::optional<int> Autopilot::chooseLevel() const {
+    if (const std::optional<int> replay = replayLevel()) {
+        return replay;
+    }
+    return nextLevel();
+}
+
+std::optional<int> Autopilot::replayLevel() const {
+    if (!m_profile.replaysForStars) {
+        return std::nullopt;
+    }
+    const int car = C_Menu_Cars::m_carActive;
+    const int reachable = starsFor(C_db::f_GetHp(car));
+    const std::vector<int> levels = levelValues();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int level = static_cast<int>(i);
+        if (won(levels[i]) && levels[i] < reachable && !m_replays.count({level, car})) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Autopilot::wantsCar() const {
+    const std::optional<int> car = firstLockedCar();
+    return m_profile.buysCars && car && affords(priceOf(car));
+}
+
+std::optional<int> Autopilot::skillToTrain() const {
+    const int car = C_Menu_Cars::m_carActive;
+    if (!m_profile.trainsSkills || C_db::f_IsCarLock(car)) {
+        return std::nullopt;
+    }
+    const std::array<int, kColors> have = owned();
+    const std::array<int, kColors> reserve =
+        m_profile.buysCars ? priceOf(firstLockedCar()) : std::array<int, kColors>{};
+    for (const CarSkill skill : kTrainingOrder) {
+        const auto color = static_cast<size_t>(trainingColor(car, skill));
+        if (stepsLeft(skill, car) > 0 && have[color] - reserve[color] >= trainingPrice(car)) {
+            return static_cast<int>(skill);
+        }
+    }
+    return std::nullopt;
+}
+
+bool Autopilot::wantsGarage() const {
+    return wantsCar() || skillToTrain().has_value();
 }
 
 void Autopilot::onRace() {
@@ -156,12 +385,20 @@ void Autopilot::trackRace() {
         m_racing = true;
         m_recorded = false;
         m_raceStart = m_world.frame();
+        m_raceCar = C_Menu_Cars::m_carActive;
+        m_raceLives = livesLeft();
+        const std::vector<int> levels = levelValues();
+        const auto level = static_cast<size_t>(C_LevelItem::m_levelSelected);
+        m_raceReplay = level < levels.size() && won(levels[level]);
         m_driver.reset();
     } else if (status == C_Enums::StatusGame::finish && m_racing && m_raceEnd < m_raceStart) {
         m_raceEnd = m_world.frame();
     }
 }
 
+// After a win: on to the garage when there is something to do there, else to the level
+// map. After a loss: the same level again, unless it was a replay for stars or the
+// player has lost there too often.
 void Autopilot::onFinish() {
     if (m_racing && !m_recorded) {
         recordResult();
@@ -169,48 +406,76 @@ void Autopilot::onFinish() {
     if (m_done) {
         return;
     }
-    const ButtonMenu wanted = C_GameFinish::m_isWin ? ButtonMenu::play : ButtonMenu::miss;
-    pressButton(findButton<C_GameFinishButton>(
-        m_world, [wanted](const C_GameFinishButton& button) { return button.me_but == wanted; }));
+    ButtonMenu wanted = ButtonMenu::miss;
+    if (C_GameFinish::m_isWin) {
+        wanted = wantsGarage() ? ButtonMenu::quit : ButtonMenu::play;
+    } else if (m_raceReplay) {
+        wanted = ButtonMenu::quit;
+    }
+    pressButton(m_buttons.finish(wanted));
 }
 
 // The result shows once the buttons are up, when every won star is out.
 void Autopilot::recordResult() {
     const bool win = C_GameFinish::m_isWin;
-    const RaceResult result{C_LevelItem::m_levelSelected + 1, win, win ? starsShown() : 0,
-                            raceCrystals(), m_raceEnd - m_raceStart};
-    m_results.push_back(result);
+    const int level = C_LevelItem::m_levelSelected + 1;
+    RaceResult result;
+    result.level = level;
+    result.win = win;
+    result.stars = win ? starsShown() : 0;
+    result.crystals = raceCrystals();
+    result.frames = m_raceEnd - m_raceStart;
+    result.car = m_raceCar;
+    result.lives = m_raceLives;
+    result.crashes = m_raceLives - livesLeft();
+    result.owned = owned();
+    result.nextCarPrice = priceOf(firstLockedCar())[0];
+    m_record.races.push_back(result);
     m_out << describe(result) << std::endl;
     m_recorded = true;
     m_racing = false;
     m_lastProgress = engine::Clock::timeExact();
-    const bool enoughRaces = m_races && static_cast<int>(m_results.size()) >= *m_races;
-    m_done = enoughRaces || (win && !nextLevel());
+    if (m_raceReplay) {
+        m_replays.insert({level - 1, m_raceCar});
+    }
+    m_lossStreak = win || m_raceReplay ? 0 : m_lossStreak + 1;
+    if (m_races && static_cast<int>(m_record.races.size()) >= *m_races) {
+        stop(Stop::RaceLimit, level);
+    } else if (win && !chooseLevel() && !wantsGarage()) {
+        stop(Stop::Done, level);
+    } else if (m_profile.patience > 0 && m_lossStreak >= m_profile.patience) {
+        m_out << "autopilot: gave up on level " << level << " after " << m_lossStreak
+              << " lost races" << std::endl;
+        stop(Stop::GaveUp, level);
+    }
+}
+
+void Autopilot::stop(Stop reason, int level) {
+    m_record.stop = reason;
+    m_record.stopLevel = level;
+    m_done = true;
 }
 
 void Autopilot::drive() {
-    const auto* touch = C_Game::mc_this->mh_boxStart;
-    const std::optional<engine::Vec2> point = touch ? TouchPoint::on(*touch) : std::nullopt;
-    if (!point) {
-        return;
-    }
-    switch (m_driver.decide()) {
-    case RaceDriver::Action::ChangeLane:
-        m_holding = false;
-        if (!m_down) {
-            setPointer(true, *point);
-        }
-        break;
-    case RaceDriver::Action::Brake:
-        m_holding = true;
-        setPointer(true, *point);
-        break;
-    case RaceDriver::Action::Accelerate:
+    const RaceDriver::Action action = m_driver.decide();
+    const bool press = action == RaceDriver::Action::Brake ||
+                       (action == RaceDriver::Action::ChangeLane && !m_down);
+    if (!press) {
         m_holding = false;
         if (m_down) {
-            setPointer(false, *point);
+            setPointer(false, m_point);
         }
-        break;
+        return;
+    }
+    m_holding = action == RaceDriver::Action::Brake;
+    if (m_down) {
+        return; // already braking
+    }
+    // Where the touch area is shown is looked up only when the finger goes down.
+    const auto* touch = C_Game::mc_this->mh_boxStart;
+    const std::optional<engine::Vec2> point = touch ? TouchPoint::on(*touch) : std::nullopt;
+    if (point) {
+        setPointer(true, *point);
     }
 }
 
@@ -234,6 +499,6 @@ void Autopilot::stopWhenStalled() {
     if (engine::Clock::timeExact() - m_lastProgress > kStallSeconds) {
         m_out << "autopilot: no race finished in " << static_cast<int>(kStallSeconds)
               << " s of game time, stopping" << std::endl;
-        m_done = true;
+        stop(Stop::Stalled, C_LevelItem::m_levelSelected + 1);
     }
 }

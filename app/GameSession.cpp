@@ -19,6 +19,7 @@
 #include "plugin/platforms/GuiExample.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -45,7 +46,8 @@ uint64_t systemSeed() {
 GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
-    startFreshProcess(options);
+    const uint64_t seed = options.seed ? *options.seed : systemSeed();
+    startFreshProcess(seed);
     std::string problem;
     m_folder = engine::DataFolder::claim(m_dataDir, problem);
     if (!m_folder) { // nothing is written, the run ends at once
@@ -67,7 +69,8 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.races);
+        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.autopilotProfile, seed,
+                                                  options.races);
     }
 }
 
@@ -78,11 +81,11 @@ engine::sdl::SdlApp* GameSession::app() {
 }
 
 // What a new process starts from, also when several sessions run in one process.
-void GameSession::startFreshProcess(const Options& options) {
+void GameSession::startFreshProcess(uint64_t seed) {
     engine::ProcessStatics::resetAll();
     engine::Clock::reset();
     engine::MainThreadQueue::clear();
-    engine::Random::seed(options.seed ? *options.seed : systemSeed());
+    engine::Random::seed(seed);
 }
 
 void GameSession::openWindow() {
@@ -174,6 +177,14 @@ int GameSession::finishRun() {
     if (m_options.screenshot && !m_window->saveScreenshot(*m_options.screenshot)) { // a window run
         m_err << "cannot write the screenshot " << m_options.screenshot->string() << "\n";
         code = 1;
+    }
+    if (m_options.campaignRecord && m_autopilot) {
+        std::ofstream record(*m_options.campaignRecord);
+        m_autopilot->record().write(record);
+        if (!record.flush()) {
+            m_err << "cannot write " << m_options.campaignRecord->string() << "\n";
+            code = 1;
+        }
     }
     return code;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -46,7 +47,7 @@ public:
     Autopilot* autopilot() { return m_autopilot.get(); }
 
 private:
-    static void startFreshProcess(const Options& options);
+    static void startFreshProcess(uint64_t seed);
     void installPlatform(const Options& options);
     void openWindow();
     void addPluginPanel();

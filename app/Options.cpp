@@ -81,6 +81,17 @@ std::string checkWindowSize(const std::string& text) {
     return windowSize(text) ? std::string{} : "must be WIDTHxHEIGHT, such as 450x800";
 }
 
+std::string checkProfile(const std::string& text) {
+    if (AutopilotProfile::named(text)) {
+        return {};
+    }
+    std::string known;
+    for (const std::string& name : AutopilotProfile::names()) {
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    return "unknown player profile, known: " + known;
+}
+
 // What the command line gave, before it becomes Options.
 struct OptionTexts {
     std::string ads = "fill";
@@ -91,6 +102,10 @@ struct OptionTexts {
     long frames = 0;
     uint64_t seed = 0;
     int races = 0;
+    std::string profile;
+    std::string report;
+    std::string campaignRecord;
+    CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
     CLI::Option* racesOption = nullptr;
@@ -100,7 +115,10 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     const CLI::Validator positive(checkPositive, "N>0");
     app.set_version_flag("--version", std::string("crystalroad ") + CR_VERSION);
     app.add_flag("--headless", options.headless, "Run without a window");
-    app.add_flag("--autopilot", options.autopilot, "Let the autopilot play the races");
+    texts.autopilotOption =
+        app.add_flag("--autopilot{steady}", texts.profile,
+                     "Let the autopilot play, as --autopilot=novice|casual|expert plays")
+            ->check(CLI::Validator(checkProfile, "PROFILE"));
     texts.framesOption =
         app.add_option("--frames", texts.frames, "Stop after N frames")->check(positive);
     texts.seedOption = app.add_option("--seed", texts.seed, "Seed of the random numbers")
@@ -122,6 +140,10 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
         ->check(CLI::Validator(checkWindowSize, "WxH"));
     app.add_flag("--verbose", options.verbose,
                  "Show every log line on the terminal (all are kept in crystalroad.log)");
+    app.add_option("--report", texts.report,
+                   "Play --runs campaigns and write a balancing report (HTML, CSV, JSON)");
+    app.add_option("--runs", options.runs, "Campaigns in the report (default 1)")->check(positive);
+    app.add_option("--campaign-record", texts.campaignRecord, "")->group("");
     app.footer(kFooter);
 }
 
@@ -136,6 +158,16 @@ void refuseEmptyValues(CLI::App& app) {
 }
 
 void apply(const OptionTexts& texts, Options& options) {
+    options.autopilot = texts.autopilotOption->count() > 0;
+    if (options.autopilot) {
+        options.autopilotProfile = *AutopilotProfile::named(texts.profile);
+    }
+    if (!texts.report.empty()) {
+        options.report = texts.report;
+    }
+    if (!texts.campaignRecord.empty()) {
+        options.campaignRecord = texts.campaignRecord;
+    }
     options.ads = platform::ads::parsePolicy(texts.ads);
     if (!texts.quitAnswer.empty()) {
         options.quitAnswer = platform::host::parseQuitAnswer(texts.quitAnswer);

@@ -2,6 +2,7 @@
 // The command line of crystalroad: how the game runs (window or headless, driven by the
 // autopilot or not, for how long), where it keeps its data, how the simulated ad network
 // and the quit dialog answer, and how much of the log the terminal shows.
+#include "app/AutopilotProfile.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -34,6 +35,13 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     // Every log line on the terminal, not only warnings and errors of real trouble.
     bool verbose = false;
+    // The autopilot's player (--autopilot=PROFILE); the steady player for plain --autopilot.
+    AutopilotProfile autopilotProfile;
+    // A balancing report of `runs` whole campaigns, written as HTML with CSV and JSON beside.
+    std::optional<std::filesystem::path> report;
+    int runs = 1;
+    // Where one campaign's record goes (a report's worker).
+    std::optional<std::filesystem::path> campaignRecord;
 
     // The options to run with, or the exit code when the run ends here: --help and
     // --version (0) and a bad command line (non-zero, also for an empty value of any

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/balance/ReportRun.h"
 
 #include <variant>
 
@@ -10,6 +11,10 @@ int Program::run(int argc, const char* const argv[], std::ostream& out, std::ost
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
-    GameSession session(std::get<Options>(parsed), out, err);
+    const Options& options = std::get<Options>(parsed);
+    if (options.report) { // the campaigns run in worker processes of their own
+        return app::balance::ReportRun::run(options, out, err);
+    }
+    GameSession session(options, out, err);
     return session.run();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The crystalroad program as main runs it: the command line, then the game session, and
-// the exit code of either.
+// The crystalroad program as main runs it: the command line, then the game session (or
+// the balancing report's campaigns), and the exit code of any of them.
 #include <iosfwd>
 
 class Program {

@@ -29,12 +29,46 @@ engine::Rect merge(const engine::Rect& a, const engine::Rect& b) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// The union of the active trigger boxes under an object.
-std::optional<engine::Rect> boundsOf(const engine::GameObject& object) {
-    std::vector<engine::BoxCollider2D*> boxes;
-    object.getComponentsInChildren(boxes);
+float laneOf(float x) {
+    return x < 0 ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+void RaceDriver::reset() {
+    m_bots.clear();
+    m_lastBots.clear();
+    m_boxes.clear();
+}
+
+RaceDriver::Action RaceDriver::decide() {
+    if (!C_GameCar::mc_this || !C_GameDropCars::mc_this) {
+        return Action::Accelerate;
+    }
+    m_side = C_GameCar::m_carPosSide;
+    m_player = playerBounds();
+    const float frameTime = std::max(engine::Clock::deltaTime(), 1e-3f);
+    m_changeFrames = 1.0f / (kChangeRate * std::max(C_GameCar::m_carSpeedRot, 1.0f) * frameTime);
+    observeBots();
+    if (m_side == 0) {
+        return Action::Accelerate; // a lane change is running
+    }
+    if (notice()) {
+        return Action::Accelerate; // the player does not see it coming and drives on
+    }
+    if (threatens(m_side, m_changeFrames + kMarginFrames, true)) {
+        return dodge();
+    }
+    return itemsWorthChange() ? Action::ChangeLane : Action::Accelerate;
+}
+
+std::optional<engine::Rect> RaceDriver::boundsOf(const engine::GameObject& object) {
+    auto [found, added] = m_boxes.try_emplace(&object);
+    if (added) {
+        object.getComponentsInChildren(found->second);
+    }
     std::optional<engine::Rect> bounds;
-    for (const engine::BoxCollider2D* box : boxes) {
+    for (const engine::BoxCollider2D* box : found->second) {
         if (box->isActiveAndEnabled()) {
             bounds = bounds ? merge(*bounds, box->worldBounds()) : box->worldBounds();
         }
@@ -42,7 +76,8 @@ std::optional<engine::Rect> boundsOf(const engine::GameObject& object) {
     return bounds;
 }
 
-engine::Rect playerBounds(const C_GameCar& car) {
+engine::Rect RaceDriver::playerBounds() {
+    const C_GameCar& car = *C_GameCar::mc_this;
     if (auto bounds = boundsOf(car.mh_trans->gameObject())) {
         return *bounds;
     }
@@ -50,47 +85,41 @@ engine::Rect playerBounds(const C_GameCar& car) {
     return {at.x - kCarSize.x / 2, at.y - kCarSize.y / 2, kCarSize.x, kCarSize.y};
 }
 
-float laneOf(float x) {
-    return x < 0 ? -1.0f : 1.0f;
-}
-
-} // namespace
-
-RaceDriver::Action RaceDriver::decide() {
-    const C_GameCar* car = C_GameCar::mc_this;
-    if (!car || !C_GameDropCars::mc_this) {
-        return Action::Accelerate;
-    }
-    m_side = C_GameCar::m_carPosSide;
-    m_player = playerBounds(*car);
-    const float frameTime = std::max(engine::Clock::deltaTime(), 1e-3f);
-    m_changeFrames = 1.0f / (kChangeRate * std::max(C_GameCar::m_carSpeedRot, 1.0f) * frameTime);
-    observeBots();
-    if (m_side == 0) {
-        return Action::Accelerate; // a lane change is running
-    }
-    if (threatens(m_side, m_changeFrames + kMarginFrames)) {
-        return dodge();
-    }
-    return itemsWorthChange() ? Action::ChangeLane : Action::Accelerate;
-}
-
 void RaceDriver::observeBots() {
+    std::swap(m_bots, m_lastBots);
     m_bots.clear();
-    std::map<const C_GameDropCar*, float> seen;
     for (const C_GameDropCar* car : C_GameDropCars::mm_dropCar) {
         if (!car || !car->gameObject().activeInHierarchy()) {
             continue;
         }
+        const auto last = std::find_if(m_lastBots.begin(), m_lastBots.end(),
+                                       [car](const Bot& bot) { return bot.car == car; });
+        Memory memory = last == m_lastBots.end() ? Memory{} : last->memory;
         const float y = car->f_GetPosY();
-        seen[car] = y;
-        const auto last = m_lastY.find(car);
-        const float moved = last == m_lastY.end() ? 0.0f : last->second - y;
+        const float moved = last == m_lastBots.end() ? 0.0f : memory.y - y;
+        memory.y = y;
         const auto body = boundsOf(car->mh_transCarOnly->gameObject());
         m_bots.push_back({car, car->m_isSideLeft, body.value_or(engine::Rect{}),
-                          std::max(moved, kMinApproach), body.has_value()});
+                          std::max(moved, kMinApproach), body.has_value(), false, memory});
     }
-    m_lastY = std::move(seen);
+}
+
+bool RaceDriver::notice() {
+    bool missing = false;
+    const float horizon = m_changeFrames + kMarginFrames;
+    for (Bot& bot : m_bots) {
+        Memory& memory = bot.memory;
+        const auto frames = framesToContact(bot);
+        const bool danger = bot.solid && bot.lane == m_side && frames && *frames <= horizon;
+        if (!danger) {
+            memory.dangerFrames = 0;
+        } else if (memory.dangerFrames++ == 0 && !memory.missed) {
+            memory.missed = m_random.chance(m_errorRate);
+        }
+        bot.seen = !memory.missed && memory.dangerFrames > m_reactionFrames;
+        missing = missing || (danger && memory.missed);
+    }
+    return missing;
 }
 
 // A car ahead in this lane: change lanes if the other one stays clear for the change and
@@ -116,9 +145,9 @@ std::optional<float> RaceDriver::framesToContact(const Bot& bot) const {
     return gap <= 0 ? 0.0f : gap / bot.approach;
 }
 
-bool RaceDriver::threatens(float lane, float withinFrames) const {
+bool RaceDriver::threatens(float lane, float withinFrames, bool seenOnly) const {
     return std::any_of(m_bots.begin(), m_bots.end(), [&](const Bot& bot) {
-        if (!bot.solid || bot.lane != lane) {
+        if (!bot.solid || bot.lane != lane || (seenOnly && !bot.seen)) {
             return false;
         }
         const auto frames = framesToContact(bot);
