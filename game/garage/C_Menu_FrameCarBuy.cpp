@@ -97,7 +97,7 @@ void C_Menu_FrameCarBuy::f_BuyCristal() {
         }
     }
     for (size_t k = 0; k < mmh_text.size(); ++k) {
-        C_db::f_ChangeCristalCount(color(k), -C_dbText::f_ToInt(price[k]));
+        C_db::f_SpendCristalCount(color(k), C_dbText::f_ToInt(price[k]));
     }
     C_Menu_Cars::mc_this->f_CarOpen();
     f_Hide(true);

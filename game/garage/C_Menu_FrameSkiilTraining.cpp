@@ -101,7 +101,7 @@ void C_Menu_FrameSkiilTraining::f_Training() {
         return;
     }
     const int idCar = C_Menu_Cars::m_carPrevire;
-    C_db::f_ChangeCristalCount(f_GetCristalColorActive(), -m_needCountCristal);
+    C_db::f_SpendCristalCount(f_GetCristalColorActive(), m_needCountCristal);
     CE_CarSkills::f_SetData(C_db::f_GetCarSkill(skillKey(m_carSkill), idCar));
     C_db::f_CarSkillTraining(skillKey(m_carSkill), idCar, CE_CarSkills::f_SkillTraining());
     f_FillData();

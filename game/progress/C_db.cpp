@@ -164,10 +164,20 @@ int C_db::f_GetCristalCount(C_Enums::CristalColor _cristalColor) {
 
 // The sum is taken in 64 bits and held at the limits of a stored count.
 void C_db::f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd) {
-    const long long count = static_cast<long long>(f_GetCristalCount(_cristalColor)) +
-                            static_cast<long long>(_countAdd);
+    f_SetCristalCountWithin(_cristalColor,
+                            static_cast<long long>(f_GetCristalCount(_cristalColor)) +
+                                static_cast<long long>(_countAdd));
+}
+
+void C_db::f_SpendCristalCount(C_Enums::CristalColor _cristalColor, int _price) {
+    f_SetCristalCountWithin(_cristalColor,
+                            static_cast<long long>(f_GetCristalCount(_cristalColor)) -
+                                static_cast<long long>(_price));
+}
+
+void C_db::f_SetCristalCountWithin(C_Enums::CristalColor _cristalColor, long long _count) {
     store().setInt(C_Enums::ToString(_cristalColor),
-                   static_cast<int>(std::clamp<long long>(count, std::numeric_limits<int>::min(),
+                   static_cast<int>(std::clamp<long long>(_count, std::numeric_limits<int>::min(),
                                                           mk_cristalCountMax)));
 }
 

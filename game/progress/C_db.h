@@ -41,6 +41,9 @@ public:
 
     static int f_GetCristalCount(C_Enums::CristalColor _cristalColor);
     static void f_ChangeCristalCount(C_Enums::CristalColor _cristalColor, int _countAdd);
+    // Takes a price off a count, by the same rule (a price read from a damaged record may be
+    // any integer, the lowest one too, so it is never negated on its own).
+    static void f_SpendCristalCount(C_Enums::CristalColor _cristalColor, int _price);
 
     static int f_GetMaxCountLevels();
     // One entry per level: "0" locked, "9" open, "1".."3" best stars.
@@ -57,4 +60,6 @@ private:
 
     // Reports a loaded count outside 0..mk_cristalCountMax.
     static void f_CheckCristalCount(C_Enums::CristalColor _cristalColor);
+    // Stores a count, stopped at the limits of a stored integer.
+    static void f_SetCristalCountWithin(C_Enums::CristalColor _cristalColor, long long _count);
 };

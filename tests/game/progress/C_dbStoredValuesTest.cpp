@@ -49,6 +49,24 @@ TEST(CristalCountTest, ChangesStopAtTheLimitsOfAStoredCount) {
     }
 }
 
+TEST(CristalCountTest, SpendingAnyPriceStopsAtTheLimitsToo) {
+    TestWorld t;
+    C_db::f_Init();
+    const struct {
+        int stored;
+        int price;
+        int result;
+    } cases[] = {
+        {50, 20, 30},          {0, INT_MIN, INT_MAX}, {-5, INT_MIN, INT_MAX - 4},
+        {INT_MIN, 1, INT_MIN}, {7, -3, 10},           {INT_MAX, -1, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        store().setInt("green", c.stored);
+        C_db::f_SpendCristalCount(Color::green, c.price);
+        EXPECT_EQ(C_db::f_GetCristalCount(Color::green), c.result) << c.stored << " - " << c.price;
+    }
+}
+
 TEST(CristalCountTest, ALoadedCountBelowZeroIsReportedAndOthersAreNot) {
     TestWorld t;
     store().setInt("red", 0);
