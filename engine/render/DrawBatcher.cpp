@@ -37,7 +37,9 @@ void DrawBatcher::add(const BatchQuad& quad, const BatchTexture& texture) {
         m_pieces.assign(1, {quad.corners, quad.uv});
     }
     const VertexColor color = toVertexColor(quad.color);
-    const bool joins = !m_batches.empty() && m_batches.back().texture == texture.handle;
+    const bool blend = color.a != 255 || !texture.opaque;
+    const bool joins = !m_batches.empty() && m_batches.back().texture == texture.handle &&
+                       m_batches.back().blend == blend;
     const auto firstVertex = static_cast<int>(m_vertices.size());
     const auto firstIndex = static_cast<int>(m_indices.size());
     const int base = joins ? m_batches.back().firstVertex : firstVertex;
@@ -49,10 +51,9 @@ void DrawBatcher::add(const BatchQuad& quad, const BatchTexture& texture) {
         return;
     }
     if (!joins) {
-        m_batches.push_back({texture.handle, false, firstVertex, 0, firstIndex, 0});
+        m_batches.push_back({texture.handle, blend, firstVertex, 0, firstIndex, 0});
     }
     DrawBatch& batch = m_batches.back();
-    batch.blend = batch.blend || color.a != 255 || !texture.opaque;
     batch.vertexCount += static_cast<int>(m_vertices.size()) - firstVertex;
     batch.indexCount += indexCount;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // Turns the quads of a frame into triangles for any backend, and gathers consecutive
-// quads of one texture into one batch, so that a frame takes a few draws instead of one
-// per quad. A quad is cut to the drawing area (with a margin: some renderers drop
-// triangles with very distant corners), a repeating one into one piece per copy of its
+// quads of one texture and one blend mode into one batch, so that a frame takes a few
+// draws instead of one per quad. A quad is cut to the drawing area (with a margin: some renderers
+// drop triangles with very distant corners), a repeating one into one piece per copy of its
 // texture, and its texture coordinates are moved into the part of the texture (an atlas
 // page, say) that holds its picture.
-//
-// A batch blends when any of its quads lets light through; an opaque quad blended over
-// what lies below gives the very pixels of copying it, so both go in one batch.
+// Quads that let nothing through (opaque picture, opaque colour) are copied without
+// blending, which costs a renderer less; the others blend.
 #include "engine/core/Math.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/PolygonClip.h"

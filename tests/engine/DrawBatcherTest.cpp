@@ -57,7 +57,7 @@ TEST_F(DrawBatcherTest, ConsecutiveQuadsOfOneTextureMakeOneBatch) {
         size_t batchesAfter;
     };
     const Step steps[] = {
-        {&kOnA, 1}, {&kElsewhereOnA, 1}, {&kOnB, 2}, {&kOnB, 2}, {&kOnA, 3}, {&kSeeThroughOnA, 3},
+        {&kOnA, 1}, {&kElsewhereOnA, 1}, {&kOnB, 2}, {&kOnB, 2}, {&kOnA, 3}, {&kOnA, 3},
     };
     for (const Step& step : steps) {
         batcher.add(quad(10, 10, 50, 50), *step.texture);
@@ -74,15 +74,23 @@ TEST_F(DrawBatcherTest, ConsecutiveQuadsOfOneTextureMakeOneBatch) {
               batcher.vertices().size());
 }
 
-TEST_F(DrawBatcherTest, ABatchBlendsOnceAnyOfItsQuadsLetsLightThrough) {
-    batcher.add(quad(0, 0, 10, 10), kOnA);
-    EXPECT_FALSE(batcher.batches().back().blend);
-    batcher.add(quad(0, 0, 10, 10), kSeeThroughOnA);
-    EXPECT_TRUE(batcher.batches().back().blend);
-    batcher.add(quad(0, 0, 10, 10), kOnB);
-    EXPECT_FALSE(batcher.batches().back().blend);
-    batcher.add(quad(0, 0, 10, 10, {}, {1, 1, 1, 0.5f}), kOnB); // a see-through colour
-    EXPECT_TRUE(batcher.batches().back().blend);
+TEST_F(DrawBatcherTest, QuadsThatBlendAndQuadsThatCoverGoInSeparateBatches) {
+    struct Step {
+        const BatchTexture* texture;
+        float alpha;
+        size_t batchesAfter;
+        bool blends;
+    };
+    const Step steps[] = {
+        {&kOnA, 1, 1, false},   {&kElsewhereOnA, 1, 1, false}, {&kSeeThroughOnA, 1, 2, true},
+        {&kOnA, 0.5f, 2, true}, // a see-through colour
+        {&kOnA, 1, 3, false},   {&kOnB, 1, 4, false},          {&kOnB, 0.5f, 5, true},
+    };
+    for (const Step& step : steps) {
+        batcher.add(quad(0, 0, 10, 10, {}, {1, 1, 1, step.alpha}), *step.texture);
+        ASSERT_EQ(batcher.batches().size(), step.batchesAfter);
+        EXPECT_EQ(batcher.batches().back().blend, step.blends);
+    }
 }
 
 TEST_F(DrawBatcherTest, TextureCoordinatesMoveIntoThePicturesRegion) {
