@@ -81,7 +81,8 @@ std::filesystem::path makeDataDir() {
 
 struct FrameFigures {
     double ms = 0;
-    int draws = 0;
+    int draws = 0;         // counted on their way to SDL
+    int rendererDraws = 0; // as the renderer counts them
 };
 
 // One frame of the session; the time from its start to the end of its present.
@@ -91,7 +92,8 @@ std::optional<FrameFigures> timedFrame(GameSession& session) {
     if (!session.frame() || !g_lastPresent) {
         return std::nullopt;
     }
-    return FrameFigures{milliseconds(*g_lastPresent - start), g_presentedDraws};
+    return FrameFigures{milliseconds(*g_lastPresent - start), g_presentedDraws,
+                        session.app()->renderer().draws()};
 }
 
 struct GameFigures {
@@ -100,6 +102,7 @@ struct GameFigures {
     int raceFrames = 0;
     int drawsMedian = 0;
     int drawsMost = 0;
+    int countsDiffer = 0; // frames where the renderer's count is not the counted one
     int drawableWidth = 0;
     int drawableHeight = 0;
     std::string renderer;
@@ -146,6 +149,7 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
                     times.push_back(frame->ms);
                     draws.push_back(frame->draws);
                     figures.drawsMost = std::max(figures.drawsMost, frame->draws);
+                    figures.countsDiffer += frame->draws != frame->rendererDraws ? 1 : 0;
                 }
             }
             figures.raceFrames = static_cast<int>(times.size());
@@ -272,8 +276,9 @@ int main() {
                 "%.3f ms\n",
                 game.raceFrames, game.drawableWidth, game.drawableHeight, game.renderer.c_str(),
                 game.raceFrameMs);
-    std::printf("draws per race frame: median %d, most %d (target <= 15)\n", game.drawsMedian,
-                game.drawsMost);
+    std::printf("draws per race frame: median %d, most %d (target <= 15); the renderer's own "
+                "count differs in %d frames\n",
+                game.drawsMedian, game.drawsMost, game.countsDiffer);
     std::printf("bare clear + present loop at 60 frames per second, median: %.3f ms\n", bare);
     std::printf("bare loop flat out, median: %.3f ms (race / flat out: %.2f)\n", flatOut,
                 flatOut > 0 ? game.raceFrameMs / flatOut : 0);
