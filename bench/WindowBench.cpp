@@ -1,17 +1,20 @@
 // The game in a real window, measured in one run: the time from main() to the first
 // presented frame, the median frame time (events, world step, drawing and present,
-// without the wait for the next frame and with vsync off) of a race the autopilot drives
-// in a 720 x 1280 window, beside a bare SDL loop that only clears and presents a window
+// without the wait for the next frame and with vsync off) of race frames the autopilot
+// drives in a 720 x 1280 window while two bot cars are on the road, the draws each of
+// those frames sends to SDL, beside a bare SDL loop that only clears and presents a window
 // of that size, and the peak memory of the process. The bare loop is paced like the
 // game's (it sleeps out the rest of each 1/60 s frame): a renderer whose threads rest
 // between frames takes longer per frame than one driven flat out, which the bare loop
 // run without pauses shows too. Needs a display big enough for the
-// window, e.g. xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench
+// window, e.g. xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench; pinned to two cores:
+// taskset -c 0,1 xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "engine/backends/sdl/SdlApp.h"
 #include "engine/core/Log.h"
 #include "game/race/C_Game.h"
+#include "game/race/C_GameDropCars.h"
 #include "platform/ads/AdPolicy.h"
 
 #include <SDL.h>
@@ -37,9 +40,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kMeasuredFrames = 600;
-constexpr int kRaceStartFrames = 60 * 60; // the autopilot reaches a race well within this
+constexpr int kRaceStartFrames = 60 * 60;   // the autopilot reaches a race well within this
+constexpr int kSearchFrames = 60 * 60 * 20; // races the autopilot plays to gather the stretch
 
 std::optional<Clock::time_point> g_lastPresent;
+int g_draws = 0;          // calls that draw, since the last present
+int g_presentedDraws = 0; // those of the frame presented last
+
+bool twoBotCarsOnTheRoad() {
+    return C_Game::me_statusGame == C_Enums::StatusGame::pull &&
+           C_GameDropCars::mm_dropCar[0] != nullptr && C_GameDropCars::mm_dropCar[1] != nullptr;
+}
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -68,20 +79,30 @@ std::filesystem::path makeDataDir() {
     return pattern;
 }
 
+struct FrameFigures {
+    double ms = 0;
+    int draws = 0;         // counted on their way to SDL
+    int rendererDraws = 0; // as the renderer counts them
+};
+
 // One frame of the session; the time from its start to the end of its present.
-std::optional<double> timedFrame(GameSession& session) {
+std::optional<FrameFigures> timedFrame(GameSession& session) {
     g_lastPresent.reset();
     const Clock::time_point start = Clock::now();
     if (!session.frame() || !g_lastPresent) {
         return std::nullopt;
     }
-    return milliseconds(*g_lastPresent - start);
+    return FrameFigures{milliseconds(*g_lastPresent - start), g_presentedDraws,
+                        session.app()->renderer().draws()};
 }
 
 struct GameFigures {
     double firstFrameMs = 0;
     double raceFrameMs = 0;
     int raceFrames = 0;
+    int drawsMedian = 0;
+    int drawsMost = 0;
+    int countsDiffer = 0; // frames where the renderer's count is not the counted one
     int drawableWidth = 0;
     int drawableHeight = 0;
     std::string renderer;
@@ -113,15 +134,27 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
             if (SDL_GetRendererInfo(renderer, &info) == 0) {
                 figures.renderer = info.name;
             }
+            // The frames that count are the busiest ones: two bot cars on the road, over
+            // as many races as it takes.
             std::vector<double> times;
-            for (int i = 0;
-                 i < kMeasuredFrames && C_Game::me_statusGame == C_Enums::StatusGame::pull; ++i) {
-                if (auto time = timedFrame(session)) {
-                    times.push_back(*time);
+            std::vector<double> draws;
+            for (int i = 0; i < kSearchFrames && static_cast<int>(times.size()) < kMeasuredFrames;
+                 ++i) {
+                const bool busy = twoBotCarsOnTheRoad();
+                const std::optional<FrameFigures> frame = timedFrame(session);
+                if (!frame && session.ended()) {
+                    break;
+                }
+                if (frame && busy) {
+                    times.push_back(frame->ms);
+                    draws.push_back(frame->draws);
+                    figures.drawsMost = std::max(figures.drawsMost, frame->draws);
+                    figures.countsDiffer += frame->draws != frame->rendererDraws ? 1 : 0;
                 }
             }
             figures.raceFrames = static_cast<int>(times.size());
             figures.raceFrameMs = median(times);
+            figures.drawsMedian = static_cast<int>(median(draws));
             ok = figures.raceFrames > 0;
         } else {
             std::cerr << "no window: " << err.str() << "\n";
@@ -170,21 +203,56 @@ double bareLoopFrameMs(bool paced) {
 
 } // namespace
 
+template <class Function> Function realSdl(const char* name) {
+    void* symbol = dlsym(RTLD_NEXT, name);
+    Function function = nullptr;
+    std::memcpy(&function, &symbol, sizeof function);
+    return function;
+}
+
 // Every present of the process passes here on its way to SDL, so the bench sees when a
 // frame has reached the screen without reaching into the game's frame loop.
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);
-    static const Present real = [] {
-        void* symbol = dlsym(RTLD_NEXT, "SDL_RenderPresent");
-        Present present = nullptr;
-        std::memcpy(&present, &symbol, sizeof present);
-        return present;
-    }();
+    static const auto real = realSdl<Present>("SDL_RenderPresent");
     if (real) {
         real(renderer);
     }
     g_lastPresent = Clock::now();
+    g_presentedDraws = g_draws;
+    g_draws = 0;
 }
+
+// Likewise every call that draws, counted on its way: each one is a draw the renderer
+// sends (a clear included).
+#define CR_COUNTED_DRAW(name, params, args)                                                        \
+    extern "C" int name params {                                                                   \
+        using Real = int(*) params;                                                                \
+        static const auto real = realSdl<Real>(#name);                                             \
+        ++g_draws;                                                                                 \
+        return real ? real args : -1;                                                              \
+    }
+CR_COUNTED_DRAW(SDL_RenderClear, (SDL_Renderer * r), (r))
+CR_COUNTED_DRAW(SDL_RenderFillRect, (SDL_Renderer * r, const SDL_Rect* a), (r, a))
+CR_COUNTED_DRAW(SDL_RenderFillRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a))
+CR_COUNTED_DRAW(SDL_RenderDrawRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a))
+CR_COUNTED_DRAW(SDL_RenderCopyF,
+                (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d),
+                (r, t, s, d))
+CR_COUNTED_DRAW(SDL_RenderCopyExF,
+                (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d,
+                 double angle, const SDL_FPoint* c, SDL_RendererFlip f),
+                (r, t, s, d, angle, c, f))
+CR_COUNTED_DRAW(SDL_RenderGeometry,
+                (SDL_Renderer * r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* i,
+                 int ni),
+                (r, t, v, nv, i, ni))
+CR_COUNTED_DRAW(SDL_RenderGeometryRaw,
+                (SDL_Renderer * r, SDL_Texture* t, const float* xy, int xyStride,
+                 const SDL_Color* c, int cStride, const float* uv, int uvStride, int nv,
+                 const void* i, int ni, int iSize),
+                (r, t, xy, xyStride, c, cStride, uv, uvStride, nv, i, ni, iSize))
+#undef CR_COUNTED_DRAW
 
 int main() {
     const Clock::time_point mainStart = Clock::now();
@@ -204,13 +272,17 @@ int main() {
 
     std::printf("first presented frame: %.1f ms after main() (target <= 300 ms)\n",
                 game.firstFrameMs);
-    std::printf("race frame, median of %d at %d x %d drawable (%s renderer): %.3f ms\n",
+    std::printf("race frame with two bot cars, median of %d at %d x %d drawable (%s renderer): "
+                "%.3f ms\n",
                 game.raceFrames, game.drawableWidth, game.drawableHeight, game.renderer.c_str(),
                 game.raceFrameMs);
+    std::printf("draws per race frame: median %d, most %d (target <= 15); the renderer's own "
+                "count differs in %d frames\n",
+                game.drawsMedian, game.drawsMost, game.countsDiffer);
     std::printf("bare clear + present loop at 60 frames per second, median: %.3f ms\n", bare);
     std::printf("bare loop flat out, median: %.3f ms (race / flat out: %.2f)\n", flatOut,
                 flatOut > 0 ? game.raceFrameMs / flatOut : 0);
-    std::printf("race / bare: %.2f (target <= 2)\n", ratio);
+    std::printf("race / bare: %.2f (target <= 1.3)\n", ratio);
     std::printf("peak memory: %.1f MB (target <= 150 MB)\n", peak);
     return 0;
 }

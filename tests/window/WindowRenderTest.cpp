@@ -239,6 +239,68 @@ TEST_F(WindowRenderTest, ImagesAreUploadedOncePerImage) {
     EXPECT_TRUE(near(colorAt({276, 480}), kGreen));
 }
 
+// Pictures share atlas pages: quads of many pictures, and plain ones, go out as one draw,
+// and a text between them splits them.
+TEST_F(WindowRenderTest, ConsecutiveQuadsOfManyPicturesTakeOneDraw) {
+    const Color colours[] = {kRed, kGreen, kYellow, kMagenta, kCyan, kOrange};
+    for (int i = 0; i < 24; ++i) {
+        const float x = -0.45f + 0.18f * static_cast<float>(i % 6);
+        const float y = 0.8f - 0.2f * static_cast<float>(i / 6);
+        addSprite(filled(colours[i % 6]), {x, y, 0});
+    }
+    auto plain = std::make_shared<engine::Sprite>();
+    plain->rect = {0, 0, 64, 64};
+    plain->pixelsPerUnit = 320;
+    addSprite(nullptr, {0.3f, -0.5f, 0}, kOrange).setSprite(plain); // screen (276, 160)
+    runAndCapture();
+    EXPECT_EQ(app->renderer().draws(), 2); // the camera's clear and one batch
+    EXPECT_LE(app->renderer().textures().textureCount(), 1u);
+    EXPECT_TRUE(near(colorAt({276, 160}), kOrange, 0.05f));
+
+    addLabel("WWW", {0, -0.5f, 0});
+    addSprite(filled(kWhite), {-0.3f, -0.8f, 0}, kGreen);
+    runAndCapture();
+    EXPECT_EQ(app->renderer().draws(), 4); // clear, batch, the text's line, batch
+}
+
+// Each picture's own colours reach its edges, however far it is magnified: no colour of
+// the pictures beside it on the atlas page seeps in.
+TEST_F(WindowRenderTest, PicturesOnAnAtlasPageKeepTheirEdges) {
+    const Color colours[] = {kRed, kGreen, kMagenta, kCyan};
+    for (int i = 0; i < 4; ++i) {
+        auto picture = std::make_shared<Image>(2, 2, colours[i]);
+        // 2 x 2 texels over 128 x 128 pixels.
+        addSprite(nullptr, {-0.3f + 0.6f * static_cast<float>(i % 2),
+                            0.5f - 1.0f * static_cast<float>(i / 2), 0})
+            .setSprite(engine::Sprite::fromImage(std::move(picture), 5));
+    }
+    runAndCapture();
+    const Vec2 centres[] = {{84, 480}, {276, 480}, {84, 160}, {276, 160}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        for (const Vec2 offset :
+             {Vec2{-62, 0}, Vec2{62, 0}, Vec2{0, -62}, Vec2{0, 62}, Vec2{-62, -62}, Vec2{62, 62}}) {
+            EXPECT_TRUE(near(colorAt({centres[i].x + offset.x, centres[i].y + offset.y}),
+                             colours[i], 0.01f));
+        }
+    }
+}
+
+TEST_F(WindowRenderTest, APictureTooLargeForAnAtlasPageIsDrawnFromItsOwnTexture) {
+    auto wide = std::make_shared<Image>(engine::sdl::SdlTextureCache::kPageSize + 8, 8, kGreen);
+    wide->fillRect(0, 0, engine::sdl::SdlTextureCache::kPageSize / 2, 8, kRed); // the left half
+    auto& object = t->createObject("Wide");
+    object.transform().setLocalScale({1, 0.1f, 1}); // the screen's width, 32 pixels tall
+    auto& mesh = object.addComponent<engine::MeshRenderer>();
+    mesh.material().image = wide;
+    addSprite(filled(kYellow), {-0.3f, 0.5f, 0});
+    runAndCapture();
+    EXPECT_EQ(app->renderer().textures().textureCount(), 2u);
+    EXPECT_TRUE(near(colorAt({90, 320}), kRed));
+    EXPECT_TRUE(near(colorAt({270, 320}), kGreen));
+    EXPECT_TRUE(near(colorAt({84, 480}), kYellow));
+}
+
 TEST_F(WindowRenderTest, ScreenshotFileHoldsTheDrawnFrame) {
     addSprite(filled(kWhite), {-0.3f, 0.5f, 0}, kRed);
     runAndCapture();

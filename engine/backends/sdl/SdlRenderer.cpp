@@ -20,16 +20,8 @@ constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
 constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
 constexpr Color kButtonLabel{1, 1, 1, 1};
 
-Uint8 toByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-SDL_Color toSdl(Color c) {
-    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-}
-
 void setDrawColor(SDL_Renderer* renderer, Color c) {
-    const SDL_Color color = toSdl(c);
+    const VertexColor color = DrawBatcher::toVertexColor(c);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
 }
 
@@ -68,6 +60,7 @@ SDL_Point SdlRenderer::outputSize() const {
 
 void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks) {
     SDL_Renderer* renderer = m_renderer.get();
+    m_draws = 0;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     const std::vector<DrawList>& lists = world.render().drawLists();
@@ -76,17 +69,20 @@ void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks)
         lists.front().clearFlags != CameraClearFlags::SolidColor) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        ++m_draws;
     }
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
     SDL_RenderSetViewport(renderer, &area);
     const SDL_Rect clip{0, 0, box.width(), box.height()};
     SDL_RenderSetClipRect(renderer, &clip);
+    m_batcher.begin(static_cast<float>(box.width()), static_cast<float>(box.height()));
     for (const DrawList& list : lists) {
         clearArea(list, box);
         for (const DrawItem& item : list.items) {
             drawItem(item, box);
         }
     }
+    flush();
     drawButtons(world.gui());
     if (hooks) {
         hooks->drawOverlay(*this, box);
@@ -109,6 +105,8 @@ void SdlRenderer::clearArea(const DrawList& list, const Letterbox& box) {
     if (list.clearFlags != CameraClearFlags::SolidColor) {
         return;
     }
+    flush();
+    ++m_draws;
     SDL_Renderer* renderer = m_renderer.get();
     Color background = list.background;
     background.a = 1;
@@ -131,74 +129,46 @@ void SdlRenderer::drawItem(const DrawItem& item, const Letterbox& box) {
 }
 
 void SdlRenderer::drawQuad(const DrawItem& item, const Letterbox& box) {
-    const SdlTextureCache::Entry none;
-    const SdlTextureCache::Entry& upload = item.image ? m_textures.texture(*item.image) : none;
-    SDL_Texture* texture = upload.texture;
-    if (item.image && !texture) {
+    const SdlTextureCache::Entry& upload =
+        item.image ? m_textures.texture(*item.image) : m_textures.white();
+    if (!upload.texture && item.image) {
         return;
     }
-    if (item.repeat && texture) {
-        RepeatedQuad::split(item.corners, item.uv, m_pieces);
-    } else {
-        m_pieces.assign(1, {item.corners, item.uv});
+    BatchQuad quad{{}, item.uv, item.repeat && item.image, item.color};
+    for (size_t i = 0; i < 4; ++i) {
+        quad.corners[i] = box.toArea(item.corners[i]);
     }
-    const SDL_Color color = toSdl(item.color);
-    for (const TexturedQuad& piece : m_pieces) {
-        addPiece(piece, color, box);
-    }
-    if (m_indices.empty()) { // wholly outside the game area
-        m_vertices.clear();
-        return;
-    }
-    flushGeometry(texture, color.a == 255 && (!item.image || upload.opaque));
+    m_batcher.add(quad, {upload.texture, upload.region, upload.opaque});
 }
 
-void SdlRenderer::addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box) {
-    const std::array<Vec2, 4> uv = {
-        Vec2{piece.uv.left, piece.uv.top}, Vec2{piece.uv.right, piece.uv.top},
-        Vec2{piece.uv.right, piece.uv.bottom}, Vec2{piece.uv.left, piece.uv.bottom}};
-    m_polygon.clear();
-    for (size_t i = 0; i < 4; ++i) {
-        m_polygon.push_back({box.toArea(piece.corners[i]), uv[i]});
+void SdlRenderer::flush() {
+    for (const DrawBatch& batch : m_batcher.batches()) {
+        sendBatch(batch);
     }
-    // Cut to the game area (with a margin): corners far outside the view could make the
-    // renderer drop the whole quad.
-    const auto w = static_cast<float>(box.width());
-    const auto h = static_cast<float>(box.height());
-    PolygonClip::toRect(m_polygon, -kClipMargin, -kClipMargin, w + kClipMargin, h + kClipMargin,
-                        m_clipScratch);
-    if (m_polygon.size() < 3) {
-        return;
-    }
-    const int first = static_cast<int>(m_vertices.size());
-    for (const ClipVertex& v : m_polygon) {
-        // Clipping mixes coordinates inside 0..1; the clamp only catches rounding, which
-        // would make the renderer refuse the whole batch.
-        m_vertices.push_back({{v.position.x, v.position.y},
-                              color,
-                              {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
-    }
-    for (int k = 1; k + 1 < static_cast<int>(m_polygon.size()); ++k) {
-        for (int corner : {0, k, k + 1}) {
-            m_indices.push_back(first + corner);
-        }
-    }
+    m_batcher.clear();
 }
 
 // What lets nothing through is copied without blending, which costs a software renderer
 // far less. Plain quads take the renderer's blend mode, which the other helpers expect
 // to be blending.
-void SdlRenderer::flushGeometry(SDL_Texture* texture, bool opaque) {
+void SdlRenderer::sendBatch(const DrawBatch& batch) {
+    static_assert(sizeof(VertexColor) == sizeof(SDL_Color));
     SDL_Renderer* renderer = m_renderer.get();
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(batch.texture));
+    const SDL_BlendMode blend = batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(renderer, blend);
     }
-    const int drawn = SDL_RenderGeometry(renderer, texture, m_vertices.data(),
-                                         static_cast<int>(m_vertices.size()), m_indices.data(),
-                                         static_cast<int>(m_indices.size()));
+    const BatchVertex* first = m_batcher.vertices().data() + batch.firstVertex;
+    constexpr int stride = sizeof(BatchVertex);
+    const int drawn = SDL_RenderGeometryRaw(renderer, texture, &first->position.x, stride,
+                                            reinterpret_cast<const SDL_Color*>(&first->color),
+                                            stride, &first->uv.x, stride, batch.vertexCount,
+                                            m_batcher.indices().data() + batch.firstIndex,
+                                            batch.indexCount, sizeof(int));
+    ++m_draws;
     if (drawn != 0 && !m_geometryRefused) {
         m_geometryRefused = true; // said once, not sixty times a second
         Log::error(std::string("the renderer refused a picture: ") + SDL_GetError());
@@ -206,16 +176,15 @@ void SdlRenderer::flushGeometry(SDL_Texture* texture, bool opaque) {
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
-    m_vertices.clear();
-    m_indices.clear();
 }
 
 void SdlRenderer::drawText(const DrawItem& item, const Letterbox& box) {
     if (!item.text) {
         return;
     }
-    m_text.draw(*item.text, box.toArea(item.position),
-                {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
+    flush();
+    m_draws += m_text.draw(*item.text, box.toArea(item.position),
+                           {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
 }
 
 void SdlRenderer::drawButtons(const Gui& gui) {
@@ -236,16 +205,18 @@ void SdlRenderer::fillRect(const Rect& rect, Color color) {
     const SDL_FRect area = toSdl(rect);
     setDrawColor(m_renderer.get(), color);
     SDL_RenderFillRectF(m_renderer.get(), &area);
+    ++m_draws;
 }
 
 void SdlRenderer::outlineRect(const Rect& rect, Color color) {
     const SDL_FRect area = toSdl(rect);
     setDrawColor(m_renderer.get(), color);
     SDL_RenderDrawRectF(m_renderer.get(), &area);
+    ++m_draws;
 }
 
 void SdlRenderer::drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) {
-    m_text.draw(text, anchor, style);
+    m_draws += m_text.draw(text, anchor, style);
 }
 
 GuiTextFit::Measure SdlRenderer::textMeasure() {

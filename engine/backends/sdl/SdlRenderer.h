@@ -2,13 +2,14 @@
 // Draws the world with SDL_Renderer: each camera's draw list in depth order (a
 // solid-colour camera first fills the game area with its background), sprites and
 // meshes as textured or coloured quads, texts, and then the GUI's buttons as framed
-// rectangles with their labels, each fitted into its button. The game area is the letterbox; the
-// bars stay black. Frame hooks then draw their overlays over the game with the helpers below.
+// rectangles with their labels, each fitted into its button. The game area is the letterbox;
+// the bars stay black. Consecutive quads go out in batches, one draw per texture (pictures
+// share atlas pages). Frame hooks then draw their overlays over the game with the helpers
+// below.
 #include "engine/app/GuiTextFit.h"
-#include "engine/backends/sdl/PolygonClip.h"
-#include "engine/backends/sdl/RepeatedQuad.h"
 #include "engine/backends/sdl/SdlTextRenderer.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/Image.h"
 #include "engine/render/Letterbox.h"
 
@@ -62,6 +63,9 @@ public:
     bool saveScreenshot(const std::filesystem::path& file) const;
 
     const SdlTextureCache& textures() const { return m_textures; }
+    // The draws sent to SDL (clears, batches, rectangles, text lines) since the last
+    // draw() began: a whole frame once it is presented.
+    int draws() const { return m_draws; }
 
 private:
     struct RendererDeleter {
@@ -74,21 +78,18 @@ private:
     void drawQuad(const DrawItem& item, const Letterbox& box);
     void drawText(const DrawItem& item, const Letterbox& box);
     void drawButtons(const Gui& gui);
-    void addPiece(const TexturedQuad& piece, SDL_Color color, const Letterbox& box);
-    void flushGeometry(SDL_Texture* texture, bool opaque);
+    // Sends the batched quads.
+    void flush();
+    void sendBatch(const DrawBatch& batch);
 
     // Declared first: the caches free their textures before the renderer goes.
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     bool m_vsync = false;
     bool m_geometryRefused = false;
+    int m_draws = 0;
     SdlTextureCache m_textures;
     SdlTextRenderer m_text;
-    std::vector<TexturedQuad> m_pieces;
-    static constexpr float kClipMargin = 4.0f; // pixels beyond the game area kept
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
-    std::vector<ClipVertex> m_polygon;
-    std::vector<ClipVertex> m_clipScratch;
+    DrawBatcher m_batcher;
 };
 
 } // namespace engine::sdl

@@ -136,14 +136,15 @@ void SdlTextRenderer::destroy(Block& block) {
     block.lines.clear();
 }
 
-void SdlTextRenderer::draw(std::string_view text, Vec2 anchor, const TextStyle& style) {
+int SdlTextRenderer::draw(std::string_view text, Vec2 anchor, const TextStyle& style) {
     if (!hasFont() || text.empty() || !(style.fontSize > 0)) {
-        return;
+        return 0;
     }
     Block* lines = block(text, pointSizeFor(style.fontSize));
     if (!lines) {
-        return;
+        return 0;
     }
+    int draws = 0;
     const float scale = style.fontSize / static_cast<float>(lines->lineSkip);
     const float boxWidth = static_cast<float>(lines->widest) * scale;
     const float boxHeight = static_cast<float>(lines->lines.size()) * style.fontSize;
@@ -166,7 +167,9 @@ void SdlTextRenderer::draw(std::string_view text, Vec2 anchor, const TextStyle& 
         // SDL turns clockwise on its downward y axis.
         SDL_RenderCopyExF(m_renderer, line.texture, nullptr, &target, -style.rotation, &pivot,
                           SDL_FLIP_NONE);
+        ++draws;
     }
+    return draws;
 }
 
 float SdlTextRenderer::lineWidth(std::string_view line, float fontSize) {

@@ -38,8 +38,9 @@ public:
     static std::filesystem::path findFont();
     bool hasFont() const { return !m_fontFile.empty(); }
 
-    // `anchor` is in pixels of the drawing area, origin top left.
-    void draw(std::string_view text, Vec2 anchor, const TextStyle& style);
+    // `anchor` is in pixels of the drawing area, origin top left. Returns the draws it
+    // sent (one a line).
+    int draw(std::string_view text, Vec2 anchor, const TextStyle& style);
     // How wide one line of text is drawn at that font size, in pixels; 0 without the font.
     float lineWidth(std::string_view line, float fontSize);
     // Drops the lines that were not drawn since the previous call.

@@ -1,9 +1,9 @@
-#include "engine/backends/sdl/RepeatedQuad.h"
+#include "engine/render/RepeatedQuad.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 Vec2 lerp(Vec2 a, Vec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -65,4 +65,4 @@ void RepeatedQuad::split(const std::array<Vec2, 4>& corners, const UvRect& uv,
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine

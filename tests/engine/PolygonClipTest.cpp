@@ -1,11 +1,11 @@
-#include "engine/backends/sdl/PolygonClip.h"
+#include "engine/render/PolygonClip.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using engine::sdl::ClipVertex;
-using engine::sdl::PolygonClip;
+using engine::ClipVertex;
+using engine::PolygonClip;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 struct ClipVertex {
     Vec2 position;
@@ -21,4 +21,4 @@ public:
                        float bottom, std::vector<ClipVertex>& scratch);
 };
 
-} // namespace engine::sdl
+} // namespace engine

@@ -1,13 +1,13 @@
-#include "engine/backends/sdl/RepeatedQuad.h"
+#include "engine/render/RepeatedQuad.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+using engine::RepeatedQuad;
+using engine::TexturedQuad;
 using engine::UvRect;
 using engine::Vec2;
-using engine::sdl::RepeatedQuad;
-using engine::sdl::TexturedQuad;
 
 namespace {
 

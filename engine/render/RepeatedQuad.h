@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 struct TexturedQuad {
     // Top-left, top-right, bottom-right, bottom-left, as in a draw item.
@@ -32,4 +32,4 @@ private:
     static void cuts(float from, float to, std::vector<float>& out);
 };
 
-} // namespace engine::sdl
+} // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/PolygonClip.h"
+#include "engine/render/PolygonClip.h"
 
 #include <utility>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t) {
@@ -39,4 +39,4 @@ void PolygonClip::toRect(std::vector<ClipVertex>& polygon, float left, float top
     clipEdge(scratch, polygon, [bottom](const ClipVertex& v) { return bottom - v.position.y; });
 }
 
-} // namespace engine::sdl
+} // namespace engine
