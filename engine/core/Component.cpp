@@ -19,6 +19,13 @@ World& Component::world() const {
     return m_owner.world();
 }
 
+void Component::setEnabled(bool on) {
+    if (m_enabled != on) {
+        m_enabled = on;
+        activityChanged();
+    }
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_enabled && m_owner.activeInHierarchy();
 }

@@ -28,7 +28,7 @@ public:
     World& world() const;
 
     bool enabled() const { return m_enabled; }
-    void setEnabled(bool on) { m_enabled = on; }
+    void setEnabled(bool on);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -65,6 +65,10 @@ public:
                 !std::is_same_v<decltype(&T::update), Plain>,
                 !std::is_same_v<decltype(&T::onGui), Plain>};
     }
+
+protected:
+    // isActiveAndEnabled() may have changed: the component or its object was switched.
+    virtual void activityChanged() {}
 
 private:
     friend class World;

@@ -5,6 +5,10 @@
 // delivered as onTriggerEnter2D(other collider) to every active, enabled component of
 // both objects, in the order the boxes were created. A pair that stops overlapping, or
 // whose box was inactive or disabled in a test, makes a new contact when it overlaps again.
+//
+// Only the active boxes are visited: a box joins the sweep list when it becomes active
+// and enabled and leaves it when it stops. The list stays sorted along one axis between
+// frames (sort and sweep), so a frame costs about the active boxes plus their overlaps.
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -18,19 +22,21 @@ class TriggerSystem {
 public:
     TriggerSystem();
 
-    void add(Collider2D& collider);
+    // Returns the box's creation serial, which orders its pairs.
+    uint64_t add(Collider2D& collider);
     void remove(Collider2D& collider);
+    // The box became, or stopped being, active and enabled.
+    void activityChanged(Collider2D& collider);
     // Reports the pairs that started to overlap since the last call.
     void dispatchContacts();
 
+    size_t activeCount() const { return m_active.size(); }
+
 private:
-    struct Entry {
-        Collider2D* collider;
-        uint64_t id; // creation serial: orders pairs and survives address reuse
-    };
     struct Candidate {
         Collider2D* collider;
         uint64_t id;
+        float lo, hi; // extent along the sweep axis
         Rect bounds;
         bool trigger;
     };
@@ -40,17 +46,19 @@ private:
         Collider2D* b;
     };
 
-    void collectCandidates();
+    void refreshCandidates();
+    void sortAlongAxis();
     void findOverlaps();
+    void addPair(const Candidate& x, const Candidate& y);
     bool wasTouching(const Pair& pair) const;
     void deliver(const Pair& pair);
     static void deliverTo(Collider2D& receiver, Collider2D& other);
 
-    std::vector<Entry> m_colliders; // ascending id
     uint64_t m_nextId = 1;
+    bool m_sweepAlongY = false;
     // Reused every frame so that a running scene does not allocate.
-    std::vector<Candidate> m_candidates;
-    std::vector<Pair> m_touching; // sorted by (first, second)
+    std::vector<Candidate> m_active; // sorted by lo after refreshCandidates
+    std::vector<Pair> m_touching;    // sorted by (first, second)
     std::vector<Pair> m_current;
     std::vector<Pair> m_entered;
 };
