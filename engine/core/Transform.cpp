@@ -57,16 +57,25 @@ Transform* Transform::findChild(std::string_view name) const {
 }
 
 void Transform::setLocalPosition(Vec3 p) {
+    if (m_localPosition == p) {
+        return; // the cached world values still hold
+    }
     m_localPosition = p;
     markStale();
 }
 
 void Transform::setLocalRotationZ(float degrees) {
+    if (m_localRotationZ == degrees) {
+        return; // the cached world values still hold
+    }
     m_localRotationZ = degrees;
     markStale();
 }
 
 void Transform::setLocalScale(Vec3 s) {
+    if (m_localScale == s) {
+        return; // the cached world values still hold
+    }
     m_localScale = s;
     markStale();
 }
