@@ -30,8 +30,8 @@ bool Component::isActiveAndEnabled() const {
     return m_enabled && m_owner.activeInHierarchy();
 }
 
-SequenceHandle Component::startSequence(std::string name, Sequence sequence) {
-    return world().startSequence(*this, std::move(name), std::move(sequence));
+SequenceHandle Component::startSequence(std::string_view name, Sequence sequence) {
+    return world().startSequence(*this, name, std::move(sequence));
 }
 
 void Component::stopSequence(std::string_view name) {

@@ -47,7 +47,7 @@ public:
         return false;
     }
 
-    SequenceHandle startSequence(std::string name, Sequence sequence);
+    SequenceHandle startSequence(std::string_view name, Sequence sequence);
     // Ends every running sequence of that name; none running is fine.
     void stopSequence(std::string_view name);
     void stopAllSequences();

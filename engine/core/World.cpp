@@ -28,6 +28,7 @@ World::World(WorldOptions options)
       m_application(std::make_unique<Application>()), m_gui(std::make_unique<Gui>()) {
     m_screen->setSize(options.screenWidth, options.screenHeight);
     m_sequences.reserve(64);
+    m_spareStates.reserve(64);
     s_current = this;
 }
 
@@ -248,20 +249,20 @@ void World::destroyNow(GameObject& object) {
 
 // ---------------------------------------------------------------- timed sequences
 
-SequenceHandle World::startSequence(Component& owner, std::string name, Sequence sequence) {
+SequenceHandle World::startSequence(Component& owner, std::string_view name, Sequence sequence) {
     Sequence::Handle handle = sequence.release();
     if (!handle) {
         return {};
     }
     if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
-        Log::warning("sequence " + name + " not started: " + owner.gameObject().name() +
-                     " is inactive");
+        Log::warning("sequence " + std::string(name) +
+                     " not started: " + owner.gameObject().name() + " is inactive");
         handle.destroy();
         return {};
     }
-    auto state = std::make_unique<SequenceState>();
+    std::unique_ptr<SequenceState> state = takeSpareState();
     state->owner = &owner;
-    state->name = std::move(name);
+    state->name.assign(name);
     state->handle = handle;
     state->id = m_nextSequenceId++;
     handle.promise().state = state.get();
@@ -393,7 +394,27 @@ void World::resumeSequences() {
 }
 
 void World::compactSequences() {
-    std::erase_if(m_sequences, [](const auto& s) { return s->finished; });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_sequences.size(); ++i) {
+        if (m_sequences[i]->finished) {
+            m_spareStates.push_back(std::move(m_sequences[i]));
+        } else if (kept++ != i) {
+            m_sequences[kept - 1] = std::move(m_sequences[i]);
+        }
+    }
+    m_sequences.resize(kept);
+}
+
+std::unique_ptr<SequenceState> World::takeSpareState() {
+    if (m_spareStates.empty()) {
+        return std::make_unique<SequenceState>();
+    }
+    std::unique_ptr<SequenceState> state = std::move(m_spareStates.back());
+    m_spareStates.pop_back();
+    std::string name = std::move(state->name);
+    *state = SequenceState{};
+    state->name = std::move(name);
+    return state;
 }
 
 } // namespace engine

@@ -75,7 +75,7 @@ public:
     long frame() const { return m_frame; }
 
     // --- timed sequences (used by Component)
-    SequenceHandle startSequence(Component& owner, std::string name, Sequence sequence);
+    SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence);
     void stopSequences(const Component& owner, std::string_view name);
     void stopAllSequences(const Component& owner);
     bool isSequenceRunning(const Component& owner, std::string_view name) const;
@@ -106,6 +106,7 @@ private:
     void finish(SequenceState& state);
     void stopState(SequenceState& state);
     void compactSequences();
+    std::unique_ptr<SequenceState> takeSpareState();
     void processDestroys();
     void compactComponentLists();
     void destroyNow(GameObject& object);
@@ -118,6 +119,8 @@ private:
     std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::unique_ptr<SequenceState>> m_sequences;
+    // Records of ended sequences, reused by the next starts (their name keeps its storage).
+    std::vector<std::unique_ptr<SequenceState>> m_spareStates;
     uint64_t m_nextSequenceId = 1;
     bool m_wakePending = false;
     bool m_reloadRequested = false;

@@ -39,7 +39,7 @@ struct AudioFixture : ::testing::Test {
     std::shared_ptr<const AudioClip> halfSecond = makeClip("half", 0.5);
     std::shared_ptr<const AudioClip> tenth = makeClip("tenth", 0.1);
 
-    const std::vector<AudioEvent>& events() { return t->audio().events(); }
+    const engine::AudioEventLog& events() { return t->audio().events(); }
     size_t oneShotCount() {
         const auto& voices = t->audio().voices();
         return static_cast<size_t>(
@@ -208,7 +208,7 @@ TEST_F(AudioFixture, PlayingWithoutAClipDoesNothing) {
 
 // A backend's view: the same voice id every frame, its position and volume kept current.
 struct SnapshotMixer : engine::Mixer {
-    void onEvent(const AudioEvent&) override { ++events; }
+    void onEvent(const engine::AudioCue&) override { ++events; }
     void present(std::span<const AudioVoice> voices) override {
         frames.emplace_back(voices.begin(), voices.end());
     }
