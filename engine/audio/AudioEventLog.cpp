@@ -3,30 +3,33 @@
 namespace engine {
 
 void AudioEventLog::record(const AudioCue& cue) {
-    AudioEvent* slot;
-    if (m_slots.size() < kCapacity) {
-        if (m_slots.capacity() == 0) {
-            m_slots.reserve(kCapacity);
+    if (m_slots.empty()) {
+        m_slots.resize(kCapacity);
+        for (AudioEvent& slot : m_slots) {
+            slot.source.reserve(kNameRoom);
+            slot.clip.reserve(kNameRoom);
         }
-        slot = &m_slots.emplace_back();
+    }
+    AudioEvent& slot = m_slots[(m_oldest + m_count) % kCapacity];
+    if (m_count < kCapacity) {
+        ++m_count;
     } else {
-        slot = &m_slots[m_oldest];
         m_oldest = (m_oldest + 1) % kCapacity;
     }
-    slot->time = cue.time;
-    slot->source.assign(cue.source);
-    slot->clip.assign(cue.clip);
-    slot->kind = cue.kind;
-    slot->volume = cue.volume;
+    slot.time = cue.time;
+    slot.source.assign(cue.source);
+    slot.clip.assign(cue.clip);
+    slot.kind = cue.kind;
+    slot.volume = cue.volume;
 }
 
 void AudioEventLog::clear() {
-    m_slots.clear();
     m_oldest = 0;
+    m_count = 0;
 }
 
 const AudioEvent& AudioEventLog::operator[](size_t index) const {
-    return m_slots[(m_oldest + index) % m_slots.size()];
+    return m_slots[(m_oldest + index) % kCapacity];
 }
 
 } // namespace engine

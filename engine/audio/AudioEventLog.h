@@ -1,7 +1,7 @@
 #pragma once
 // The most recent sound events, oldest first, in a ring of fixed size: a game that runs
-// for hours keeps only the last kCapacity events. Once the ring has gone round, a new
-// event reuses the storage of the one it replaces, so recording does not allocate.
+// for hours keeps only the last kCapacity events. The ring and room for the names are
+// made with the first event; after that recording reuses them and does not allocate.
 #include "engine/audio/AudioCue.h"
 #include "engine/audio/AudioEvent.h"
 
@@ -13,7 +13,8 @@ namespace engine {
 
 class AudioEventLog {
 public:
-    static constexpr size_t kCapacity = 4096;
+    static constexpr size_t kCapacity = 1024;
+    static constexpr size_t kNameRoom = 32;
 
     class Iterator {
     public:
@@ -48,8 +49,8 @@ public:
     void record(const AudioCue& cue);
     void clear();
 
-    size_t size() const { return m_slots.size(); }
-    bool empty() const { return m_slots.empty(); }
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
     // Index 0 is the oldest event kept.
     const AudioEvent& operator[](size_t index) const;
     const AudioEvent& back() const { return (*this)[size() - 1]; }
@@ -58,7 +59,8 @@ public:
 
 private:
     std::vector<AudioEvent> m_slots;
-    size_t m_oldest = 0; // slot of index 0 once the ring is full
+    size_t m_oldest = 0; // slot of index 0
+    size_t m_count = 0;
 };
 
 } // namespace engine
