@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-bool drawnBefore(const DrawItem& a, const DrawItem& b) {
+template <class T> bool drawnBefore(const T& a, const T& b) {
     // Greater z lies further away and is drawn first.
     return std::tuple(a.sortingOrder, -a.z, a.sequence) <
            std::tuple(b.sortingOrder, -b.z, b.sequence);
@@ -22,10 +22,18 @@ void RenderSystem::removeCamera(Camera& camera) {
     std::erase(m_cameras, &camera);
 }
 void RenderSystem::addRenderer(Renderer& renderer) {
-    m_renderers.push_back(&renderer);
+    m_renderers.push_back({&renderer, renderer.isActiveAndEnabled()});
 }
 void RenderSystem::removeRenderer(Renderer& renderer) {
-    std::erase(m_renderers, &renderer);
+    std::erase_if(m_renderers, [&](const Slot& slot) { return slot.renderer == &renderer; });
+}
+void RenderSystem::activityChanged(const Renderer& renderer) {
+    for (Slot& slot : m_renderers) {
+        if (slot.renderer == &renderer) {
+            slot.active = renderer.isActiveAndEnabled();
+            return;
+        }
+    }
 }
 
 void RenderSystem::renderFrame() {
@@ -62,22 +70,32 @@ void RenderSystem::buildList(const Camera& camera, DrawList& list) const {
     list.camera = &camera;
     list.clearFlags = camera.clearFlags();
     list.background = camera.backgroundColor();
-    list.items.clear();
+    m_unsorted.clear();
+    m_keys.clear();
     for (size_t i = 0; i < m_renderers.size(); ++i) {
-        const Renderer& renderer = *m_renderers[i];
-        if (!renderer.isActiveAndEnabled() || !camera.seesLayer(renderer.gameObject().layer())) {
+        if (!m_renderers[i].active) {
             continue;
         }
-        DrawItem& item = list.items.emplace_back();
+        const Renderer& renderer = *m_renderers[i].renderer;
+        if (!camera.seesLayer(renderer.gameObject().layer())) {
+            continue;
+        }
+        DrawItem& item = m_unsorted.emplace_back();
         if (!renderer.fillDrawItem(camera, item)) {
-            list.items.pop_back();
+            m_unsorted.pop_back();
             continue;
         }
         item.sortingOrder = renderer.sortingOrder();
         item.z = renderer.transform().position().z;
         item.sequence = static_cast<uint32_t>(i);
+        m_keys.push_back({item.sortingOrder, item.z, item.sequence,
+                          static_cast<uint32_t>(m_unsorted.size() - 1)});
     }
-    std::sort(list.items.begin(), list.items.end(), drawnBefore);
+    std::sort(m_keys.begin(), m_keys.end(), drawnBefore<OrderKey>);
+    list.items.clear();
+    for (const OrderKey& key : m_keys) {
+        list.items.push_back(m_unsorted[key.index]);
+    }
 }
 
 } // namespace engine

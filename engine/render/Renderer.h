@@ -25,6 +25,7 @@ public:
     virtual bool fillDrawItem(const Camera& camera, DrawItem& item) const = 0;
 
 protected:
+    void activityChanged() override;
     // Sets the item's corners to a rectangle in the object's local units, on the screen.
     void setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const;
 
