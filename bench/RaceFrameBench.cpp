@@ -64,8 +64,8 @@ void printSpread(const char* what, std::vector<double> values, const char* goal)
         return;
     }
     std::sort(values.begin(), values.end());
-    std::printf("%s: min %.3f us, median %.3f us, max %.3f us over %zu frames%s\n", what,
-                values.front(), values[values.size() / 2], values.back(), values.size(), goal);
+    std::printf("%s median: %.3f us (min %.3f, max %.3f over %zu frames)%s\n", what,
+                values[values.size() / 2], values.front(), values.back(), values.size(), goal);
 }
 
 bool inRace() {
@@ -157,10 +157,10 @@ int main(int argc, char** argv) {
     std::printf("allocation hook sees every new form and malloc/calloc/realloc: %s\n",
                 hookComplete ? "yes" : "NO");
     printSpread("race frame step", figures.stepUs, "");
-    printSpread("race frame step, two bot cars", figures.busyStepUs, " (target median <= 1.5 us)");
-    printSpread("race frame draw lists", figures.drawUs, " (target median <= 8 us)");
+    printSpread("race frame step, two bot cars", figures.busyStepUs, " (target <= 1.5 us)");
+    printSpread("race frame draw lists", figures.drawUs, " (target <= 8 us)");
     std::printf("race frames: %ld, with two bot cars: %ld\n", figures.frames, figures.busyFrames);
-    std::printf("race frames that allocate: %ld (target 0), most in one frame: %ld, all: %ld\n",
+    std::printf("race frames that allocate: %ld (most in one frame %ld, %ld in all) (target 0)\n",
                 figures.allocatingFrames, figures.maxAllocations, figures.allocations);
     return hookComplete && figures.frames > 0 ? 0 : 1;
 }
