@@ -22,8 +22,13 @@ World& Component::world() const {
 void Component::setEnabled(bool on) {
     if (m_enabled != on) {
         m_enabled = on;
-        activityChanged();
+        notifyActivity();
     }
+}
+
+void Component::notifyActivity() {
+    world().activityChanged(*this);
+    activityChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

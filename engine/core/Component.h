@@ -73,6 +73,8 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    // Tells the world, then the component's own activityChanged().
+    void notifyActivity();
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
     GameObject& m_owner;

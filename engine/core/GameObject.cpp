@@ -46,7 +46,7 @@ void GameObject::refreshHierarchyActive(bool parentActive) {
     if (active != m_activeInHierarchy) {
         m_activeInHierarchy = active;
         for (auto& c : m_components) {
-            c->activityChanged();
+            c->notifyActivity();
         }
     }
     for (GameObject* child : m_children) {

@@ -122,7 +122,7 @@ void World::registerComponent(Component& component) {
     const Component::Hooks& hooks = component.m_hooks;
     if (hooks.start || hooks.update || hooks.gui) {
         component.m_updateIndex = m_updating.size();
-        m_updating.push_back(&component);
+        m_updating.push_back({&component, component.isActiveAndEnabled()});
     }
     if (hooks.gui) {
         component.m_guiIndex = m_drawingGui.size();
@@ -132,18 +132,24 @@ void World::registerComponent(Component& component) {
 
 void World::unregisterComponent(Component& component) {
     if (component.m_updateIndex != Component::kNotListed) {
-        m_updating[component.m_updateIndex] = nullptr;
+        m_updating[component.m_updateIndex] = {};
     }
     if (component.m_guiIndex != Component::kNotListed) {
         m_drawingGui[component.m_guiIndex] = nullptr;
     }
 }
 
+void World::activityChanged(const Component& component) {
+    if (component.m_updateIndex != Component::kNotListed) {
+        m_updating[component.m_updateIndex].active = component.isActiveAndEnabled();
+    }
+}
+
 void World::compactComponentLists() {
-    std::erase(m_updating, nullptr);
+    std::erase_if(m_updating, [](const UpdateSlot& slot) { return !slot.component; });
     std::erase(m_drawingGui, nullptr);
     for (size_t i = 0; i < m_updating.size(); ++i) {
-        m_updating[i]->m_updateIndex = i;
+        m_updating[i].component->m_updateIndex = i;
     }
     for (size_t i = 0; i < m_drawingGui.size(); ++i) {
         m_drawingGui[i]->m_guiIndex = i;
@@ -169,10 +175,10 @@ void World::step(float deltaTime) {
 void World::runUpdates() {
     const size_t count = m_updating.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_updating[i];
-        if (!c || !c->m_enabled || !c->gameObject().activeInHierarchy()) {
+        if (!m_updating[i].active) {
             continue;
         }
+        Component* c = m_updating[i].component;
         if (!c->m_started) {
             c->m_started = true;
             c->start();

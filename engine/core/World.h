@@ -98,6 +98,8 @@ public:
     // --- used by GameObject / Component
     void registerComponent(Component& component);
     void unregisterComponent(Component& component);
+    // The component became, or stopped being, active and enabled.
+    void activityChanged(const Component& component);
 
 private:
     void runUpdates();
@@ -115,7 +117,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects;
     // Components with a start, per-frame or GUI hook, and those with a GUI hook, in
     // creation order; null once gone, compacted after the destroys of a frame.
-    std::vector<Component*> m_updating;
+    struct UpdateSlot {
+        Component* component = nullptr;
+        bool active = false; // kept beside it, so that inactive ones cost no visit
+    };
+    std::vector<UpdateSlot> m_updating;
     std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::unique_ptr<SequenceState>> m_sequences;

@@ -25,6 +25,8 @@ uint64_t pairHash(uint64_t first, uint64_t second) {
 }
 // A box spanning more cells than this is tested against every box instead.
 constexpr int kMostCellsPerBox = 16;
+// Up to this many active boxes every pair is tested: cheaper than building the grid.
+constexpr size_t kEveryPairUpTo = 32;
 } // namespace
 
 TriggerSystem::TriggerSystem() {
@@ -78,8 +80,10 @@ void TriggerSystem::refreshCandidates() {
         c.bounds = c.collider->worldBounds();
         c.trigger = c.collider->isTrigger();
     }
-    planGrid();
-    fillGrid();
+    if (m_active.size() > kEveryPairUpTo) {
+        planGrid();
+        fillGrid();
+    }
 }
 
 int TriggerSystem::Grid::column(float x) const {
@@ -187,12 +191,20 @@ void TriggerSystem::fillGrid() {
 void TriggerSystem::findOverlaps() {
     m_current.clear();
     m_entered.clear();
-    for (int row = 0; row < m_grid.rows; ++row) {
-        for (int column = 0; column < m_grid.columns; ++column) {
-            findInCell(column, row);
+    if (m_active.size() <= kEveryPairUpTo) {
+        for (size_t i = 0; i < m_active.size(); ++i) {
+            for (size_t j = i + 1; j < m_active.size(); ++j) {
+                addPair(m_active[i], m_active[j]);
+            }
         }
+    } else {
+        for (int row = 0; row < m_grid.rows; ++row) {
+            for (int column = 0; column < m_grid.columns; ++column) {
+                findInCell(column, row);
+            }
+        }
+        findWithBigBoxes();
     }
-    findWithBigBoxes();
     for (const Pair& pair : m_current) {
         if (!wasTouching(pair)) {
             m_entered.push_back(pair);

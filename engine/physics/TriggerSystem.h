@@ -7,7 +7,8 @@
 // whose box was inactive or disabled in a test, makes a new contact when it overlaps again.
 //
 // Only the active boxes are visited: a box joins the active list when it becomes active
-// and enabled and leaves it when it stops. They are sorted into a uniform grid of cells
+// and enabled and leaves it when it stops. A few dozen are tested pair by pair; more are
+// sorted into a uniform grid of cells
 // about twice the mean box size, and only boxes sharing a cell are tested, so a frame
 // costs about the active boxes plus their overlaps. Boxes that cover many cells (or
 // have no finite extent) are tested against every other box.

@@ -22,18 +22,17 @@ void RenderSystem::removeCamera(Camera& camera) {
     std::erase(m_cameras, &camera);
 }
 void RenderSystem::addRenderer(Renderer& renderer) {
+    renderer.m_renderIndex = m_renderers.size();
     m_renderers.push_back({&renderer, renderer.isActiveAndEnabled()});
 }
 void RenderSystem::removeRenderer(Renderer& renderer) {
-    std::erase_if(m_renderers, [&](const Slot& slot) { return slot.renderer == &renderer; });
+    m_renderers.erase(m_renderers.begin() + static_cast<std::ptrdiff_t>(renderer.m_renderIndex));
+    for (size_t i = renderer.m_renderIndex; i < m_renderers.size(); ++i) {
+        m_renderers[i].renderer->m_renderIndex = i;
+    }
 }
 void RenderSystem::activityChanged(const Renderer& renderer) {
-    for (Slot& slot : m_renderers) {
-        if (slot.renderer == &renderer) {
-            slot.active = renderer.isActiveAndEnabled();
-            return;
-        }
-    }
+    m_renderers[renderer.m_renderIndex].active = renderer.isActiveAndEnabled();
 }
 
 void RenderSystem::renderFrame() {

@@ -30,6 +30,9 @@ protected:
     void setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const;
 
 private:
+    friend class RenderSystem;
+    size_t m_renderIndex = 0; // place in the render system's list
+
     Color m_color;
     int m_sortingOrder = 0;
 };
