@@ -36,12 +36,6 @@ private:
         const Camera* camera;
         size_t sequence;
     };
-    // A renderer with its activity kept beside it, so that a list skips the inactive
-    // ones without visiting them.
-    struct Slot {
-        Renderer* renderer;
-        bool active;
-    };
     // Drawing order of one item, sorted instead of the items themselves.
     struct OrderKey {
         int sortingOrder;
@@ -51,9 +45,14 @@ private:
     };
     void build() const;
     void buildList(const Camera& camera, DrawList& list) const;
+    void addItem(const Camera& camera, size_t index) const;
+    bool activeBit(size_t index) const;
+    void setActiveBit(size_t index, bool active);
 
     std::vector<Camera*> m_cameras;
-    std::vector<Slot> m_renderers;
+    std::vector<Renderer*> m_renderers;
+    // One bit per renderer, set while it is active and enabled: a list visits only those.
+    std::vector<uint64_t> m_activeBits;
     mutable std::vector<OrderKey> m_keys;
     mutable std::vector<DrawItem> m_unsorted;
     mutable std::vector<OrderedCamera> m_ordered;
