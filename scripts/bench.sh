@@ -3,7 +3,8 @@
 # measured, met. Google Benchmark results are also written as JSON under
 # build/bench-results/ for comparing runs; the plain benchmarks' output goes there too.
 # Figures a plain benchmark prints as "name: value unit ... (target <= goal)" are
-# picked up as they stand, so a benchmark adds a figure by printing such a line.
+# picked up as they stand (WindowBench's too, whatever it measures), so a benchmark
+# adds a figure by printing such a line.
 # Usage: scripts/bench.sh [--no-build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,7 +69,9 @@ for b in gb["benchmarks"]:
                  f"{time:.3g} {unit}{extra}", judge(time, goal[0]) if goal else ""))
 
 # Plain benchmarks: every "name: value ... (target goal)" line.
-line_re = re.compile(r"^(?P<name>[^:]+):\s*(?P<value>[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"
+# A word may stand before the value ("draws: median 12 ... (target <= 15)").
+line_re = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)?"
+                     r"(?P<value>[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"
                      r"\s*(?P<unit>[a-zA-Zµ%]*)(?P<rest>.*)\(target (?P<goal>[^)]*)\)\s*$")
 for bench in ["RaceFrameBench", "CampaignBench", "WindowBench"]:
     path = results / f"{bench}.txt"
