@@ -86,12 +86,20 @@ void TriggerSystem::refreshCandidates() {
     }
 }
 
+namespace {
+// Cell of a coordinate, in double so that no finite float overflows on the way.
+int cellOf(float value, float origin, float cell, int count) {
+    const double at = (static_cast<double>(value) - origin) / cell;
+    return at >= count - 1 ? count - 1 : at > 0 ? static_cast<int>(at) : 0;
+}
+} // namespace
+
 int TriggerSystem::Grid::column(float x) const {
-    return std::clamp(static_cast<int>((x - originX) / cell), 0, columns - 1);
+    return cellOf(x, originX, cell, columns);
 }
 
 int TriggerSystem::Grid::row(float y) const {
-    return std::clamp(static_cast<int>((y - originY) / cell), 0, rows - 1);
+    return cellOf(y, originY, cell, rows);
 }
 
 // Cells twice the mean box size over the area the finite boxes cover, no more cells
@@ -120,15 +128,18 @@ void TriggerSystem::planGrid() {
     Grid& g = m_grid;
     g.originX = minX;
     g.originY = minY;
-    const float span = std::max(maxX - minX, maxY - minY);
+    const double width = static_cast<double>(maxX) - minX;
+    const double height = static_cast<double>(maxY) - minY;
+    const double span = std::max(width, height);
     g.cell = counted ? 2.0f * extents / static_cast<float>(counted) : 1.0f;
-    if (!(g.cell > span * 1e-4f) || !std::isfinite(g.cell)) {
-        g.cell = span > 0 && std::isfinite(span) ? span : 1.0f;
+    if (!(g.cell > span * 1e-4) || !std::isfinite(g.cell)) {
+        g.cell = span > 0 && span < 1e38 ? static_cast<float>(span) : 1.0f;
     }
+    // Doubling ends: once the cell is infinite there is one column and one row.
     const double mostCells = 4.0 * static_cast<double>(counted) + 16.0;
     while (true) {
-        const double columns = std::floor((maxX - minX) / g.cell) + 1;
-        const double rows = std::floor((maxY - minY) / g.cell) + 1;
+        const double columns = std::floor(width / g.cell) + 1;
+        const double rows = std::floor(height / g.cell) + 1;
         if (columns * rows <= mostCells) {
             g.columns = static_cast<int>(columns);
             g.rows = static_cast<int>(rows);

@@ -286,16 +286,22 @@ TEST(TriggerContact, ManyMovingBoxesMeetAsIfEveryPairWereTested) {
 }
 
 // A box far from everything, or one whose position is not a number, meets nobody; the
-// others still meet as before.
+// others still meet as before, however many boxes there are.
 TEST(TriggerContact, FarAwayAndLostBoxesDoNotDisturbTheOthers) {
     TestWorld t;
+    // Enough boxes for the grid, none touching another.
+    for (int i = 0; i < 40; ++i) {
+        addBody(t, "row" + std::to_string(i), {static_cast<float>(i) * 2.0f, 5, 0});
+    }
+    Body farthest = addBody(t, "farthest", {-3e38f, 3e38f, 0});
     Body a = addBody(t, "a", {0, 0, 0});
     Body b = addBody(t, "b", {0.2f, 0, 0});
-    Body far = addBody(t, "far", {1e30f, -1e30f, 0});
+    Body far = addBody(t, "far", {3e38f, -3e38f, 0});
     Body lost = addBody(t, "lost", {std::nanf(""), 0, 0});
     t.step();
     EXPECT_EQ(a.recorder.others, Strings{"b"});
     EXPECT_EQ(b.recorder.others, Strings{"a"});
     EXPECT_TRUE(far.recorder.others.empty());
     EXPECT_TRUE(lost.recorder.others.empty());
+    EXPECT_TRUE(farthest.recorder.others.empty());
 }
