@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -84,26 +85,29 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-// Drifts down through a field kFieldSize high and comes back in at its top.
-constexpr float kFieldSize = 16.0f;
 constexpr float kSpacing = 0.4f;
+
+// Drifts down through a square field and comes back in at its top.
 struct Drifter : engine::Component {
     float speed = 0.5f;
+    float field = 1.0f;
     void update() override {
         auto p = transform().localPosition();
         p.y -= speed * engine::Clock::deltaTime();
         if (p.y < 0) {
-            p.y += kFieldSize;
+            p.y += field;
         }
         transform().setLocalPosition(p);
     }
 };
 
-// A field of drifting 0.3 x 0.3 boxes, 40 x 40 of them at 0.4 apart when full, so that a
-// box overlaps about two others (touching_pairs counts the overlapping pairs with a
-// trigger); `inactive` more boxes sit on inactive objects.
+// A square field of drifting 0.3 x 0.3 boxes, one per 0.4 x 0.4 (the field grows with the
+// count, so the density stays the same): a box overlaps about two others on average
+// (touching_pairs counts the overlapping pairs with a trigger, a quarter of the boxes);
+// `inactive` more boxes sit on inactive objects.
 void buildTriggerField(engine::World& world, int active, int inactive) {
-    const int columns = static_cast<int>(kFieldSize / kSpacing);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(active))));
+    const float field = kSpacing * static_cast<float>(columns);
     for (int i = 0; i < active + inactive; ++i) {
         auto& o = world.createObject("box");
         const float x = kSpacing * static_cast<float>(i % columns);
@@ -112,7 +116,9 @@ void buildTriggerField(engine::World& world, int active, int inactive) {
         auto& box = o.addComponent<engine::BoxCollider2D>();
         box.setSize({0.3f, 0.3f});
         box.setTrigger(i % 4 == 0);
-        o.addComponent<Drifter>().speed = 0.2f + 0.05f * static_cast<float>(i % 7);
+        auto& drifter = o.addComponent<Drifter>();
+        drifter.speed = 0.2f + 0.05f * static_cast<float>(i % 7);
+        drifter.field = field;
         if (i >= active) {
             o.setActive(false);
         }
