@@ -88,18 +88,18 @@ void TriggerSystem::refreshCandidates() {
 
 namespace {
 // Cell of a coordinate, in double so that no finite float overflows on the way.
-int cellOf(float value, float origin, float cell, int count) {
-    const double at = (static_cast<double>(value) - origin) / cell;
+int cellOf(float value, float origin, double perCell, int count) {
+    const double at = (static_cast<double>(value) - origin) * perCell;
     return at >= count - 1 ? count - 1 : at > 0 ? static_cast<int>(at) : 0;
 }
 } // namespace
 
 int TriggerSystem::Grid::column(float x) const {
-    return cellOf(x, originX, cell, columns);
+    return cellOf(x, originX, perCell, columns);
 }
 
 int TriggerSystem::Grid::row(float y) const {
-    return cellOf(y, originY, cell, rows);
+    return cellOf(y, originY, perCell, rows);
 }
 
 // Cells twice the mean box size over the area the finite boxes cover, no more cells
@@ -143,6 +143,7 @@ void TriggerSystem::planGrid() {
         if (columns * rows <= mostCells) {
             g.columns = static_cast<int>(columns);
             g.rows = static_cast<int>(rows);
+            g.perCell = 1.0 / g.cell; // zero once the cell is infinite
             break;
         }
         g.cell *= 2.0f;

@@ -54,6 +54,7 @@ private:
     };
     struct Grid {
         float originX = 0, originY = 0, cell = 1;
+        double perCell = 1; // 1 / cell
         int columns = 1, rows = 1;
         int column(float x) const;
         int row(float y) const;
