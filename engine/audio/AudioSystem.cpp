@@ -72,8 +72,8 @@ void AudioSystem::setMixer(std::unique_ptr<Mixer> mixer) {
     m_mixer = std::move(mixer);
 }
 
-const std::vector<AudioEvent>& AudioSystem::events() const {
-    static const std::vector<AudioEvent> none;
+const AudioEventLog& AudioSystem::events() const {
+    static const AudioEventLog none;
     return m_headless ? m_headless->events() : none;
 }
 

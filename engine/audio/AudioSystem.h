@@ -4,7 +4,7 @@
 // the sources' volume and loop flag, silences sources that became inactive, hands the
 // voices to the mixer and advances them by the frame time; a non-looping voice ends in
 // the first frame whose game time reaches its start plus the clip's length.
-#include "engine/audio/AudioEvent.h"
+#include "engine/audio/AudioEventLog.h"
 #include "engine/audio/AudioVoice.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
     void setMixer(std::unique_ptr<Mixer> mixer);
     const std::vector<AudioVoice>& voices() const { return m_voices; }
     // What the headless mixer recorded; empty with any other mixer.
-    const std::vector<AudioEvent>& events() const;
+    const AudioEventLog& events() const;
     void clearEvents();
 
 private:

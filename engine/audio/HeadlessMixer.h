@@ -1,22 +1,22 @@
 #pragma once
-// The mixer of headless runs: outputs nothing and records every event, so that tests
-// can check what played, when and how loud (the voices themselves are on AudioSystem).
+// The mixer of headless runs: outputs nothing and records the sound events, so that
+// tests can check what played, when and how loud (the voices themselves are on
+// AudioSystem). The record holds the most recent events (see AudioEventLog).
+#include "engine/audio/AudioEventLog.h"
 #include "engine/audio/Mixer.h"
-
-#include <vector>
 
 namespace engine {
 
 class HeadlessMixer : public Mixer {
 public:
-    void onEvent(const AudioEvent& event) override { m_events.push_back(event); }
+    void onEvent(const AudioCue& cue) override { m_events.record(cue); }
     void present(std::span<const AudioVoice>) override {}
 
-    const std::vector<AudioEvent>& events() const { return m_events; }
+    const AudioEventLog& events() const { return m_events; }
     void clearEvents() { m_events.clear(); }
 
 private:
-    std::vector<AudioEvent> m_events;
+    AudioEventLog m_events;
 };
 
 } // namespace engine

@@ -19,12 +19,24 @@ World& Component::world() const {
     return m_owner.world();
 }
 
+void Component::setEnabled(bool on) {
+    if (m_enabled != on) {
+        m_enabled = on;
+        notifyActivity();
+    }
+}
+
+void Component::notifyActivity() {
+    world().activityChanged(*this);
+    activityChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_enabled && m_owner.activeInHierarchy();
 }
 
-SequenceHandle Component::startSequence(std::string name, Sequence sequence) {
-    return world().startSequence(*this, std::move(name), std::move(sequence));
+SequenceHandle Component::startSequence(std::string_view name, Sequence sequence) {
+    return world().startSequence(*this, name, std::move(sequence));
 }
 
 void Component::stopSequence(std::string_view name) {

@@ -28,7 +28,7 @@ public:
     World& world() const;
 
     bool enabled() const { return m_enabled; }
-    void setEnabled(bool on) { m_enabled = on; }
+    void setEnabled(bool on);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -47,7 +47,7 @@ public:
         return false;
     }
 
-    SequenceHandle startSequence(std::string name, Sequence sequence);
+    SequenceHandle startSequence(std::string_view name, Sequence sequence);
     // Ends every running sequence of that name; none running is fine.
     void stopSequence(std::string_view name);
     void stopAllSequences();
@@ -66,9 +66,15 @@ public:
                 !std::is_same_v<decltype(&T::onGui), Plain>};
     }
 
+protected:
+    // isActiveAndEnabled() may have changed: the component or its object was switched.
+    virtual void activityChanged() {}
+
 private:
     friend class World;
     friend class GameObject;
+    // Tells the world, then the component's own activityChanged().
+    void notifyActivity();
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
     GameObject& m_owner;

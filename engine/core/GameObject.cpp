@@ -34,6 +34,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     if (m_parent) {
         m_parent->m_children.push_back(this);
     }
+    m_transform.markStale();
     refreshHierarchyActive(!m_parent || m_parent->m_activeInHierarchy);
     if (keepWorldPosition) {
         m_transform.setPosition(world);
@@ -41,7 +42,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::refreshHierarchyActive(bool parentActive) {
-    m_activeInHierarchy = parentActive && m_active;
+    const bool active = parentActive && m_active;
+    if (active != m_activeInHierarchy) {
+        m_activeInHierarchy = active;
+        for (auto& c : m_components) {
+            c->notifyActivity();
+        }
+    }
     for (GameObject* child : m_children) {
         child->refreshHierarchyActive(m_activeInHierarchy);
     }

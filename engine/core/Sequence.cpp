@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SequenceFramePool.h"
 #include "engine/core/World.h"
 
 #include <exception>
@@ -16,6 +17,14 @@ void Sequence::promise_type::unhandled_exception() {
     } catch (...) {
         Log::error(std::string("sequence ") + (state ? state->name : "?") + " failed");
     }
+}
+
+void* Sequence::promise_type::operator new(size_t size) {
+    return SequenceFramePool::allocate(size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, size_t size) {
+    SequenceFramePool::release(frame, size);
 }
 
 Sequence::~Sequence() {

@@ -12,6 +12,7 @@
 // awaited sequence ends. A sequence's frame is owned by the world and destroyed when
 // it ends, is stopped, its object is deactivated or its component destroyed.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the sequence frame pool.
+        static void* operator new(size_t size);
+        static void operator delete(void* frame, size_t size);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation about z (degrees) and scale of a scene object, relative to its
-// parent; world values go through the whole parent chain.
+// parent; world values go through the whole parent chain. The world mapping and its
+// inverse are cached and recomputed only after this transform or one of its parents
+// changed (a change marks the whole subtree stale).
 #include "engine/core/Math.h"
 
 #include <string_view>
@@ -21,11 +23,11 @@ public:
     Transform* findChild(std::string_view name) const;
 
     Vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(Vec3 p) { m_localPosition = p; }
+    void setLocalPosition(Vec3 p);
     float localRotationZ() const { return m_localRotationZ; }
-    void setLocalRotationZ(float degrees) { m_localRotationZ = degrees; }
+    void setLocalRotationZ(float degrees);
     Vec3 localScale() const { return m_localScale; }
-    void setLocalScale(Vec3 s) { m_localScale = s; }
+    void setLocalScale(Vec3 s);
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -38,11 +40,37 @@ public:
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
+    // The parent chain changed above this transform (used by GameObject::setParent).
+    void markStale();
+
 private:
+    // x' = xx*x + xy*y + tx, y' = yx*x + yy*y + ty, z' = zz*z + tz
+    struct Affine {
+        float xx = 1, xy = 0, yx = 0, yy = 1, zz = 1;
+        Vec3 t{};
+        Vec3 apply(Vec3 p) const;
+        Affine then(const Affine& outer) const;
+    };
+    struct World {
+        Affine toWorld;
+        Vec3 lossyScale{1, 1, 1};
+        float rotationZ = 0;
+    };
+
+    const World& world() const;
+    const Affine& fromWorld() const;
+    Affine local() const;
+    Affine localInverse() const;
+
     GameObject& m_owner;
     Vec3 m_localPosition{};
     float m_localRotationZ = 0;
     Vec3 m_localScale{1, 1, 1};
+
+    mutable World m_world;
+    mutable Affine m_fromWorld;
+    mutable bool m_worldStale = true;
+    mutable bool m_inverseStale = true;
 };
 
 } // namespace engine

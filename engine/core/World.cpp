@@ -28,6 +28,7 @@ World::World(WorldOptions options)
       m_application(std::make_unique<Application>()), m_gui(std::make_unique<Gui>()) {
     m_screen->setSize(options.screenWidth, options.screenHeight);
     m_sequences.reserve(64);
+    m_spareStates.reserve(64);
     s_current = this;
 }
 
@@ -121,7 +122,7 @@ void World::registerComponent(Component& component) {
     const Component::Hooks& hooks = component.m_hooks;
     if (hooks.start || hooks.update || hooks.gui) {
         component.m_updateIndex = m_updating.size();
-        m_updating.push_back(&component);
+        m_updating.push_back({&component, component.isActiveAndEnabled()});
     }
     if (hooks.gui) {
         component.m_guiIndex = m_drawingGui.size();
@@ -131,18 +132,24 @@ void World::registerComponent(Component& component) {
 
 void World::unregisterComponent(Component& component) {
     if (component.m_updateIndex != Component::kNotListed) {
-        m_updating[component.m_updateIndex] = nullptr;
+        m_updating[component.m_updateIndex] = {};
     }
     if (component.m_guiIndex != Component::kNotListed) {
         m_drawingGui[component.m_guiIndex] = nullptr;
     }
 }
 
+void World::activityChanged(const Component& component) {
+    if (component.m_updateIndex != Component::kNotListed) {
+        m_updating[component.m_updateIndex].active = component.isActiveAndEnabled();
+    }
+}
+
 void World::compactComponentLists() {
-    std::erase(m_updating, nullptr);
+    std::erase_if(m_updating, [](const UpdateSlot& slot) { return !slot.component; });
     std::erase(m_drawingGui, nullptr);
     for (size_t i = 0; i < m_updating.size(); ++i) {
-        m_updating[i]->m_updateIndex = i;
+        m_updating[i].component->m_updateIndex = i;
     }
     for (size_t i = 0; i < m_drawingGui.size(); ++i) {
         m_drawingGui[i]->m_guiIndex = i;
@@ -168,10 +175,10 @@ void World::step(float deltaTime) {
 void World::runUpdates() {
     const size_t count = m_updating.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_updating[i];
-        if (!c || !c->m_enabled || !c->gameObject().activeInHierarchy()) {
+        if (!m_updating[i].active) {
             continue;
         }
+        Component* c = m_updating[i].component;
         if (!c->m_started) {
             c->m_started = true;
             c->start();
@@ -248,20 +255,20 @@ void World::destroyNow(GameObject& object) {
 
 // ---------------------------------------------------------------- timed sequences
 
-SequenceHandle World::startSequence(Component& owner, std::string name, Sequence sequence) {
+SequenceHandle World::startSequence(Component& owner, std::string_view name, Sequence sequence) {
     Sequence::Handle handle = sequence.release();
     if (!handle) {
         return {};
     }
     if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
-        Log::warning("sequence " + name + " not started: " + owner.gameObject().name() +
-                     " is inactive");
+        Log::warning("sequence " + std::string(name) +
+                     " not started: " + owner.gameObject().name() + " is inactive");
         handle.destroy();
         return {};
     }
-    auto state = std::make_unique<SequenceState>();
+    std::unique_ptr<SequenceState> state = takeSpareState();
     state->owner = &owner;
-    state->name = std::move(name);
+    state->name.assign(name);
     state->handle = handle;
     state->id = m_nextSequenceId++;
     handle.promise().state = state.get();
@@ -393,7 +400,27 @@ void World::resumeSequences() {
 }
 
 void World::compactSequences() {
-    std::erase_if(m_sequences, [](const auto& s) { return s->finished; });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_sequences.size(); ++i) {
+        if (m_sequences[i]->finished) {
+            m_spareStates.push_back(std::move(m_sequences[i]));
+        } else if (kept++ != i) {
+            m_sequences[kept - 1] = std::move(m_sequences[i]);
+        }
+    }
+    m_sequences.resize(kept);
+}
+
+std::unique_ptr<SequenceState> World::takeSpareState() {
+    if (m_spareStates.empty()) {
+        return std::make_unique<SequenceState>();
+    }
+    std::unique_ptr<SequenceState> state = std::move(m_spareStates.back());
+    m_spareStates.pop_back();
+    std::string name = std::move(state->name);
+    *state = SequenceState{};
+    state->name = std::move(name);
+    return state;
 }
 
 } // namespace engine

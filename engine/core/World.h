@@ -75,7 +75,7 @@ public:
     long frame() const { return m_frame; }
 
     // --- timed sequences (used by Component)
-    SequenceHandle startSequence(Component& owner, std::string name, Sequence sequence);
+    SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence);
     void stopSequences(const Component& owner, std::string_view name);
     void stopAllSequences(const Component& owner);
     bool isSequenceRunning(const Component& owner, std::string_view name) const;
@@ -98,6 +98,8 @@ public:
     // --- used by GameObject / Component
     void registerComponent(Component& component);
     void unregisterComponent(Component& component);
+    // The component became, or stopped being, active and enabled.
+    void activityChanged(const Component& component);
 
 private:
     void runUpdates();
@@ -106,6 +108,7 @@ private:
     void finish(SequenceState& state);
     void stopState(SequenceState& state);
     void compactSequences();
+    std::unique_ptr<SequenceState> takeSpareState();
     void processDestroys();
     void compactComponentLists();
     void destroyNow(GameObject& object);
@@ -114,10 +117,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects;
     // Components with a start, per-frame or GUI hook, and those with a GUI hook, in
     // creation order; null once gone, compacted after the destroys of a frame.
-    std::vector<Component*> m_updating;
+    struct UpdateSlot {
+        Component* component = nullptr;
+        bool active = false; // kept beside it, so that inactive ones cost no visit
+    };
+    std::vector<UpdateSlot> m_updating;
     std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::unique_ptr<SequenceState>> m_sequences;
+    // Records of ended sequences, reused by the next starts (their name keeps its storage).
+    std::vector<std::unique_ptr<SequenceState>> m_spareStates;
     uint64_t m_nextSequenceId = 1;
     bool m_wakePending = false;
     bool m_reloadRequested = false;

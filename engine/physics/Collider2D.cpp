@@ -5,12 +5,14 @@
 
 namespace engine {
 
-Collider2D::Collider2D() {
-    world().triggers().add(*this);
-}
+Collider2D::Collider2D() : m_triggerId(world().triggers().add(*this)) {}
 
 Collider2D::~Collider2D() {
     world().triggers().remove(*this);
+}
+
+void Collider2D::activityChanged() {
+    world().triggers().activityChanged(*this);
 }
 
 } // namespace engine

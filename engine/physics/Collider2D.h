@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Collider2D : public Component {
@@ -18,9 +20,15 @@ public:
 
     // The world rectangle that contacts are tested with.
     virtual Rect worldBounds() const = 0;
+    // Creation serial among the world's trigger boxes.
+    uint64_t triggerId() const { return m_triggerId; }
+
+protected:
+    void activityChanged() override;
 
 private:
     bool m_isTrigger = true;
+    uint64_t m_triggerId;
 };
 
 } // namespace engine

@@ -46,12 +46,23 @@ Vec3 Camera::viewportToWorldPoint(Vec3 viewport) const {
             centre.y + (viewport.y * 2 - 1) * halfHeight, centre.z + viewport.z};
 }
 
-Vec3 Camera::worldToViewportPoint(Vec3 world) const {
-    const Vec3 centre = transform().position();
-    const float halfHeight = m_orthographicSize;
-    const float halfWidth = halfHeight * aspect();
+Camera::ViewMapping Camera::viewMapping() const {
+    return {transform().position(), m_orthographicSize * aspect(), m_orthographicSize,
+            screenSize()};
+}
+
+Vec3 Camera::ViewMapping::toViewport(Vec3 world) const {
     return {((world.x - centre.x) / halfWidth + 1) * 0.5f,
             ((world.y - centre.y) / halfHeight + 1) * 0.5f, world.z - centre.z};
+}
+
+Vec3 Camera::ViewMapping::toScreen(Vec3 world) const {
+    const Vec3 viewport = toViewport(world);
+    return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z};
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    return viewMapping().toViewport(world);
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
@@ -60,9 +71,7 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec2 size = screenSize();
-    const Vec3 viewport = worldToViewportPoint(world);
-    return {viewport.x * size.x, viewport.y * size.y, viewport.z};
+    return viewMapping().toScreen(world);
 }
 
 Ray Camera::screenPointToRay(Vec2 screen) const {

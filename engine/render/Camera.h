@@ -51,6 +51,17 @@ public:
     // Screen pixels per world unit.
     float pixelsPerUnit() const;
 
+    // The camera's view at this moment, for mapping many world points in a row.
+    struct ViewMapping {
+        Vec3 centre;
+        float halfWidth = 1;
+        float halfHeight = 1;
+        Vec2 screenSize;
+        Vec3 toViewport(Vec3 world) const;
+        Vec3 toScreen(Vec3 world) const;
+    };
+    ViewMapping viewMapping() const;
+
 private:
     Vec2 screenSize() const;
 

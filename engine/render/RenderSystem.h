@@ -6,6 +6,7 @@
 // scene does not allocate.
 #include "engine/render/DrawList.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     void removeCamera(Camera& camera);
     void addRenderer(Renderer& renderer);
     void removeRenderer(Renderer& renderer);
+    // The renderer became, or stopped being, active and enabled.
+    void activityChanged(const Renderer& renderer);
     // In creation order.
     const std::vector<Camera*>& cameras() const { return m_cameras; }
 
@@ -33,11 +36,25 @@ private:
         const Camera* camera;
         size_t sequence;
     };
+    // Drawing order of one item, sorted instead of the items themselves.
+    struct OrderKey {
+        int sortingOrder;
+        float z;
+        uint32_t sequence;
+        uint32_t index; // in the unsorted items
+    };
     void build() const;
     void buildList(const Camera& camera, DrawList& list) const;
+    void addItem(const Camera& camera, size_t index) const;
+    bool activeBit(size_t index) const;
+    void setActiveBit(size_t index, bool active);
 
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
+    // One bit per renderer, set while it is active and enabled: a list visits only those.
+    std::vector<uint64_t> m_activeBits;
+    mutable std::vector<OrderKey> m_keys;
+    mutable std::vector<DrawItem> m_unsorted;
     mutable std::vector<OrderedCamera> m_ordered;
     mutable std::vector<DrawList> m_lists;
     mutable bool m_stale = true;

@@ -18,6 +18,10 @@ Renderer::~Renderer() {
     world().render().removeRenderer(*this);
 }
 
+void Renderer::activityChanged() {
+    world().render().activityChanged(*this);
+}
+
 void Renderer::setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const {
     const float left = local.x;
     const float right = local.x + local.width;
@@ -25,8 +29,10 @@ void Renderer::setLocalQuad(const Camera& camera, DrawItem& item, Rect local) co
     const float top = local.y + local.height;
     const std::array<Vec3, 4> localCorners{
         {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}}};
+    const Camera::ViewMapping view = camera.viewMapping();
+    const Transform& trans = transform();
     for (size_t i = 0; i < localCorners.size(); ++i) {
-        const Vec3 screen = camera.worldToScreenPoint(transform().transformPoint(localCorners[i]));
+        const Vec3 screen = view.toScreen(trans.transformPoint(localCorners[i]));
         item.corners[i] = {screen.x, screen.y};
     }
 }

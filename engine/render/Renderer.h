@@ -25,10 +25,14 @@ public:
     virtual bool fillDrawItem(const Camera& camera, DrawItem& item) const = 0;
 
 protected:
+    void activityChanged() override;
     // Sets the item's corners to a rectangle in the object's local units, on the screen.
     void setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const;
 
 private:
+    friend class RenderSystem;
+    size_t m_renderIndex = 0; // place in the render system's list
+
     Color m_color;
     int m_sortingOrder = 0;
 };

@@ -11,9 +11,10 @@
 #include "game/race/C_GameDropPart.h"
 #include "game/race/C_GameRoad.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
-#include <vector>
 
 namespace {
 // A car enters this far above the top edge of the view and leaves the top beyond it.
@@ -41,11 +42,19 @@ int truncateToInt(float _value) {
     return static_cast<int>(_value);
 }
 
-int takeRandom(std::vector<int>& _from) {
-    const auto index =
-        static_cast<size_t>(engine::Random::range(0, static_cast<int>(_from.size())));
-    const int value = _from[index];
-    _from.erase(_from.begin() + static_cast<std::ptrdiff_t>(index));
+// The item slots a car may still fill, in fixed storage: placing items does not allocate.
+struct SlotChoice {
+    std::array<int, 8> slots{};
+    size_t count = 0;
+};
+
+int takeRandom(SlotChoice& _from) {
+    const auto index = static_cast<size_t>(engine::Random::range(0, static_cast<int>(_from.count)));
+    const int value = _from.slots[index];
+    std::copy(_from.slots.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+              _from.slots.begin() + static_cast<std::ptrdiff_t>(_from.count),
+              _from.slots.begin() + static_cast<std::ptrdiff_t>(index));
+    --_from.count;
     return value;
 }
 
@@ -132,16 +141,17 @@ void C_GameDropCar::ShowRndDropPart(int _stepAdd) {
     if (engine::Random::range(0, 1000) >= chance) {
         return;
     }
-    std::vector<int> candidates{0, 1, 2, 3, _stepAdd + 4, _stepAdd + 5, _stepAdd + 6, _stepAdd + 7};
-    std::vector<int> chosen{takeRandom(candidates)};
+    SlotChoice candidates{{0, 1, 2, 3, _stepAdd + 4, _stepAdd + 5, _stepAdd + 6, _stepAdd + 7}, 8};
+    SlotChoice chosen;
+    chosen.slots[chosen.count++] = takeRandom(candidates);
     const int roll = engine::Random::range(0, kItemRollRange);
     for (const int threshold : kItemThresholds) {
         if (roll < threshold) {
-            chosen.push_back(takeRandom(candidates));
+            chosen.slots[chosen.count++] = takeRandom(candidates);
         }
     }
-    for (const int slot : chosen) {
-        mmh_dropPart[static_cast<size_t>(slot)]->f_ActiveOn();
+    for (size_t i = 0; i < chosen.count; ++i) {
+        mmh_dropPart[static_cast<size_t>(chosen.slots[i])]->f_ActiveOn();
     }
 }
 

@@ -1,10 +1,14 @@
 #include "game/shell/C_Effector.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 
+#include "game/shell/C_EffectTimerHide.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -47,13 +51,54 @@ engine::Sequence C_Effector::IEFinish() {
     }
 }
 
+void C_Effector::update() {
+    const float step = engine::Clock::deltaTime();
+    for (auto& kind : mm_kept) {
+        for (KeptEffect& kept : kind) {
+            if (!kept.object->activeSelf() || kept.lifetime < 0.0f) {
+                continue;
+            }
+            kept.timeLeft -= step;
+            if (kept.timeLeft < 0.0f) {
+                kept.object->setActive(false);
+            }
+        }
+    }
+}
+
 void C_Effector::f_Spawn(int _index, engine::Vec3 _position) {
     if (_index < 0 || static_cast<size_t>(_index) >= mmh_effects.size()) {
         engine::Log::error("effect " + std::to_string(_index) + " has no template");
         return;
     }
-    engine::GameObject& effect =
-        world().instantiate(mmh_effects[static_cast<size_t>(_index)], _position);
-    effect.transform().setLocalRotationZ(0);
-    effect.setActive(true);
+    const auto index = static_cast<size_t>(_index);
+    if (index >= kKeptKinds) {
+        f_Place(f_Make(index, _position), _position);
+        return;
+    }
+    std::vector<KeptEffect>& kind = mm_kept[index];
+    auto idle = std::find_if(kind.begin(), kind.end(),
+                             [](const KeptEffect& kept) { return !kept.object->activeSelf(); });
+    if (idle == kind.end()) {
+        engine::GameObject& effect = f_Make(index, _position);
+        // The effector hides this one itself, so that it can be shown again.
+        auto* timer = effect.getComponent<C_EffectTimerHide>();
+        if (timer) {
+            timer->setEnabled(false);
+        }
+        kind.push_back({&effect, timer ? timer->m_period : -1.0f, 0.0f});
+        idle = kind.end() - 1;
+    }
+    idle->timeLeft = idle->lifetime;
+    f_Place(*idle->object, _position);
+}
+
+engine::GameObject& C_Effector::f_Make(size_t _index, engine::Vec3 _position) {
+    return world().instantiate(mmh_effects[_index], _position);
+}
+
+void C_Effector::f_Place(engine::GameObject& _effect, engine::Vec3 _position) {
+    _effect.transform().setPosition(_position);
+    _effect.transform().setLocalRotationZ(0);
+    _effect.setActive(true);
 }

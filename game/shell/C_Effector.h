@@ -1,13 +1,16 @@
 #pragma once
 // Spawns the race's short visual effects (diamond pick-up, crash, finish fireworks)
 // from designer-made templates. The effects are drawn by a second camera, so a position
-// seen by the main camera is carried over through the screen point.
+// seen by the main camera is carried over through the screen point. The race's effects
+// (diamonds, crash) are kept once made: a shown effect whose lifetime is up is hidden,
+// and the next show of that kind uses it again, so a race does not make scene objects.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -31,8 +34,22 @@ public:
     void ShowFinish();
     engine::Sequence IEFinish();
 
+    // Hides the kept effects whose lifetime is up.
+    void update() override;
+
 private:
+    struct KeptEffect {
+        engine::GameObject* object;
+        float lifetime; // the template's, below zero for one that stays
+        float timeLeft;
+    };
+    static constexpr size_t kKeptKinds = 3;
+
     void f_Spawn(int _index, engine::Vec3 _position);
+    engine::GameObject& f_Make(size_t _index, engine::Vec3 _position);
+    static void f_Place(engine::GameObject& _effect, engine::Vec3 _position);
+
+    std::array<std::vector<KeptEffect>, kKeptKinds> mm_kept;
 
     static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

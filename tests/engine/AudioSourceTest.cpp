@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 using engine::AudioClip;
@@ -39,7 +40,7 @@ struct AudioFixture : ::testing::Test {
     std::shared_ptr<const AudioClip> halfSecond = makeClip("half", 0.5);
     std::shared_ptr<const AudioClip> tenth = makeClip("tenth", 0.1);
 
-    const std::vector<AudioEvent>& events() { return t->audio().events(); }
+    const engine::AudioEventLog& events() { return t->audio().events(); }
     size_t oneShotCount() {
         const auto& voices = t->audio().voices();
         return static_cast<size_t>(
@@ -208,7 +209,7 @@ TEST_F(AudioFixture, PlayingWithoutAClipDoesNothing) {
 
 // A backend's view: the same voice id every frame, its position and volume kept current.
 struct SnapshotMixer : engine::Mixer {
-    void onEvent(const AudioEvent&) override { ++events; }
+    void onEvent(const engine::AudioCue&) override { ++events; }
     void present(std::span<const AudioVoice> voices) override {
         frames.emplace_back(voices.begin(), voices.end());
     }
@@ -233,6 +234,43 @@ TEST_F(AudioFixture, AnotherMixerGetsTheVoicesEveryFrame) {
         EXPECT_EQ(seen.frames[i][0].clip, halfSecond);
         EXPECT_NEAR(seen.frames[i][0].position, static_cast<double>(i) / 60, 1e-6);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The headless record keeps the latest events, oldest first; older ones make room.
+TEST(AudioEventLog, KeepsTheMostRecentEventsInOrder) {
+    engine::AudioEventLog log;
+    const size_t capacity = engine::AudioEventLog::kCapacity;
+    const std::string longName(3 * engine::AudioEventLog::kNameRoom, 'x');
+    for (size_t i = 0; i < capacity + 10; ++i) {
+        const std::string clip = i % 2 ? "clip" + std::to_string(i) : longName;
+        log.record({static_cast<double>(i), "au_sound", clip, AudioEventKind::OneShot, 1.0f});
+    }
+    ASSERT_EQ(log.size(), capacity);
+    EXPECT_EQ(log[0].time, 10.0);
+    EXPECT_EQ(log.back().time, static_cast<double>(capacity + 9));
+    EXPECT_EQ(log.back().clip, "clip" + std::to_string(capacity + 9));
+    EXPECT_EQ(log[1].clip, "clip11");
+    double previous = -1;
+    size_t seen = 0;
+    for (const AudioEvent& e : log) {
+        EXPECT_GT(e.time, previous);
+        EXPECT_EQ(e.clip, static_cast<size_t>(e.time) % 2
+                              ? "clip" + std::to_string(static_cast<size_t>(e.time))
+                              : longName);
+        previous = e.time;
+        ++seen;
+    }
+    EXPECT_EQ(seen, capacity);
+    log.clear();
+    EXPECT_TRUE(log.empty());
+    log.record({1.5, "au_music", "song", AudioEventKind::Play, 0.5f});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].source, "au_music");
+    EXPECT_EQ(log[0].clip, "song");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,3 +238,46 @@ TEST_F(DrawListTest, OneListPerEnabledCameraInDepthOrder) {
 }
 
 } // namespace
+
+// Renderers switched on and off in every way, some removed from the middle of the
+// list: a list holds exactly the active, enabled ones, in creation order at one depth.
+TEST_F(DrawListTest, HoldsExactlyTheActiveRenderersAfterManyChanges) {
+    std::vector<SpriteRenderer*> renderers;
+    GameObject& group = t->createObject("group");
+    for (int i = 0; i < 150; ++i) {
+        renderers.push_back(
+            &addSprite("s" + std::to_string(i), {0, 0, 0}, i % 5 ? nullptr : &group));
+    }
+    auto expectDrawn = [&](const std::string& what) {
+        size_t count = 0;
+        for (SpriteRenderer* r : renderers) {
+            count += r && r->isActiveAndEnabled() ? 1 : 0;
+        }
+        EXPECT_EQ(items().size(), count) << what;
+    };
+    expectDrawn("all");
+    for (size_t i = 0; i < renderers.size(); i += 3) {
+        renderers[i]->setEnabled(false);
+    }
+    expectDrawn("every third disabled");
+    group.setActive(false);
+    expectDrawn("group inactive");
+    for (size_t i = 10; i < 80; i += 7) {
+        t->destroy(renderers[i]->gameObject());
+        renderers[i] = nullptr;
+    }
+    expectDrawn("some destroyed");
+    group.setActive(true);
+    for (SpriteRenderer* r : renderers) {
+        if (r) {
+            r->setEnabled(true);
+        }
+    }
+    expectDrawn("all back");
+    // The order is still the creation order: everything is at one depth and order.
+    std::vector<uint32_t> sequence;
+    for (const DrawItem& item : items()) {
+        sequence.push_back(item.sequence);
+    }
+    EXPECT_TRUE(std::is_sorted(sequence.begin(), sequence.end()));
+}

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/SequenceFramePool.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -141,3 +142,49 @@ TEST(Sequence, StoppingItselfEndsAtItsNextWait) {
 }
 
 } // namespace
+
+namespace {
+struct Blinker : engine::Component {
+    int blinks = 0;
+    engine::Sequence Blink() {
+        ++blinks;
+        co_await engine::NextFrame{};
+        ++blinks;
+    }
+};
+} // namespace
+
+// A sequence that ended gives its frame back; the next start of its kind takes it again.
+TEST(SequenceFrames, AnEndedSequencesFrameIsUsedAgain) {
+    TestWorld t;
+    auto& blinker = t->createObject("blinker").addComponent<Blinker>();
+    blinker.startSequence("Blink", blinker.Blink());
+    t.step();
+    EXPECT_FALSE(blinker.isSequenceRunning("Blink"));
+    const size_t kept = engine::SequenceFramePool::freeFrames();
+    EXPECT_GE(kept, 1u);
+    for (int round = 0; round < 5; ++round) {
+        blinker.startSequence("Blink", blinker.Blink());
+        EXPECT_EQ(engine::SequenceFramePool::freeFrames(), kept - 1) << round;
+        t.step();
+        EXPECT_EQ(engine::SequenceFramePool::freeFrames(), kept) << round;
+    }
+    EXPECT_EQ(blinker.blinks, 12);
+}
+
+// A stopped sequence gives its frame back at once, and a new one under the same name
+// starts afresh with a record of its own.
+TEST(SequenceFrames, StoppingAndStartingAgainUnderTheSameNameStartsAfresh) {
+    TestWorld t;
+    auto& blinker = t->createObject("blinker").addComponent<Blinker>();
+    const engine::SequenceHandle first = blinker.startSequence("Blink", blinker.Blink());
+    blinker.stopSequence("Blink");
+    EXPECT_FALSE(first.running());
+    const engine::SequenceHandle second = blinker.startSequence("Blink", blinker.Blink());
+    EXPECT_NE(first.id(), second.id());
+    EXPECT_TRUE(second.running());
+    EXPECT_FALSE(first.running());
+    t.step();
+    EXPECT_FALSE(second.running());
+    EXPECT_EQ(blinker.blinks, 3);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 using engine::GameObject;
@@ -76,6 +78,115 @@ TEST(Transform, ReparentingKeepsLocalOrWorldPosition) {
     expectNear(loose.transform().position(), {5, 5, 0}, "kept world");
     loose.setParent(nullptr);
     expectNear(loose.transform().position(), loose.transform().localPosition(), "kept local");
+}
+
+// The world values worked out afresh from the local ones, parent by parent.
+struct Reference {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+};
+Reference referenceOf(const engine::Transform& tr, Vec3 local = {}) {
+    Vec3 p = local;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    for (const engine::Transform* at = &tr; at; at = at->parent()) {
+        const Vec3 s = at->localScale();
+        const float r = at->localRotationZ() * engine::kDegToRad;
+        const Vec3 scaled{p.x * s.x, p.y * s.y, p.z * s.z};
+        p = Vec3{scaled.x * std::cos(r) - scaled.y * std::sin(r),
+                 scaled.x * std::sin(r) + scaled.y * std::cos(r), scaled.z} +
+            at->localPosition();
+        rotation += at->localRotationZ();
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+    return {p, rotation, scale};
+}
+
+void expectMatchesReference(const GameObject& object, const std::string& what) {
+    const engine::Transform& tr = object.transform();
+    const Reference r = referenceOf(tr);
+    expectNear(tr.position(), r.position, what + " position");
+    EXPECT_NEAR(tr.rotationZ(), r.rotation, 1e-4f) << what;
+    expectNear(tr.lossyScale(), r.scale, what + " scale");
+    const Vec3 local{0.5f, -2, 1};
+    const Vec3 world = tr.transformPoint(local);
+    expectNear(world, referenceOf(tr, local).position, what + " point");
+    expectNear(tr.inverseTransformPoint(world), local, what + " inverse");
+}
+
+// World values are kept between reads; every change above an object must reach it.
+TEST(Transform, CachedWorldValuesFollowEveryChangeAboveThem) {
+    TestWorld t;
+    Chain c(t);
+    GameObject& other = t->createObject("other");
+    other.transform().setLocalPosition({-4, 1, 2});
+    other.transform().setLocalRotationZ(-30);
+    other.transform().setLocalScale({0.5f, 2, 1});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}},
+        {"root moves",
+         [&] {
+             c.root.transform().setLocalPosition({3, -1, 0});
+         }},
+        {"root turns", [&] { c.root.transform().setLocalRotationZ(45); }},
+        {"root scales",
+         [&] {
+             c.root.transform().setLocalScale({1, 3, 2});
+         }},
+        {"arm moves in world",
+         [&] {
+             c.arm.transform().setPosition({7, 7, 0});
+         }},
+        {"arm goes under other", [&] { c.arm.setParent(&other); }},
+        {"other moves",
+         [&] {
+             other.transform().translate({1, 1, 0});
+         }},
+        {"other turns", [&] { other.transform().setLocalRotationZ(120); }},
+        {"arm back under root keeping world", [&] { c.arm.setParent(&c.root, true); }},
+        {"root set to the same place",
+         [&] {
+             c.root.transform().setLocalPosition({3, -1, 0});
+         }},
+        {"hand loose", [&] { c.hand.setParent(nullptr); }},
+        {"hand under other", [&] { c.hand.setParent(&other, true); }},
+        {"zero scale on the arm",
+         [&] {
+             c.arm.transform().setLocalScale({0, 1, 1});
+         }},
+    };
+    for (const Step& step : steps) {
+        // Read first so that the values are cached, then change and read again.
+        for (GameObject* o : {&c.root, &c.arm, &c.hand, &other}) {
+            (void)o->transform().position();
+            (void)o->transform().inverseTransformPoint({1, 1, 1});
+        }
+        step.change();
+        for (GameObject* o : {&c.root, &c.arm, &c.hand, &other}) {
+            if (o->transform().lossyScale().x == 0) {
+                expectNear(o->transform().position(), referenceOf(o->transform()).position,
+                           std::string(step.what) + " " + o->name());
+                continue;
+            }
+            expectMatchesReference(*o, std::string(step.what) + " " + o->name());
+        }
+    }
+}
+
+TEST(Transform, AnAxisScaledToZeroMapsBackToZero) {
+    TestWorld t;
+    auto& flat = t->createObject("flat");
+    flat.transform().setLocalPosition({1, 2, 0});
+    flat.transform().setLocalScale({0, 2, 1});
+    expectNear(flat.transform().inverseTransformPoint({5, 4, 3}), {0, 1, 3}, "flat");
+    auto& child = t->createObject("child", &flat);
+    child.transform().setPosition({9, 6, 0});
+    expectNear(child.transform().localPosition(), {0, 2, 0}, "child of flat");
 }
 
 } // namespace

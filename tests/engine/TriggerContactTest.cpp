@@ -1,10 +1,14 @@
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,3 +194,114 @@ TEST(TriggerContact, AHandlerMayDestroyEitherObject) {
 }
 
 } // namespace
+
+namespace {
+
+// Every pair tested against every other, the way contacts are defined: the contacts of
+// one frame as "first:second" names in creation order of the boxes.
+struct ContactModel {
+    std::set<std::pair<size_t, size_t>> touching;
+    std::vector<std::string> step(const std::vector<Body>& bodies) {
+        std::set<std::pair<size_t, size_t>> now;
+        std::vector<std::string> entered;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const BoxCollider2D& a = bodies[i].box;
+                const BoxCollider2D& b = bodies[j].box;
+                if (!a.isActiveAndEnabled() || !b.isActiveAndEnabled() ||
+                    (!a.isTrigger() && !b.isTrigger())) {
+                    continue;
+                }
+                const engine::Rect ra = a.worldBounds();
+                const engine::Rect rb = b.worldBounds();
+                if (ra.x < rb.x + rb.width && rb.x < ra.x + ra.width && ra.y < rb.y + rb.height &&
+                    rb.y < ra.y + ra.height) {
+                    now.insert({i, j});
+                    if (!touching.contains({i, j})) {
+                        entered.push_back(bodies[i].object.name() + ":" + bodies[j].object.name());
+                    }
+                }
+            }
+        }
+        touching = now;
+        return entered;
+    }
+};
+
+// Records the contacts of the whole world in delivery order, once per pair.
+struct ContactLog : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void onTriggerEnter2D(Collider2D& other) override {
+        // Each contact reaches both sides; the side created first writes it down.
+        if (gameObject().name() < other.gameObject().name()) {
+            log->push_back(gameObject().name() + ":" + other.gameObject().name());
+        }
+    }
+};
+
+} // namespace
+
+// Many boxes of very different sizes moving at random, switched on and off, some not
+// triggers: the contacts of every frame, and their order, are those of testing every pair.
+TEST(TriggerContact, ManyMovingBoxesMeetAsIfEveryPairWereTested) {
+    TestWorld t;
+    engine::Random::seed(7);
+    std::vector<std::string> log;
+    std::vector<Body> bodies;
+    const int count = 160;
+    for (int i = 0; i < count; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "b%03d", i);
+        auto& object = t->createObject(name);
+        object.transform().setPosition(
+            {engine::Random::range(-8.0f, 8.0f), engine::Random::range(-8.0f, 8.0f), 0});
+        auto& box = object.addComponent<BoxCollider2D>();
+        // Mostly small boxes, a few that span much of the field.
+        const float size = i % 40 == 0 ? 9.0f : engine::Random::range(0.05f, 1.2f);
+        box.setSize({size, engine::Random::range(0.05f, 1.2f)});
+        box.setTrigger(i % 3 != 0);
+        object.addComponent<ContactLog>().log = &log;
+        bodies.push_back({object, box, object.addComponent<ContactRecorder>()});
+    }
+    ContactModel model;
+    size_t contacts = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (Body& body : bodies) {
+            body.object.transform().translate(
+                {engine::Random::range(-0.3f, 0.3f), engine::Random::range(-0.3f, 0.3f), 0});
+            const float roll = engine::Random::value();
+            if (roll < 0.02f) {
+                body.object.setActive(!body.object.activeSelf());
+            } else if (roll < 0.04f) {
+                body.box.setEnabled(!body.box.enabled());
+            }
+        }
+        const std::vector<std::string> expected = model.step(bodies);
+        log.clear();
+        t.step();
+        ASSERT_EQ(log, expected) << "frame " << frame;
+        contacts += log.size();
+    }
+    EXPECT_GT(contacts, 200u); // the field is busy enough to mean something
+}
+
+// A box far from everything, or one whose position is not a number, meets nobody; the
+// others still meet as before, however many boxes there are.
+TEST(TriggerContact, FarAwayAndLostBoxesDoNotDisturbTheOthers) {
+    TestWorld t;
+    // Enough boxes for the grid, none touching another.
+    for (int i = 0; i < 40; ++i) {
+        addBody(t, "row" + std::to_string(i), {static_cast<float>(i) * 2.0f, 5, 0});
+    }
+    Body farthest = addBody(t, "farthest", {-3e38f, 3e38f, 0});
+    Body a = addBody(t, "a", {0, 0, 0});
+    Body b = addBody(t, "b", {0.2f, 0, 0});
+    Body far = addBody(t, "far", {3e38f, -3e38f, 0});
+    Body lost = addBody(t, "lost", {std::nanf(""), 0, 0});
+    t.step();
+    EXPECT_EQ(a.recorder.others, Strings{"b"});
+    EXPECT_EQ(b.recorder.others, Strings{"a"});
+    EXPECT_TRUE(far.recorder.others.empty());
+    EXPECT_TRUE(lost.recorder.others.empty());
+    EXPECT_TRUE(farthest.recorder.others.empty());
+}

@@ -133,3 +133,31 @@ TEST_F(Effects, FinishFireworksEndWithTheEffector) {
     t.step(700);
     EXPECT_EQ(spawned("fx3").size(), 0u); // the first is gone after its life, none followed
 }
+
+// A race effect is kept once shown: when its lifetime is up it is hidden, and the next
+// show of that kind uses it again for a full lifetime.
+TEST_F(Effects, RaceEffectsAreHiddenAndShownAgainNotMadeAgain) {
+    effector.mmh_effects[2] = effectTemplate(2, 0.11f);
+    effector.Show(2, {0, 0, 0});
+    ASSERT_EQ(spawned("fx2").size(), 1u);
+    engine::GameObject& crash = *spawned("fx2")[0];
+    t.step(6);
+    EXPECT_TRUE(crash.activeSelf());
+    t.step(2);
+    EXPECT_FALSE(crash.activeSelf());
+    EXPECT_FALSE(crash.destroyed());
+
+    effector.Show(2, {0.2f, 0, 0});
+    ASSERT_EQ(spawned("fx2").size(), 1u);
+    EXPECT_EQ(spawned("fx2")[0], &crash);
+    EXPECT_TRUE(crash.activeSelf());
+    EXPECT_NEAR(crash.transform().position().x, 10.4f, 1e-4f);
+    EXPECT_EQ(crash.transform().localRotationZ(), 0.0f);
+    // Shown while still on screen: a second one is made beside it.
+    effector.Show(2, {0, 0, 0});
+    EXPECT_EQ(spawned("fx2").size(), 2u);
+    t.step(6);
+    EXPECT_TRUE(crash.activeSelf());
+    t.step(2);
+    EXPECT_FALSE(crash.activeSelf());
+}
