@@ -58,9 +58,8 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(dir);
     const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::cout << "balancing report: " << runs << " " << profile << " campaigns in " << seconds
-              << " s on " << app::balance::CampaignPool::cores()
-              << " cores (goal <= " << kGoalSeconds << " s for 100 novice campaigns)"
-              << (ok ? "" : ", FAILED") << "\n";
+    std::cout << "balancing report, " << runs << " " << profile << " campaigns on "
+              << app::balance::CampaignPool::cores() << " cores" << (ok ? "" : " (FAILED)") << ": "
+              << seconds << " s (target <= " << kGoalSeconds << " s)\n";
     return ok ? 0 : 1;
 }

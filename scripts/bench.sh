@@ -16,7 +16,7 @@ mkdir -p "$results"
 if [[ "${1:-}" != "--no-build" ]]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j 6 --target FrameBench RaceFrameBench CampaignBench \
-        WindowBench >/dev/null
+        WindowBench StartBench ReportBench >/dev/null
 fi
 
 bench="$build/bench"
@@ -27,15 +27,19 @@ echo "RaceFrameBench ..." >&2
 "$bench/RaceFrameBench" >"$results/RaceFrameBench.txt" 2>&1 || true
 echo "CampaignBench ..." >&2
 "$bench/CampaignBench" >"$results/CampaignBench.txt" 2>&1 || true
-if [[ -x "$bench/WindowBench" ]]; then
-    echo "WindowBench ..." >&2
-    if [[ -n "${DISPLAY:-}" ]]; then
-        "$bench/WindowBench" >"$results/WindowBench.txt" 2>&1 || true
-    else
-        xvfb-run -a -s "-screen 0 1440x1440x24" "$bench/WindowBench" \
-            >"$results/WindowBench.txt" 2>&1 || true
-    fi
+echo "StartBench ..." >&2
+"$bench/StartBench" >"$results/StartBench.txt" 2>&1 || true
+echo "ReportBench ..." >&2
+"$bench/ReportBench" >"$results/ReportBench.txt" 2>&1 || true
+# The window beside a bare loop, on every core and pinned to two (a phone-sized machine).
+display=()
+if [[ -z "${DISPLAY:-}" ]]; then
+    display=(xvfb-run -a -s "-screen 0 1440x1440x24")
 fi
+echo "WindowBench ..." >&2
+"${display[@]}" "$bench/WindowBench" >"$results/WindowBench.txt" 2>&1 || true
+echo "WindowBench on two cores ..." >&2
+taskset -c 0,1 "${display[@]}" "$bench/WindowBench" >"$results/WindowBench2.txt" 2>&1 || true
 
 python3 - "$results" <<'PY'
 import json, pathlib, re, sys
@@ -73,7 +77,8 @@ for b in gb["benchmarks"]:
 line_re = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)?"
                      r"(?P<value>[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"
                      r"\s*(?P<unit>[a-zA-Zµ%]*)(?P<rest>.*)\(target (?P<goal>[^)]*)\)\s*$")
-for bench in ["RaceFrameBench", "CampaignBench", "WindowBench"]:
+for bench in ["RaceFrameBench", "CampaignBench", "StartBench", "ReportBench", "WindowBench",
+              "WindowBench2"]:
     path = results / f"{bench}.txt"
     if not path.exists():
         rows.append((bench, "-", "not run", "NO"))
