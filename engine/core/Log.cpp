@@ -11,7 +11,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::vector<LogLine> capture;
+    LogCapture capture;
     uint64_t written = 0;
     bool echo = true;
     bool verbose = false;
@@ -62,12 +62,9 @@ void Log::write(LogLevel level, std::string_view text, LogKind kind) {
     LogFile* failedFile = nullptr;
     {
         const std::lock_guard lock(s.mutex);
-        if (s.capture.size() == kCaptureLines) {
-            s.capture.erase(s.capture.begin(), s.capture.begin() + kCaptureDrop);
-        }
-        s.capture.push_back({level, std::string(text), kind});
+        const LogLine& line = s.capture.push(level, text, kind);
         ++s.written;
-        if (s.file && !s.file->append(s.capture.back())) {
+        if (s.file && !s.file->append(line)) {
             failedFile = s.file;
         }
         if (shownOnTerminal(level, kind)) {
@@ -82,7 +79,7 @@ void Log::write(LogLevel level, std::string_view text, LogKind kind) {
 }
 
 const std::vector<LogLine>& Log::captured() {
-    return state().capture;
+    return state().capture.lines();
 }
 uint64_t Log::written() {
     return state().written;
@@ -108,7 +105,7 @@ void Log::setFile(LogFile* file) {
     const std::lock_guard lock(s.mutex);
     s.file = file;
     if (file) {
-        for (const LogLine& line : s.capture) {
+        for (const LogLine& line : s.capture.lines()) {
             file->append(line);
         }
     }

@@ -3,6 +3,9 @@
 // in-memory capture that tests read (the newest lines, at most kCaptureLines) and to the
 // log file when one is open. The terminal (standard error unless told otherwise) shows only
 // warnings and errors of real trouble; verbose, it shows every line.
+#include "engine/core/LogCapture.h"
+#include "engine/core/LogLine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -14,23 +17,11 @@ namespace engine {
 
 class LogFile;
 
-enum class LogLevel { Debug, Info, Warning, Error };
-
-// A warning or error is trouble, or a routine report that a component writes in normal
-// running (an ad loaded, a dialog answered): those stay off the terminal unless verbose.
-enum class LogKind { Trouble, Routine };
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-    LogKind kind = LogKind::Trouble;
-};
-
 class Log {
 public:
     // Lines the capture keeps at most; when it is full the oldest kCaptureDrop go.
-    static constexpr size_t kCaptureLines = 4096;
-    static constexpr size_t kCaptureDrop = 512;
+    static constexpr size_t kCaptureLines = LogCapture::kLines;
+    static constexpr size_t kCaptureDrop = LogCapture::kDrop;
 
     static void debug(std::string_view text);
     static void info(std::string_view text);

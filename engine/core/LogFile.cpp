@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -71,20 +74,21 @@ const char* levelName(LogLevel level) {
     }
 }
 
-// The wall-clock time in UTC, in the form: format, with milliseconds when asked.
-std::string utcNow(const char* format, bool millis) {
+// The wall-clock time in UTC, in the form: format, with milliseconds when asked, written
+// into text.
+std::string_view utcNow(std::array<char, 40>& text, const char* format, bool millis) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm parts{};
     gmtime_r(&seconds, &parts);
-    char text[40];
-    size_t length = std::strftime(text, sizeof text, format, &parts);
+    size_t length = std::strftime(text.data(), text.size(), format, &parts);
     if (millis) {
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-        std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(ms.count()));
+        length += static_cast<size_t>(std::snprintf(text.data() + length, text.size() - length,
+                                                    ".%03d", static_cast<int>(ms.count())));
     }
-    return text;
+    return {text.data(), length};
 }
 
 } // namespace
@@ -105,8 +109,10 @@ LogFile::LogFile(const std::filesystem::path& folder) : m_path(folder / kFileNam
     if (error != 0) {
         m_failure = describe(error);
     } else {
-        writeAll("--- log opened " + utcNow("%Y-%m-%dT%H:%M:%SZ", false) + " by process " +
-                 std::to_string(::getpid()) + "\n");
+        std::array<char, 40> stamp{};
+        const std::string pid = std::to_string(::getpid());
+        writeAll({"--- log opened ", utcNow(stamp, "%Y-%m-%dT%H:%M:%SZ", false), " by process ",
+                  pid, "\n"});
     }
     if (!isOpen()) {
         Log::warning("log file " + m_path.string() + " cannot be opened (" + m_failure +
@@ -153,14 +159,25 @@ bool LogFile::append(const LogLine& line) {
     if (m_fd < 0) {
         return true;
     }
-    return writeAll(utcNow("%H:%M:%S", true) + " " + levelName(line.level) + ": " + line.text +
-                    "\n");
+    std::array<char, 40> stamp{};
+    return writeAll(
+        {utcNow(stamp, "%H:%M:%S", true), " ", levelName(line.level), ": ", line.text, "\n"});
 }
 
-bool LogFile::writeAll(const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
+// One write of all the parts (a line of the log is never interleaved with another
+// process's), taken up again after a short write; nothing is copied.
+bool LogFile::writeAll(std::initializer_list<std::string_view> parts) {
+    if (parts.size() > kMostParts) {
+        throw std::logic_error("a log file write takes at most 8 parts");
+    }
+    std::array<iovec, kMostParts> pieces{};
+    size_t count = 0;
+    for (std::string_view part : parts) {
+        pieces[count++] = {const_cast<char*>(part.data()), part.size()};
+    }
+    size_t first = 0;
+    while (first < count) {
+        const ssize_t n = ::writev(m_fd, &pieces[first], static_cast<int>(count - first));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -170,7 +187,14 @@ bool LogFile::writeAll(const std::string& text) {
             m_fd = -1;
             return false;
         }
-        done += static_cast<size_t>(n);
+        size_t done = static_cast<size_t>(n);
+        while (first < count && done >= pieces[first].iov_len) {
+            done -= pieces[first++].iov_len;
+        }
+        if (first < count) {
+            pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + done;
+            pieces[first].iov_len -= done;
+        }
     }
     return true;
 }

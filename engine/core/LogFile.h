@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -36,7 +38,9 @@ public:
 
 private:
     int open();
-    bool writeAll(const std::string& text);
+    // The most parts one write takes.
+    static constexpr size_t kMostParts = 8;
+    bool writeAll(std::initializer_list<std::string_view> parts);
 
     std::filesystem::path m_path;
     int m_fd = -1;

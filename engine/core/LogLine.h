@@ -1,0 +1,20 @@
+#pragma once
+// One line of the engine's log: its level, its text and, for warnings and errors, whether
+// it reports trouble or routine running.
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// A warning or error is trouble, or a routine report that a component writes in normal
+// running (an ad loaded, a dialog answered): those stay off the terminal unless verbose.
+enum class LogKind { Trouble, Routine };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    LogKind kind = LogKind::Trouble;
+};
+
+} // namespace engine
