@@ -2,9 +2,9 @@
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/DesktopServices.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
-#include "engine/app/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"

@@ -6,12 +6,12 @@
 // store is written. Closing the window or the game asking to quit ends the run, with the
 // store written. The screen saver is kept off while the game asks the screen never to
 // sleep. Hooks (SdlFrameHooks) may add to each frame: see their header.
-#include "engine/render/Letterbox.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlFrameHooks.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/render/Letterbox.h"
 
 #include <cstdint>
 #include <filesystem>
