@@ -12,6 +12,7 @@
 #include "game/garage/C_Menu_Cars.h"
 #include "game/garage/C_Menu_Frames.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
 #include "platform/host/DesktopHost.h"
@@ -162,7 +163,7 @@ TEST(C_Menu, ComingBackShowsTheActiveCarAfreshWithTheMenuMusic) {
 
     C_Core::mc_this->f_ScenaNext(g.level);
     stepUntilActive(g, g.level);
-    C_Audio::f_PlayMusic(1); // as the race would
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicRace); // as the race would
     g.t.stepSeconds(4.0f);
     engine::AudioSource& music = *g.t->find("au_music")->getComponent<engine::AudioSource>();
     ASSERT_NE(music.clip()->name, "Sound/Music/menu");
