@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/storage/FaultInjectingFileSystemOps.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-using engine::FaultInjectingFileSystemOps;
 using engine::FileSettingsStore;
 using engine::Log;
 using engine::LogLevel;
+using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
 namespace {

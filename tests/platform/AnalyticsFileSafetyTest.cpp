@@ -3,8 +3,8 @@
 // keeps its mode; and events that cannot be written (a full disk) are reported once, and
 // again only after events were written in between.
 #include "engine/core/Log.h"
-#include "engine/storage/FaultInjectingFileSystemOps.h"
 #include "platform/analytics/JsonLinesSink.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-using engine::FaultInjectingFileSystemOps;
 using engine::Log;
 using engine::LogLevel;
 using platform::analytics::JsonLinesSink;
+using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
 namespace {
