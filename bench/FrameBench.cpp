@@ -1,6 +1,7 @@
 // One frame of a busy scene on the headless backend: 200 active objects with a
 // per-frame handler, 50 running timed sequences, 30 trigger boxes. Reports the time per
 // frame and the heap allocations per frame once the scene runs.
+#include "content/GameIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -86,7 +87,7 @@ void buildScene(engine::World& world) {
 
 void BM_Frame(benchmark::State& state) {
     engine::Clock::reset();
-    engine::World world;
+    engine::World world(engine::WorldOptions{.identity = content::gameIdentity()});
     buildScene(world);
     for (int i = 0; i < 120; ++i) {
         world.step(1.0f / 60.0f);

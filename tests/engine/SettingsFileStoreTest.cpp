@@ -315,14 +315,14 @@ TEST(SettingsDataDir, FollowsAnAbsoluteXdgDataHomeOtherwiseHome) {
         const char* xdg;
         const char* expected;
     };
-    const Case cases[] = {{"/data/xdg", "/data/xdg/crystalroad"},
-                          {nullptr, "/home/player/.local/share/crystalroad"},
-                          {"", "/home/player/.local/share/crystalroad"},
-                          {"relative/dir", "/home/player/.local/share/crystalroad"}};
+    const Case cases[] = {{"/data/xdg", "/data/xdg/racer"},
+                          {nullptr, "/home/player/.local/share/racer"},
+                          {"", "/home/player/.local/share/racer"},
+                          {"relative/dir", "/home/player/.local/share/racer"}};
     ScopedEnv home("HOME", "/home/player");
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(FileSettingsStore::defaultDataDir(), fs::path(c.expected))
+        EXPECT_EQ(FileSettingsStore::defaultDataDir("racer"), fs::path(c.expected))
             << (c.xdg ? c.xdg : "(unset)");
     }
 }
@@ -448,7 +448,7 @@ struct WriterOnFrame : engine::Component {
 };
 
 TEST_F(SettingsFileStoreTest, WorldSavesAtTheEndOfAFrameThatChangedAValueOnly) {
-    testing_support::TestWorld t(engine::WorldOptions{.store = open()});
+    testing_support::TestWorld t(testing_support::gameWorldOptions(open()));
     t->createObject("writer").addComponent<WriterOnFrame>().frame = 3;
     ops->clearOperations();
     t.step(2);

@@ -6,6 +6,7 @@
 // at their limit keeps them there.
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "content/GameIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSettingsStore.h"
@@ -193,7 +194,7 @@ protected:
 
 TEST_F(DataFolderProcessTest, ASecondGameIsRefusedNamingTheFirstAndTouchesNothing) {
     GameProcess first(headless(dir, 100000000));
-    const fs::path lockFile = dir / DataFolder::kLockFileName;
+    const fs::path lockFile = dir / DataFolder::lockFileName(content::gameIdentity().folderName);
     ASSERT_TRUE(waitFor([&] {
         return readBytes(lockFile) == std::to_string(first.pid()) + "\n" &&
                fs::exists(dir / FileSettingsStore::kFileName);

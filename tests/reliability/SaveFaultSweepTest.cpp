@@ -134,7 +134,7 @@ TEST_P(SaveFaultSweepTest, EveryFailingOperationKeepsTheOldFileAndTheNextFrameSa
             ops->failNext("renameNoReplace", EACCES);
         }
         testing_support::TestWorld t(
-            engine::WorldOptions{.store = std::make_unique<FileSettingsStore>(dir, ops)});
+            testing_support::gameWorldOptions(std::make_unique<FileSettingsStore>(dir, ops)));
         t->createObject("writer").addComponent<ProgressWriter>().frame = 2;
         t.step();
         Log::clearCapture();
