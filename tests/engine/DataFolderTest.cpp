@@ -3,6 +3,7 @@
 // folder keeps its mode; and one claim at a time holds the folder's lock.
 #include "engine/storage/DataFolder.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +22,12 @@ using engine::Log;
 using engine::LogLevel;
 namespace fs = std::filesystem;
 
+using testing_support::modeOf;
+using testing_support::readBytes;
+
 namespace {
 
 constexpr const char* kGame = "racer";
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The mode bits of the path itself (of a link, not of its target).
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
 
 class ScopedUmask {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+using testing_support::modeOf;
 
 namespace {
 
@@ -28,12 +31,6 @@ std::string readAll(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
 }
 
 // The terminal is a string stream for the life of the test; the log is left as the other

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,9 @@ using engine::LogLevel;
 using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
-namespace {
+using testing_support::readBytes;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace {
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

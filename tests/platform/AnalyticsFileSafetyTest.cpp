@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "platform/analytics/JsonLinesSink.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,10 @@ using platform::analytics::JsonLinesSink;
 using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
+using testing_support::modeOf;
+using testing_support::readBytes;
+
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
 
 class AnalyticsFileSafetyTest : public ::testing::Test {
 protected:

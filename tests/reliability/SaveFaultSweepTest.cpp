@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,13 @@ using engine::LogLevel;
 using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
+using testing_support::readBytes;
+
 namespace {
 
 // The bound of the sweep: a save that still fails this deep has lost its end.
 constexpr size_t kMaxOperations = 64;
 constexpr int kNewValue = 2;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Changes the progress once, in the frame it is told.
 struct ProgressWriter : engine::Component {
