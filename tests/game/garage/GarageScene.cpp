@@ -268,6 +268,12 @@ void GarageScene::waitCarShow() {
     }
 }
 
+void GarageScene::waitActive(const A_Scena* _screen) {
+    for (int i = 0; i < kWaitFrames && C_Core::mc_scenaActive != _screen; ++i) {
+        t.step();
+    }
+}
+
 void GarageScene::waitFrame() {
     for (int i = 0;
          i < kWaitFrames &&
