@@ -2,6 +2,7 @@
 
 #include "app/WindowLoader.h"
 #include "content/Content.h"
+#include "content/GameIdentity.h"
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -45,17 +46,19 @@ uint64_t systemSeed() {
 
 GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
-      m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
+      m_dataDir(options.dataDir.value_or(
+          engine::FileSettingsStore::defaultDataDir(content::gameIdentity().folderName))) {
     const uint64_t seed = options.seed ? *options.seed : systemSeed();
     startFreshProcess(seed);
     std::string problem;
-    m_folder = engine::DataFolder::claim(m_dataDir, problem);
+    m_folder = engine::DataFolder::claim(m_dataDir, content::gameIdentity().folderName, problem);
     if (!m_folder) { // nothing is written, the run ends at once
         m_err << problem << std::endl;
         return;
     }
     engine::WorldOptions worldOptions;
     worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
+    worldOptions.identity = content::gameIdentity();
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
     m_log.openFile();
     if (!options.headless) {

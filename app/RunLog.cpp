@@ -1,6 +1,9 @@
 #include "app/RunLog.h"
 
+#include "content/GameIdentity.h"
 #include "engine/core/Log.h"
+
+#include <string>
 
 RunLog::RunLog(const Options& options, std::ostream& terminal) : m_dataDir(options.dataDir) {
     engine::Log::clearCapture();
@@ -15,6 +18,7 @@ RunLog::~RunLog() {
 }
 
 void RunLog::openFile() {
-    m_file =
-        std::make_unique<engine::LogFile>(m_dataDir.value_or(engine::LogFile::defaultFolder()));
+    const std::string name = content::gameIdentity().folderName;
+    m_file = std::make_unique<engine::LogFile>(
+        m_dataDir.value_or(engine::LogFile::defaultFolder(name)), name);
 }

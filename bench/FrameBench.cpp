@@ -5,6 +5,7 @@
 // that boxes on inactive objects cost nothing.
 #include "bench/AllocationCounter.h"
 
+#include "content/GameIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -69,7 +70,7 @@ void buildScene(engine::World& world) {
 
 void BM_Frame(benchmark::State& state) {
     engine::Clock::reset();
-    engine::World world;
+    engine::World world(engine::WorldOptions{.identity = content::gameIdentity()});
     buildScene(world);
     for (int i = 0; i < 120; ++i) {
         world.step(1.0f / 60.0f);

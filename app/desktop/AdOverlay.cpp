@@ -83,7 +83,8 @@ bool AdOverlay::press(engine::Vec2 drawablePoint, const engine::Letterbox& box, 
     return false;
 }
 
-engine::Letterbox AdOverlay::layout(int drawableWidth, int drawableHeight) {
+engine::Letterbox AdOverlay::layout(engine::PixelSize shape, int drawableWidth,
+                                    int drawableHeight) {
     const engine::Vec2 drawable{static_cast<float>(drawableWidth),
                                 static_cast<float>(drawableHeight)};
     float top = 0;
@@ -92,7 +93,7 @@ engine::Letterbox AdOverlay::layout(int drawableWidth, int drawableHeight) {
         float& strip = engine::Letterbox::atTop(gravity(banner->position())) ? top : bottom;
         strip = std::max(strip, bannerSize(*banner, drawable).y);
     }
-    return {drawableWidth, drawableHeight, static_cast<int>(std::ceil(top)),
+    return {shape, drawableWidth, drawableHeight, static_cast<int>(std::ceil(top)),
             static_cast<int>(std::ceil(bottom))};
 }
 

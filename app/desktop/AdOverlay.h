@@ -42,7 +42,7 @@ public:
     bool press(engine::Vec2 drawablePoint, const engine::Letterbox& box, float now);
 
     // The window's layout with a strip for each side that shows a banner.
-    static engine::Letterbox layout(int drawableWidth, int drawableHeight);
+    static engine::Letterbox layout(engine::PixelSize shape, int drawableWidth, int drawableHeight);
     static engine::BannerGravity gravity(platform::ads::AdPosition position);
     // The banner's size in pixels on a window of that drawable size.
     static engine::Vec2 bannerSize(const platform::ads::BannerView& banner,

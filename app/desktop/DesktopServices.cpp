@@ -124,8 +124,9 @@ bool DesktopServices::pressAt(engine::Vec2 windowPoint) {
                        engine::Clock::time());
 }
 
-engine::Letterbox DesktopServices::layout(int drawableWidth, int drawableHeight) {
-    return AdOverlay::layout(drawableWidth, drawableHeight);
+engine::Letterbox DesktopServices::layout(engine::PixelSize shape, int drawableWidth,
+                                          int drawableHeight) {
+    return AdOverlay::layout(shape, drawableWidth, drawableHeight);
 }
 
 void DesktopServices::drawOverlay(engine::sdl::SdlRenderer& renderer,

@@ -49,7 +49,8 @@ public:
 
     void beginFrame() override;
     bool filterEvent(const SDL_Event& event) override;
-    engine::Letterbox layout(int drawableWidth, int drawableHeight) override;
+    engine::Letterbox layout(engine::PixelSize shape, int drawableWidth,
+                             int drawableHeight) override;
     void drawOverlay(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
     void drawOnWindow(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
 

@@ -23,7 +23,7 @@ public:
 
 private:
     std::string m_language = "English";
-    std::string m_identifier = "com.crystalroad.game";
+    std::string m_identifier;
     RuntimePlatform m_platform = RuntimePlatform::Desktop;
     bool m_quitRequested = false;
     bool m_paused = false;

@@ -27,8 +27,8 @@ public:
     void setSleepTimeout(int timeout) { m_sleepTimeout = timeout; }
 
 private:
-    float m_width = 720;
-    float m_height = 1280;
+    float m_width = 0;
+    float m_height = 0;
     ScreenOrientation m_orientation = ScreenOrientation::Portrait;
     int m_sleepTimeout = kSystemSetting;
 };

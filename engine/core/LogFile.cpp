@@ -93,15 +93,16 @@ std::string_view utcNow(std::array<char, 40>& text, const char* format, bool mil
 
 } // namespace
 
-std::filesystem::path LogFile::defaultFolder() {
+std::filesystem::path LogFile::defaultFolder(std::string_view folderName) {
     // Relative values of XDG_STATE_HOME are invalid and ignored, as the XDG rules say.
     if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "crystalroad";
+        return std::filesystem::path(xdg) / folderName;
     }
-    return homeDir() / ".local" / "state" / "crystalroad";
+    return homeDir() / ".local" / "state" / folderName;
 }
 
-LogFile::LogFile(const std::filesystem::path& folder) : m_path(folder / kFileName) {
+LogFile::LogFile(const std::filesystem::path& folder, std::string_view name)
+    : m_path(folder / (std::string(name) + ".log")) {
     int error = makeFolders(folder);
     if (error == 0) {
         error = open();

@@ -1,5 +1,5 @@
 #pragma once
-// The log file of a run, crystalroad.log in a folder: while the object lives, every
+// The log file of a run, <name>.log in a folder: while the object lives, every
 // line of the engine's log (the lines captured before it opened first) is appended
 // with its time and level. The file is private to the user and never reached through a
 // link; a missing folder is made private. A file that cannot be opened is one warning
@@ -15,15 +15,14 @@ namespace engine {
 
 class LogFile {
 public:
-    static constexpr const char* kFileName = "crystalroad.log";
     static constexpr long long kMaxBytes = 8LL * 1024 * 1024;
 
-    // $XDG_STATE_HOME/crystalroad when that is an absolute path, otherwise
-    // $HOME/.local/state/crystalroad.
-    static std::filesystem::path defaultFolder();
+    // $XDG_STATE_HOME/<folder name> when that is an absolute path, otherwise
+    // $HOME/.local/state/<folder name>.
+    static std::filesystem::path defaultFolder(std::string_view folderName);
 
-    // Opens <folder>/crystalroad.log and makes it the log's file.
-    explicit LogFile(const std::filesystem::path& folder);
+    // Opens <folder>/<name>.log and makes it the log's file.
+    LogFile(const std::filesystem::path& folder, std::string_view name);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;

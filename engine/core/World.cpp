@@ -26,7 +26,13 @@ World::World(WorldOptions options)
       m_store(options.store ? std::move(options.store) : std::make_unique<SettingsStore>()),
       m_resources(std::make_unique<Resources>()), m_screen(std::make_unique<Screen>()),
       m_application(std::make_unique<Application>()), m_gui(std::make_unique<Gui>()) {
-    m_screen->setSize(options.screenWidth, options.screenHeight);
+    m_identity = std::move(options.identity);
+    if (m_identity.screen.width <= 0 || m_identity.screen.height <= 0) {
+        m_identity.screen = WorldOptions::kFallbackScreen;
+    }
+    m_screen->setSize(static_cast<float>(m_identity.screen.width),
+                      static_cast<float>(m_identity.screen.height));
+    m_application->setIdentifier(m_identity.packageId);
     m_sequences.reserve(64);
     m_spareStates.reserve(64);
     s_current = this;

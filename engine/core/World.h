@@ -8,6 +8,7 @@
 //   2D trigger contacts -> per-frame handlers in creation order -> resume timed
 //   sequences -> deferred destroys (and a requested scene reload) -> flush the
 //   settings store if something changed -> render (draw lists, GUI).
+#include "engine/app/AppIdentity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/storage/SettingsStore.h"
@@ -36,8 +37,10 @@ using Template = std::function<GameObject&(World&)>;
 
 struct WorldOptions {
     std::unique_ptr<SettingsStore> store; // in-memory when empty
-    float screenWidth = 720;
-    float screenHeight = 1280;
+    // Gives the application its package identifier and the screen its size; without a
+    // screen size the screen is kFallbackScreen.
+    AppIdentity identity;
+    static constexpr PixelSize kFallbackScreen{720, 1280};
 };
 
 class World {
@@ -94,6 +97,7 @@ public:
     Screen& screen() { return *m_screen; }
     Application& application() { return *m_application; }
     Gui& gui() { return *m_gui; }
+    const AppIdentity& identity() const { return m_identity; }
 
     // --- used by GameObject / Component
     void registerComponent(Component& component);
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<Resources> m_resources;
     std::unique_ptr<Screen> m_screen;
+    AppIdentity m_identity;
     std::unique_ptr<Application> m_application;
     std::unique_ptr<Gui> m_gui;
 

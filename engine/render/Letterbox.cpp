@@ -9,7 +9,8 @@ bool Letterbox::atTop(BannerGravity gravity) {
            gravity == BannerGravity::TopRight;
 }
 
-Letterbox::Letterbox(int drawableWidth, int drawableHeight, int topStrip, int bottomStrip)
+Letterbox::Letterbox(PixelSize shape, int drawableWidth, int drawableHeight, int topStrip,
+                     int bottomStrip)
     : m_drawableWidth(std::max(drawableWidth, 0)), m_drawableHeight(std::max(drawableHeight, 0)),
       m_top(std::max(topStrip, 0)), m_bottom(std::max(bottomStrip, 0)) {
     // Banners never take more than half of the window: taller strips shrink alike.
@@ -21,13 +22,19 @@ Letterbox::Letterbox(int drawableWidth, int drawableHeight, int topStrip, int bo
     }
     const int width = m_drawableWidth;
     const int height = m_drawableHeight - m_top - m_bottom;
-    // Wider than 9:16: full height, bars left and right; otherwise full width.
-    if (static_cast<long>(width) * kAspectHeight > static_cast<long>(height) * kAspectWidth) {
+    // Wider than the shape: full height, bars left and right; otherwise full width. Without
+    // a shape the game has the whole area.
+    const long across = shape.width;
+    const long down = shape.height;
+    if (across <= 0 || down <= 0) {
+        m_width = width;
         m_height = height;
-        m_width = (height * kAspectWidth + kAspectHeight / 2) / kAspectHeight;
+    } else if (width * down > height * across) {
+        m_height = height;
+        m_width = static_cast<int>((height * across + down / 2) / down);
     } else {
         m_width = width;
-        m_height = (width * kAspectHeight + kAspectWidth / 2) / kAspectWidth;
+        m_height = static_cast<int>((width * down + across / 2) / across);
     }
     m_x = (width - m_width) / 2;
     m_y = m_top + (height - m_height) / 2;

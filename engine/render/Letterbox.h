@@ -1,10 +1,11 @@
 #pragma once
 // How a window's drawable area is shared out: a banner strip at the top and one at the
 // bottom (each as tall as the banners shown at that side; together at most half of the
-// drawable height), and in what is left between them the largest 9:16 portrait game area
-// that fits, centred, with bars on its other sides. Converts drawable pixels (origin top
-// left) to the game's screen pixels (origin bottom left) and places banners in their
-// strips. Every backend lays its window out with it.
+// drawable height), and in what is left between them the largest game area of the game's
+// screen shape that fits, centred, with bars on its other sides. Converts drawable pixels (origin
+// top left) to the game's screen pixels (origin bottom left) and places banners in their strips.
+// Every backend lays its window out with it.
+#include "engine/app/AppIdentity.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,15 +16,13 @@ enum class BannerGravity { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRig
 
 class Letterbox {
 public:
-    static constexpr int kAspectWidth = 9;
-    static constexpr int kAspectHeight = 16;
-
     static bool atTop(BannerGravity gravity);
 
     Letterbox() = default;
     // The layout of a drawable area of that size with banner strips of those heights
-    // (0: none).
-    Letterbox(int drawableWidth, int drawableHeight, int topStrip = 0, int bottomStrip = 0);
+    // (0: none), for a game area of that shape.
+    Letterbox(PixelSize shape, int drawableWidth, int drawableHeight, int topStrip = 0,
+              int bottomStrip = 0);
 
     int drawableWidth() const { return m_drawableWidth; }
     int drawableHeight() const { return m_drawableHeight; }

@@ -82,12 +82,12 @@ void recordOwner(int fd) {
 } // namespace
 
 std::unique_ptr<DataFolder> DataFolder::claim(const std::filesystem::path& dir,
-                                              std::string& problem) {
+                                              std::string_view name, std::string& problem) {
     problem = prepare(dir);
     if (!problem.empty()) {
         return nullptr;
     }
-    const int fd = lock(dir, problem);
+    const int fd = lock(dir, name, problem);
     if (fd < 0) {
         return nullptr;
     }
@@ -136,8 +136,9 @@ std::string DataFolder::prepare(const std::filesystem::path& dir) {
     return {};
 }
 
-int DataFolder::lock(const std::filesystem::path& dir, std::string& problem) {
-    const std::filesystem::path file = dir / kLockFileName;
+int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
+                     std::string& problem) {
+    const std::filesystem::path file = dir / lockFileName(name);
     PosixFileSystemOps ops;
     int fd = -1;
     if (const int error = RegularFile::open(ops, file, O_RDWR | O_CREAT, kPrivateFile, fd)) {

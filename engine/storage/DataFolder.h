@@ -3,21 +3,22 @@
 // makes the folder when it is missing (private to the user) and refuses a path that is not
 // a folder or a folder the user made read-only; an existing folder keeps its mode, with a
 // warning when other users can reach into it. The claim is an advisory lock on the lock
-// file in the folder, which records the owner's process id; it lasts as long as the object.
-// A refused claim has touched nothing in the folder.
+// file in the folder (<name>.lock), which records the owner's process id; it lasts as long as the
+// object. A refused claim has touched nothing in the folder.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class DataFolder {
 public:
-    static constexpr const char* kLockFileName = "crystalroad.lock";
+    static std::string lockFileName(std::string_view name) { return std::string(name) + ".lock"; }
 
     // The claimed folder, or null with what stands in the way in `problem`.
     static std::unique_ptr<DataFolder> claim(const std::filesystem::path& dir,
-                                             std::string& problem);
+                                             std::string_view name, std::string& problem);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -29,7 +30,7 @@ private:
     // Empty when the folder can be used as it is or was made.
     static std::string prepare(const std::filesystem::path& dir);
     // The lock file's descriptor with the lock held, or -1 with `problem` set.
-    static int lock(const std::filesystem::path& dir, std::string& problem);
+    static int lock(const std::filesystem::path& dir, std::string_view name, std::string& problem);
 
     std::filesystem::path m_path;
     int m_lockFd;

@@ -73,12 +73,12 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path dataDir,
     load();
 }
 
-std::filesystem::path FileSettingsStore::defaultDataDir() {
+std::filesystem::path FileSettingsStore::defaultDataDir(std::string_view folderName) {
     // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "crystalroad";
+        return std::filesystem::path(xdg) / folderName;
     }
-    return homeDir() / ".local" / "share" / "crystalroad";
+    return homeDir() / ".local" / "share" / folderName;
 }
 
 // ---------------------------------------------------------------- folder and loading

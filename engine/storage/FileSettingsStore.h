@@ -24,12 +24,12 @@ public:
     static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     explicit FileSettingsStore(
-        std::filesystem::path dataDir = defaultDataDir(),
+        std::filesystem::path dataDir,
         std::shared_ptr<FileSystemOps> ops = std::make_shared<PosixFileSystemOps>());
 
-    // The game's folder for data that must survive restarts: $XDG_DATA_HOME/crystalroad
-    // when that is an absolute path, otherwise $HOME/.local/share/crystalroad.
-    static std::filesystem::path defaultDataDir();
+    // The game's folder for data that must survive restarts: $XDG_DATA_HOME/<folder name>
+    // when that is an absolute path, otherwise $HOME/.local/share/<folder name>.
+    static std::filesystem::path defaultDataDir(std::string_view folderName);
 
     const std::filesystem::path& filePath() const { return m_file; }
     // The process that wrote a temporary file of this name; empty when it is not one.

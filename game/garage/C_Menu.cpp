@@ -13,16 +13,13 @@
 #include "game/levels/C_Level.h"
 #include "game/progress/C_db.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
 #include "game/shell/C_GameTouch.h"
 #include "plugin/PellixManager.h"
 
 namespace {
-
-constexpr int kSoundSelect = 0;
-constexpr int kSoundOther = 1;
-constexpr int kMusicMenu = 0;
 
 // The plug-in's facade; empty only before the game's start-up has created the plug-in.
 template <class Call> void onPlugin(Call call) {
@@ -47,7 +44,7 @@ A_Scena* C_Menu::f_ActiveOn() {
     C_Events::f_Subscribe<&C_Menu::OnButtonMenuClick>(*this);
     gameObject().setActive(true);
     mc_cars->f_Init();
-    C_Audio::f_PlayMusic(kMusicMenu);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicMenu);
     return A_Scena::f_ActiveOn();
 }
 
@@ -85,48 +82,48 @@ void C_Menu::OnButtonMenuClick(C_Enums::ButtonMenu _but) {
     const bool isCarShow = C_Menu_Cars::m_isCarShow;
     switch (_but) {
     case But::quit:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         onPlugin([](PellixManager& plugin) { plugin.AppTryQuit(); });
         break;
     case But::rate:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         onPlugin([](PellixManager& plugin) { plugin.RateApp(); });
         break;
     case But::site:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         onPlugin([](PellixManager& plugin) { plugin.OpenSite(); });
         break;
     case But::play:
         if (!isCarShow) {
-            C_Audio::f_PlayOneShot(kSoundSelect);
+            C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
             C_Core::mc_this->f_ScenaNext(C_Level::mc_this);
         }
         break;
     case But::left:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         mc_cars->f_CarChangeShow(-1);
         break;
     case But::rigth:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         mc_cars->f_CarChangeShow(1);
         break;
     case But::buyCar:
         if (!isCarShow) {
-            C_Audio::f_PlayOneShot(kSoundSelect);
+            C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
             C_Menu_FrameCarBuy::mc_this->f_Show(C_Menu_Cars::m_carPrevire);
         }
         break;
     case But::butBuyCarCristal:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         C_Menu_FrameCarBuy::mc_this->f_BuyCristal();
         break;
     case But::training:
-        C_Audio::f_PlayOneShot(kSoundSelect);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
         C_Menu_FrameSkiilTraining::mc_this->f_Training();
         break;
     case But::butCarOpenLeft:
         if (!isCarShow) {
-            C_Audio::f_PlayOneShot(kSoundSelect);
+            C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
             C_Menu_Cars::mc_this->f_GoTo_CarLockFirst();
         }
         break;

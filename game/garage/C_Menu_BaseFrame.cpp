@@ -7,9 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/garage/C_Menu_Frames.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 
 namespace {
-constexpr int kSoundFrame = 3;
 constexpr float kFonAlphaOpen = 0.8f;
 
 void setFonAlpha(float _alpha) {
@@ -69,7 +69,7 @@ void C_Menu_BaseFrame::f_StartShow() {
     gameObject().setActive(true);
     stopSequence("Show");
     startSequence("Show", Show());
-    C_Audio::f_PlayOneShot(kSoundFrame);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundShowFrame);
 }
 
 void C_Menu_BaseFrame::f_CloseAtOnce() {
@@ -87,7 +87,7 @@ void C_Menu_BaseFrame::f_StartHide(engine::Sequence _hide) {
     mh_boxCollider_block->setEnabled(true);
     stopSequence("Hide");
     startSequence("Hide", std::move(_hide));
-    C_Audio::f_PlayOneShot(kSoundFrame);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundShowFrame);
 }
 
 engine::Sequence C_Menu_BaseFrame::f_AnimateShow(Motion _motion) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/shell/C_Constants.h"
 #include "game/shell/C_Events.h"
 
 void C_Menu_Button::f_Click() {
@@ -9,8 +10,8 @@ void C_Menu_Button::f_Click() {
 }
 
 engine::Sequence C_Menu_Button::Click() {
-    transform().setLocalScale({kPressScale, kPressScale, 1.0f});
-    co_await engine::WaitSeconds{kPressSeconds};
+    transform().setLocalScale({C_Constants::kPressScale, C_Constants::kPressScale, 1.0f});
+    co_await engine::WaitSeconds{C_Constants::kPressSeconds};
     transform().setLocalScale({1.0f, 1.0f, 1.0f});
     C_Events::f_buttonMenuClick(me_but);
 }

@@ -15,10 +15,6 @@ struct Sprite;
 
 class C_Menu_Button : public engine::Component {
 public:
-    // Scale of a pressed button, and how long it stays pressed before it acts.
-    static constexpr float kPressScale = 0.92f;
-    static constexpr float kPressSeconds = 0.13f;
-
     // Designer-set: the value a press raises (frames change it at run time) and the picture.
     C_Enums::ButtonMenu me_but = C_Enums::ButtonMenu::quit;
     engine::SpriteRenderer* mh_spRen = nullptr;

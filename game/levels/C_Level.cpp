@@ -12,16 +12,13 @@
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_Game.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
 #include "game/shell/C_GameTouch.h"
 
 namespace {
 constexpr float kWaveSpeed = 0.08f; // background offset per second
-constexpr int kLoopBubbles = 2;
-constexpr int kMusicMenu = 0;
-constexpr int kSoundSelect = 0;
-constexpr int kSoundOther = 1;
 } // namespace
 
 void C_Level::f_Init() {
@@ -35,8 +32,8 @@ A_Scena* C_Level::f_ActiveOn() {
     mc_levelControler->f_Load();
     mc_bubble->f_ActiveOn();
     f_SetWave(0.0f);
-    C_Audio::f_PlayLoop(kLoopBubbles);
-    C_Audio::f_PlayMusic(kMusicMenu);
+    C_Audio::f_PlayLoop(C_AudioIndex::kLoopBubbles);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicMenu);
     return A_Scena::f_ActiveOn();
 }
 
@@ -81,19 +78,19 @@ void C_Level::OnButtonMenuClick(C_Enums::ButtonMenu _but) {
     using But = C_Enums::ButtonMenu;
     switch (_but) {
     case But::quit:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         C_Core::mc_this->f_ScenaNext(C_Menu::mc_this);
         break;
     case But::play:
-        C_Audio::f_PlayOneShot(kSoundSelect);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
         C_Core::mc_this->f_ScenaNext(C_Game::mc_this);
         break;
     case But::left:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         mc_levelControler->f_PageChange(-1);
         break;
     case But::rigth:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         mc_levelControler->f_PageChange(1);
         break;
     default:

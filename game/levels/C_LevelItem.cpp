@@ -3,11 +3,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/C_Level.h"
+#include "game/shell/C_Constants.h"
 #include "game/shell/C_Events.h"
 
 namespace {
-constexpr float kPressScale = 0.92f;
-constexpr float kPressSeconds = 0.13f;
 constexpr engine::Color kPanelWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPanelOpen{1.0f, 0.61f, 0.0f, 1.0f}; // orange: open, not won yet
 } // namespace
@@ -48,8 +47,8 @@ void C_LevelItem::f_Click() {
 
 engine::Sequence C_LevelItem::Click() {
     engine::Transform& button = mh_but->transform();
-    button.setLocalScale({kPressScale, kPressScale, 1.0f});
-    co_await engine::WaitSeconds{kPressSeconds};
+    button.setLocalScale({C_Constants::kPressScale, C_Constants::kPressScale, 1.0f});
+    co_await engine::WaitSeconds{C_Constants::kPressSeconds};
     button.setLocalScale({1.0f, 1.0f, 1.0f});
     m_levelSelected = m_levelIndex;
     C_Events::f_buttonMenuClick(C_Enums::ButtonMenu::play);

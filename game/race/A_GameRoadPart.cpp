@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/race/C_GameCar.h"
+#include "game/shell/C_Constants.h"
 
 #include <cmath>
 
 namespace {
 // Scenery move per second at speed coefficient 1.
 constexpr float kSpeedScenery = -4.7f;
-constexpr float kSpeedWorldMax = 250.0f;
 constexpr float kPieceStartB = 20.0f;
 // A piece below this local y jumps up by kPieceJump.
 constexpr float kPieceBottom = -21.0f;
@@ -31,8 +31,8 @@ void A_GameRoadPart::f_Reset() {
 }
 
 float A_GameRoadPart::f_Moving() {
-    m_widthMetr =
-        engine::Clock::deltaTime() * (C_GameCar::m_speedCur / kSpeedWorldMax) * kSpeedScenery;
+    m_widthMetr = engine::Clock::deltaTime() *
+                  (C_GameCar::m_speedCur / C_Constants::kSpeedWorldMax) * kSpeedScenery;
     f_MovePiece(*mh_trans_A);
     f_MovePiece(*mh_trans_B);
     return -m_widthMetr;

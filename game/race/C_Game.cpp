@@ -13,13 +13,12 @@
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoad.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_GameTouch.h"
 
 namespace {
 // A press held longer than this brakes; a shorter one is a tap.
 constexpr float kTapSeconds = 0.189f;
-constexpr int kMusicRace = 1;
-constexpr int kSoundCarStart = 4;
 } // namespace
 
 void C_Game::f_Init() {
@@ -38,7 +37,7 @@ A_Scena* C_Game::f_ActiveOn() {
     mc_car->f_ActiveOn();
     mc_dropCars->f_ActiveOn();
     f_Reset();
-    C_Audio::f_PlayMusic(kMusicRace);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicRace);
     return A_Scena::f_ActiveOn();
 }
 
@@ -129,7 +128,7 @@ void C_Game::f_OnPress() {
 
 void C_Game::f_OnTouchArea() {
     if (me_statusGame == C_Enums::StatusGame::wait) {
-        C_Audio::f_PlayOneShot(kSoundCarStart);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundCarStart);
         f_Pull();
     } else if (me_statusGame == C_Enums::StatusGame::pull) {
         m_isClick = true;

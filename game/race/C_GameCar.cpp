@@ -11,10 +11,11 @@
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoad.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
+#include "game/shell/C_Constants.h"
 
 namespace {
 // Top speed that the speed coefficient is measured against.
-constexpr float kSpeedWorldMax = 250.0f;
 constexpr float kAccelerationRate = 0.55f;
 constexpr float kBrakingRate = 0.89f;
 constexpr float kFinishBrakingRate = 2.1f;
@@ -23,7 +24,6 @@ constexpr float kCarHeight = -0.75f;
 constexpr float kPovorotRate = 0.03f;
 // Tilt of the model at full course of the tilt curve, in degrees.
 constexpr float kPovorotTilt = 34.0f;
-constexpr int kSoundPovorot = 8;
 } // namespace
 
 void C_GameCar::f_Init() {
@@ -94,7 +94,7 @@ void C_GameCar::f_Povorot() {
     if (m_carPosSide == 0.0f) {
         return;
     }
-    C_Audio::f_PlayOneShot(kSoundPovorot);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundPovorot);
     startSequence("Povorot", Povorot());
 }
 
@@ -133,7 +133,7 @@ engine::Vec3 C_GameCar::f_GetPosCur() const {
 }
 
 float C_GameCar::f_GetSpeedCurWorld() const {
-    return m_speedCur / kSpeedWorldMax;
+    return m_speedCur / C_Constants::kSpeedWorldMax;
 }
 
 float C_GameCar::f_GetSpeedCurLocal() const {

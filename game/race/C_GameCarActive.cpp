@@ -10,16 +10,12 @@
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GamePanel.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Effector.h"
 
 namespace {
 constexpr float kPokeBraking = 2.33f;
 constexpr float kPokeSeconds = 0.89f;
-
-constexpr int kSoundCristal = 9;
-constexpr int kSoundDiamant = 10;
-constexpr int kSoundPoke = 11;
-constexpr int kSoundFinish = 12;
 
 constexpr int kEffectDiamantGreen = 0;
 constexpr int kEffectDiamantOther = 1;
@@ -68,7 +64,7 @@ void C_GameCarActive::update() {
 
 void C_GameCarActive::f_TakeDropPart(C_GameDropPart& _part) {
     const bool isCristal = _part.f_IsCristal();
-    C_Audio::f_PlayOneShot(isCristal ? kSoundCristal : kSoundDiamant);
+    C_Audio::f_PlayOneShot(isCristal ? C_AudioIndex::kSoundCristal : C_AudioIndex::kSoundDiamant);
     // Reading the colour collects the item.
     const C_Enums::CristalColor color = _part.f_GetColor();
     if (isCristal) {
@@ -82,7 +78,7 @@ void C_GameCarActive::f_TakeDropPart(C_GameDropPart& _part) {
 }
 
 void C_GameCarActive::f_TakeCarPoke(engine::GameObject& _carBot) {
-    C_Audio::f_PlayOneShot(kSoundPoke);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundPoke);
     if (C_GameDropCar* carBot = _carBot.getComponentInParent<C_GameDropCar>()) {
         carBot->f_CarPoke();
     }
@@ -95,7 +91,7 @@ void C_GameCarActive::f_TakeCarPoke(engine::GameObject& _carBot) {
 }
 
 void C_GameCarActive::f_TakeFinish() {
-    C_Audio::f_PlayOneShot(kSoundFinish);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundFinish);
     C_Effector::mc_this->ShowFinish();
     C_Game::mc_this->f_FinishOK();
 }

@@ -11,6 +11,7 @@
 #include "game/race/C_GameDropCar.h"
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GameRoad.h"
+#include "game/shell/C_Constants.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,6 @@
 namespace {
 constexpr float kLevelLengthBase = 44.0f;
 constexpr float kLevelLengthStep = 3.0f;
-constexpr float kSpeedWorldMax = 250.0f;
 constexpr float kCoeficientCarBot = 0.0144f;
 constexpr int kCopiesPerTemplate = 3;
 // The second car enters once the first has gone below this world y.
@@ -117,7 +117,7 @@ engine::Sequence C_GameDropCars::GenerationDrops() {
 }
 
 float C_GameDropCars::f_GetCoeficientLevel() const {
-    return C_GameCar::m_speedCur / kSpeedWorldMax;
+    return C_GameCar::m_speedCur / C_Constants::kSpeedWorldMax;
 }
 
 void C_GameDropCars::f_UpdataPosRarend() {

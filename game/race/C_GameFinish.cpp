@@ -17,6 +17,7 @@
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GamePanelRed.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Events.h"
 #include "game/shell/C_GameTouch.h"
@@ -45,13 +46,6 @@ constexpr float kLoseEndPause = 0.233f;
 // Jump height of the letters by index; letters beyond the table jump kLetterHeightOther.
 constexpr std::array kLetterHeights{1.3777f, 1.34f, 1.3777f, 1.3023f, 1.34f, 1.3023f};
 constexpr float kLetterHeightOther = 1.34f;
-
-constexpr int kSoundSelect = 0;
-constexpr int kSoundOther = 1;
-constexpr int kSoundShow = 3;
-constexpr int kSoundStar = 13;
-constexpr int kSoundLetter = 14;
-constexpr int kSoundLose = 15;
 
 // The same scale across and up; depth stays 1.
 void setScale(engine::Transform& _trans, float _scale) {
@@ -121,15 +115,15 @@ void C_GameFinish::f_Moving() {
 void C_GameFinish::OnButtonMenuClick(C_Enums::ButtonMenu _but) {
     switch (_but) {
     case C_Enums::ButtonMenu::quit:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         C_Core::mc_this->f_ScenaNext(C_Menu::mc_this);
         break;
     case C_Enums::ButtonMenu::play:
-        C_Audio::f_PlayOneShot(kSoundSelect);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundSelect);
         C_Core::mc_this->f_ScenaNext(C_Level::mc_this);
         break;
     case C_Enums::ButtonMenu::miss:
-        C_Audio::f_PlayOneShot(kSoundOther);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
         C_Game::mc_this->f_Reset();
         C_Game::mc_this->f_ActiveOn();
         break;
@@ -176,7 +170,7 @@ engine::Sequence C_GameFinish::ShowResultWin() {
     C_GameCar::mc_this->f_AddCristalInPlayer();
     const int stars = C_GamePanel::mc_this->mc_progressRed->f_GetLifeForStart();
     C_db::f_UpdataLevelData(stars);
-    C_Audio::f_PlayOneShot(kSoundShow);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundShowFrame);
     float step = 0.0f;
     do {
         step += engine::Clock::deltaTime() * kWinRate;
@@ -188,7 +182,7 @@ engine::Sequence C_GameFinish::ShowResultWin() {
     for (size_t i = 0; i < static_cast<size_t>(stars) && i < mmh_starWin.size(); ++i) {
         engine::Transform& star = *mmh_starWin[i];
         star.gameObject().setActive(true);
-        C_Audio::f_PlayOneShot(kSoundStar);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundStar);
         step = 0.0f;
         do {
             step += engine::Clock::deltaTime() * kStarRate;
@@ -208,7 +202,7 @@ engine::Sequence C_GameFinish::ShowResultLose() {
     for (size_t i = 0; i < mmh_loseBukvu.size(); ++i) {
         engine::Transform& letter = *mmh_loseBukvu[i];
         const float height = letterHeight(i);
-        C_Audio::f_PlayOneShot(kSoundLetter);
+        C_Audio::f_PlayOneShot(C_AudioIndex::kSoundLetter);
         float step = 0.0f;
         do {
             step += engine::Clock::deltaTime() * kLetterRate;
@@ -219,7 +213,7 @@ engine::Sequence C_GameFinish::ShowResultLose() {
     }
     co_await engine::WaitSeconds{kLosePulseDelay};
     float step = 0.0f;
-    C_Audio::f_PlayOneShot(kSoundLose);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundLose);
     while (step < 1.0f) {
         step += engine::Clock::deltaTime() * kLosePulseRate;
         const float c = 1.0f + mac_loseShowBukvaScale.evaluate(step);
@@ -232,7 +226,7 @@ engine::Sequence C_GameFinish::ShowResultLose() {
 
 engine::Sequence C_GameFinish::ShowButtons() {
     mh_transButGoMenu->gameObject().setActive(true);
-    C_Audio::f_PlayOneShot(kSoundShow);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundShowFrame);
     float step = 0.0f;
     engine::Transform& second = m_isWin ? *mh_transButGoNext : *mh_transButGoReStart;
     second.gameObject().setActive(true);

@@ -12,11 +12,11 @@
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GameRoadType.h"
+#include "game/shell/C_Constants.h"
 
 #include <string>
 
 namespace {
-constexpr float kSpeedWorldMax = 250.0f;
 // Extra camera half-height at speed coefficient 1.
 constexpr float kZoomOut = 1.5f;
 
@@ -93,7 +93,7 @@ engine::Sequence C_GameRoad::Pull() {
 
 void C_GameRoad::f_UpdateFrame() {
     const float speed = C_GameCar::m_speedCur;
-    f_SetCameraSize(1.0f + kZoomOut * speed / kSpeedWorldMax);
+    f_SetCameraSize(1.0f + kZoomOut * speed / C_Constants::kSpeedWorldMax);
     m_roadMetr += engine::Clock::deltaTime() * m_speedRoadWorld * speed;
     f_ShowRoadMetr();
     C_GameCar::mc_this->f_UpdateCarPos(f_GetCameraSize());

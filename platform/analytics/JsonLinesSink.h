@@ -6,7 +6,6 @@
 // link there is not followed, and a FIFO or device is refused.
 // When the file cannot be opened the sink says so in the log once and drops events; when
 // writing fails (a full disk) it warns once, and again only after events were written.
-#include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/FileSystemOps.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "platform/analytics/EventSink.h"
@@ -21,10 +20,9 @@ class JsonLinesSink : public EventSink {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    explicit JsonLinesSink(
-        const std::filesystem::path& dataDir = engine::FileSettingsStore::defaultDataDir(),
-        std::shared_ptr<engine::FileSystemOps> ops =
-            std::make_shared<engine::PosixFileSystemOps>());
+    explicit JsonLinesSink(const std::filesystem::path& dataDir,
+                           std::shared_ptr<engine::FileSystemOps> ops =
+                               std::make_shared<engine::PosixFileSystemOps>());
     ~JsonLinesSink() override;
     JsonLinesSink(const JsonLinesSink&) = delete;
     JsonLinesSink& operator=(const JsonLinesSink&) = delete;

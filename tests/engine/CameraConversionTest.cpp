@@ -71,8 +71,7 @@ TEST(CameraConversion, ViewEdgesFollowTheScreenShape) {
     };
     for (const Case c : {Case{720, 1280, -0.5625f}, Case{960, 1280, -0.75f}, Case{720, 720, -1}}) {
         engine::WorldOptions options;
-        options.screenWidth = c.width;
-        options.screenHeight = c.height;
+        options.identity.screen = {static_cast<int>(c.width), static_cast<int>(c.height)};
         TestWorld t(std::move(options));
         Camera& camera = addCamera(t, "camera", {0, 0, -10});
         EXPECT_FLOAT_EQ(camera.aspect(), c.width / c.height);

@@ -3,6 +3,7 @@
 // folder keeps its mode; and one claim at a time holds the folder's lock.
 #include "engine/storage/DataFolder.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,12 @@ using engine::Log;
 using engine::LogLevel;
 namespace fs = std::filesystem;
 
+using testing_support::modeOf;
+using testing_support::readBytes;
+
 namespace {
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The mode bits of the path itself (of a link, not of its target).
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
+constexpr const char* kGame = "racer";
 
 class ScopedUmask {
 public:
@@ -73,13 +67,13 @@ TEST_F(DataFolderTest, AMissingFolderAndItsParentsAreMadePrivateWhateverTheUmask
     const ScopedUmask permissive(0);
     const fs::path data = dir / "share" / "crystalroad";
     std::string problem;
-    const auto folder = DataFolder::claim(data, problem);
+    const auto folder = DataFolder::claim(data, kGame, problem);
     ASSERT_NE(folder, nullptr) << problem;
     EXPECT_EQ(folder->path(), data);
     EXPECT_EQ(modeOf(data), 0700u);
     EXPECT_EQ(modeOf(dir / "share"), 0700u);
-    EXPECT_EQ(modeOf(data / DataFolder::kLockFileName), 0600u);
-    EXPECT_EQ(readBytes(data / DataFolder::kLockFileName), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(modeOf(data / DataFolder::lockFileName(kGame)), 0600u);
+    EXPECT_EQ(readBytes(data / DataFolder::lockFileName(kGame)), std::to_string(::getpid()) + "\n");
     EXPECT_EQ(Log::count(LogLevel::Warning), 0u);
 }
 
@@ -107,11 +101,11 @@ TEST_P(RefusedPathTest, IsRefusedWithAMessageAndLeftAsItWas) {
     };
     const auto entriesBefore = entries();
     std::string problem;
-    EXPECT_EQ(DataFolder::claim(path, problem), nullptr);
+    EXPECT_EQ(DataFolder::claim(path, kGame, problem), nullptr);
     EXPECT_NE(problem.find(path.string()), std::string::npos) << problem;
     EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
     EXPECT_EQ(modeOf(path), before);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path / DataFolder::kLockFileName)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path / DataFolder::lockFileName(kGame))));
     EXPECT_EQ(entries(), entriesBefore) << "something was made beside it";
 }
 
@@ -166,7 +160,7 @@ TEST_F(DataFolderTest, AnExistingFolderKeepsItsModeAndOneOpenToOthersIsWarnedAbo
         fs::create_directory(data);
         ASSERT_EQ(::chmod(data.c_str(), c.mode), 0);
         std::string problem;
-        const auto folder = DataFolder::claim(data, problem);
+        const auto folder = DataFolder::claim(data, kGame, problem);
         ASSERT_NE(folder, nullptr) << problem;
         EXPECT_EQ(modeOf(data), c.mode);
         EXPECT_EQ(Log::contains("is open to other users", LogLevel::Warning), c.warned);
@@ -175,26 +169,27 @@ TEST_F(DataFolderTest, AnExistingFolderKeepsItsModeAndOneOpenToOthersIsWarnedAbo
 
 TEST_F(DataFolderTest, ASecondClaimIsRefusedNamingTheOwnerUntilTheFirstEnds) {
     std::string problem;
-    auto first = DataFolder::claim(dir, problem);
+    auto first = DataFolder::claim(dir, kGame, problem);
     ASSERT_NE(first, nullptr) << problem;
-    const std::string lockBytes = readBytes(dir / DataFolder::kLockFileName);
+    const std::string lockBytes = readBytes(dir / DataFolder::lockFileName(kGame));
 
-    EXPECT_EQ(DataFolder::claim(dir, problem), nullptr);
+    EXPECT_EQ(DataFolder::claim(dir, kGame, problem), nullptr);
     EXPECT_NE(
         problem.find("is in use by another game (process " + std::to_string(::getpid()) + ")"),
         std::string::npos)
         << problem;
-    EXPECT_EQ(readBytes(dir / DataFolder::kLockFileName), lockBytes) << "the refused claim wrote";
+    EXPECT_EQ(readBytes(dir / DataFolder::lockFileName(kGame)), lockBytes)
+        << "the refused claim wrote";
 
     first.reset();
-    EXPECT_NE(DataFolder::claim(dir, problem), nullptr) << problem;
+    EXPECT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
 }
 
 TEST_F(DataFolderTest, AStaleLockFileOfAnEndedGameIsTakenOver) {
-    std::ofstream(dir / DataFolder::kLockFileName) << "999999999\n";
+    std::ofstream(dir / DataFolder::lockFileName(kGame)) << "999999999\n";
     std::string problem;
-    ASSERT_NE(DataFolder::claim(dir, problem), nullptr) << problem;
-    EXPECT_EQ(readBytes(dir / DataFolder::kLockFileName), std::to_string(::getpid()) + "\n");
+    ASSERT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
+    EXPECT_EQ(readBytes(dir / DataFolder::lockFileName(kGame)), std::to_string(::getpid()) + "\n");
 }
 
 TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedAndItsTargetUntouched) {
@@ -207,14 +202,14 @@ TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedAndItsTargetUntouc
         fs::remove_all(data);
         fs::create_directory(data);
         fs::permissions(data, fs::perms(0700));
-        const fs::path lockFile = data / DataFolder::kLockFileName;
+        const fs::path lockFile = data / DataFolder::lockFileName(kGame);
         if (asFifo) {
             ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0);
         } else {
             fs::create_symlink(victim, lockFile);
         }
         std::string problem;
-        EXPECT_EQ(DataFolder::claim(data, problem), nullptr);
+        EXPECT_EQ(DataFolder::claim(data, kGame, problem), nullptr);
         EXPECT_NE(problem.find(asFifo ? "is not a regular file" : "is a symbolic link"),
                   std::string::npos)
             << problem;

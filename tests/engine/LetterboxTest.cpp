@@ -9,6 +9,8 @@ using engine::Vec2;
 
 namespace {
 
+constexpr engine::PixelSize kPortrait{9, 16};
+
 struct Layout {
     int drawableWidth, drawableHeight, topStrip, bottomStrip;
     int x, y, width, height;
@@ -44,7 +46,8 @@ TEST(Letterbox, GameAreaIsTheLargestCentredPortraitAreaBetweenTheBannerStrips) {
         {0, 0, 0, 64, 0, 0, 0, 0, false, 0, 0},
     };
     for (const Layout& c : cases) {
-        const Letterbox box(c.drawableWidth, c.drawableHeight, c.topStrip, c.bottomStrip);
+        const Letterbox box(kPortrait, c.drawableWidth, c.drawableHeight, c.topStrip,
+                            c.bottomStrip);
         SCOPED_TRACE(testing::Message() << c.drawableWidth << "x" << c.drawableHeight << " strips "
                                         << c.topStrip << "/" << c.bottomStrip);
         EXPECT_EQ(box.x(), c.x);
@@ -66,10 +69,31 @@ TEST(Letterbox, GameAreaIsTheLargestCentredPortraitAreaBetweenTheBannerStrips) {
     }
 }
 
+TEST(Letterbox, GameAreaKeepsTheShapeItIsGiven) {
+    struct Case {
+        engine::PixelSize shape;
+        int drawableWidth, drawableHeight;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 1000, 800, 275, 0, 450, 800}, // the same shape as 9:16
+        {{16, 9}, 800, 800, 0, 175, 800, 450},      // landscape: bars above and below
+        {{1, 1}, 600, 800, 0, 100, 600, 600},
+        {{0, 0}, 600, 800, 0, 0, 600, 800}, // no shape: the whole area
+    };
+    for (const Case& c : cases) {
+        const Letterbox box(c.shape, c.drawableWidth, c.drawableHeight);
+        EXPECT_EQ(box.x(), c.x) << c.shape.width << ":" << c.shape.height;
+        EXPECT_EQ(box.y(), c.y) << c.shape.width << ":" << c.shape.height;
+        EXPECT_EQ(box.width(), c.width) << c.shape.width << ":" << c.shape.height;
+        EXPECT_EQ(box.height(), c.height) << c.shape.width << ":" << c.shape.height;
+    }
+}
+
 TEST(Letterbox, BannerSitsInTheStripOfItsSideAtItsEdge) {
-    const Letterbox both(450, 800, 64, 64);
-    const Letterbox bottomOnly(450, 800, 0, 64);
-    const Letterbox tooTall(450, 800, 0, 1000);
+    const Letterbox both(kPortrait, 450, 800, 64, 64);
+    const Letterbox bottomOnly(kPortrait, 450, 800, 0, 64);
+    const Letterbox tooTall(kPortrait, 450, 800, 0, 1000);
     const struct {
         const Letterbox& box;
         Vec2 size;
@@ -99,14 +123,14 @@ TEST(Letterbox, DrawablePixelsBecomeScreenPointsFromTheBottomLeftOfTheArea) {
         Letterbox box;
         Vec2 drawable, screen;
     } cases[] = {
-        {{600, 800}, {75, 800}, {0, 0}},        // bottom left of the area
-        {{600, 800}, {525, 0}, {450, 800}},     // top right
-        {{600, 800}, {300, 400}, {225, 400}},   // centre
-        {{600, 800}, {10, 400}, {-65, 400}},    // in the left bar: outside the screen
-        {{450, 800, 64, 0}, {18, 800}, {0, 0}}, // area (18, 64) 414 x 736
-        {{450, 800, 64, 0}, {432, 64}, {414, 736}},
-        {{450, 800, 64, 0}, {100, 10}, {82, 790}},  // in the top strip: above the screen
-        {{450, 800, 0, 64}, {100, 780}, {82, -44}}, // in the bottom strip: below it
+        {{kPortrait, 600, 800}, {75, 800}, {0, 0}},        // bottom left of the area
+        {{kPortrait, 600, 800}, {525, 0}, {450, 800}},     // top right
+        {{kPortrait, 600, 800}, {300, 400}, {225, 400}},   // centre
+        {{kPortrait, 600, 800}, {10, 400}, {-65, 400}},    // in the left bar: outside the screen
+        {{kPortrait, 450, 800, 64, 0}, {18, 800}, {0, 0}}, // area (18, 64) 414 x 736
+        {{kPortrait, 450, 800, 64, 0}, {432, 64}, {414, 736}},
+        {{kPortrait, 450, 800, 64, 0}, {100, 10}, {82, 790}},  // in the top strip: above the screen
+        {{kPortrait, 450, 800, 0, 64}, {100, 780}, {82, -44}}, // in the bottom strip: below it
     };
     for (const auto& c : cases) {
         const Vec2 screen = c.box.toScreen(c.drawable);

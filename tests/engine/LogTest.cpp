@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+using testing_support::modeOf;
 
 namespace {
 
@@ -28,12 +31,6 @@ std::string readAll(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
 }
 
 // The terminal is a string stream for the life of the test; the log is left as the other
@@ -141,15 +138,15 @@ TEST_F(LogTest, TheFileGetsEveryLineWithItsLevelTheEarlierOnesFirst) {
     Log::setEchoToStderr(false);
     Log::warning("before the file");
     {
-        LogFile file(m_dir);
+        LogFile file(m_dir, "racer");
         ASSERT_TRUE(file.isOpen()) << file.failure();
-        EXPECT_EQ(file.path(), m_dir / "crystalroad.log");
+        EXPECT_EQ(file.path(), m_dir / "racer.log");
         Log::debug("procent = 969");
         Log::info("ads: load x");
         Log::error("Create _PellixManager ...", LogKind::Routine);
     }
     Log::info("after the file");
-    const std::string text = readAll(m_dir / "crystalroad.log");
+    const std::string text = readAll(m_dir / "racer.log");
     const size_t before = text.find(" warning: before the file\n");
     const size_t debug = text.find(" debug: procent = 969\n");
     EXPECT_NE(text.find("--- log opened "), std::string::npos);
@@ -159,28 +156,28 @@ TEST_F(LogTest, TheFileGetsEveryLineWithItsLevelTheEarlierOnesFirst) {
     EXPECT_NE(text.find(" info: ads: load x\n"), std::string::npos);
     EXPECT_NE(text.find(" error: Create _PellixManager ...\n"), std::string::npos);
     EXPECT_EQ(text.find("after the file"), std::string::npos);
-    EXPECT_EQ(modeOf(m_dir / "crystalroad.log"), 0600u);
+    EXPECT_EQ(modeOf(m_dir / "racer.log"), 0600u);
 }
 
 TEST_F(LogTest, ALaterRunAppendsToTheFile) {
     Log::setEchoToStderr(false);
     for (const char* line : {"first run", "second run"}) {
-        LogFile file(m_dir);
+        LogFile file(m_dir, "racer");
         Log::clearCapture();
         Log::info(line);
     }
-    const std::string text = readAll(m_dir / "crystalroad.log");
+    const std::string text = readAll(m_dir / "racer.log");
     EXPECT_LT(text.find("first run"), text.find("second run"));
     EXPECT_NE(text.find("second run"), std::string::npos);
 }
 
 TEST_F(LogTest, AFileGrownPastItsLimitStartsAgainEmpty) {
     Log::setEchoToStderr(false);
-    const fs::path path = m_dir / "crystalroad.log";
+    const fs::path path = m_dir / "racer.log";
     std::ofstream(path) << "old line\n";
     fs::resize_file(path, LogFile::kMaxBytes + 1);
     {
-        LogFile file(m_dir);
+        LogFile file(m_dir, "racer");
         Log::info("new line");
     }
     EXPECT_LT(fs::file_size(path), 1000u);
@@ -191,7 +188,7 @@ TEST_F(LogTest, MissingFoldersAreMadePrivateAndAnExistingOneKeepsItsMode) {
     Log::setEchoToStderr(false);
     const fs::path nested = m_dir / "state" / "crystalroad";
     {
-        LogFile file(nested);
+        LogFile file(nested, "racer");
         EXPECT_TRUE(file.isOpen()) << file.failure();
     }
     EXPECT_EQ(modeOf(m_dir / "state"), 0700u);
@@ -201,7 +198,7 @@ TEST_F(LogTest, MissingFoldersAreMadePrivateAndAnExistingOneKeepsItsMode) {
     fs::create_directory(shared);
     fs::permissions(shared, fs::perms(0755));
     {
-        LogFile file(shared);
+        LogFile file(shared, "racer");
         EXPECT_TRUE(file.isOpen()) << file.failure();
     }
     EXPECT_EQ(modeOf(shared), 0755u);
@@ -228,12 +225,12 @@ TEST_F(LogTest, APathThatIsNoPlainFileIsOneWarningAndTheLogGoesOn) {
         SCOPED_TRACE(c.name);
         const fs::path dir = m_dir / c.name;
         fs::create_directories(dir);
-        const fs::path path = dir / "crystalroad.log";
+        const fs::path path = dir / "racer.log";
         c.make(path, dir);
         m_terminal.str("");
         Log::clearCapture();
         {
-            LogFile file(dir);
+            LogFile file(dir, "racer");
             EXPECT_FALSE(file.isOpen());
             Log::error("still logged");
         }
@@ -250,11 +247,11 @@ TEST(LogFileFolderTest, TheStateFolderFollowsXdgStateHomeWhenItIsAbsolute) {
     const ScopedEnv home("HOME", "/home/player");
     {
         const ScopedEnv state("XDG_STATE_HOME", "/var/state");
-        EXPECT_EQ(LogFile::defaultFolder(), fs::path("/var/state/crystalroad"));
+        EXPECT_EQ(LogFile::defaultFolder("racer"), fs::path("/var/state/racer"));
     }
     for (const char* ignored : {"relative/state", "", static_cast<const char*>(nullptr)}) {
         const ScopedEnv state("XDG_STATE_HOME", ignored);
-        EXPECT_EQ(LogFile::defaultFolder(), fs::path("/home/player/.local/state/crystalroad"));
+        EXPECT_EQ(LogFile::defaultFolder("racer"), fs::path("/home/player/.local/state/racer"));
     }
 }
 

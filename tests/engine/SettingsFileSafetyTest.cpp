@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/PosixFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,10 @@ using engine::Log;
 using engine::LogLevel;
 namespace fs = std::filesystem;
 
+using testing_support::readBytes;
+using testing_support::statMode;
+
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode;
-}
 
 class SettingsFileSafetyTest : public ::testing::Test {
 protected:
@@ -70,7 +63,7 @@ protected:
     }
     void expectVictimUntouched() const {
         EXPECT_EQ(readBytes(victim), R"({"red": 7})");
-        EXPECT_EQ(modeOf(victim) & 07777, 0644u);
+        EXPECT_EQ(statMode(victim) & 07777, 0644u);
     }
 
     fs::path dir;
@@ -95,14 +88,14 @@ TEST_P(NotAFileTest, IsRefusedMovedAsideAndNeverWrittenThrough) {
     if (!GetParam().make(file(), victim)) {
         GTEST_SKIP() << "cannot make a " << GetParam().name << " here";
     }
-    const mode_t type = modeOf(file()) & S_IFMT;
+    const mode_t type = statMode(file()) & S_IFMT;
     FileSettingsStore store(data);
     EXPECT_FALSE(store.hasKey("red")) << "read through";
     EXPECT_TRUE(Log::contains(GetParam().reported, LogLevel::Warning));
     EXPECT_TRUE(Log::contains("moved aside", LogLevel::Warning));
     const std::vector<fs::path> aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(modeOf(aside[0]) & S_IFMT, type) << "moved aside as it was";
+    EXPECT_EQ(statMode(aside[0]) & S_IFMT, type) << "moved aside as it was";
 
     store.setInt("red", 2);
     ASSERT_TRUE(store.flush());

@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/storage/FaultInjectingFileSystemOps.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,15 @@
 #include <string>
 #include <vector>
 
-using engine::FaultInjectingFileSystemOps;
 using engine::FileSettingsStore;
 using engine::Log;
 using engine::LogLevel;
+using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
-namespace {
+using testing_support::readBytes;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace {
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -315,14 +313,14 @@ TEST(SettingsDataDir, FollowsAnAbsoluteXdgDataHomeOtherwiseHome) {
         const char* xdg;
         const char* expected;
     };
-    const Case cases[] = {{"/data/xdg", "/data/xdg/crystalroad"},
-                          {nullptr, "/home/player/.local/share/crystalroad"},
-                          {"", "/home/player/.local/share/crystalroad"},
-                          {"relative/dir", "/home/player/.local/share/crystalroad"}};
+    const Case cases[] = {{"/data/xdg", "/data/xdg/racer"},
+                          {nullptr, "/home/player/.local/share/racer"},
+                          {"", "/home/player/.local/share/racer"},
+                          {"relative/dir", "/home/player/.local/share/racer"}};
     ScopedEnv home("HOME", "/home/player");
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(FileSettingsStore::defaultDataDir(), fs::path(c.expected))
+        EXPECT_EQ(FileSettingsStore::defaultDataDir("racer"), fs::path(c.expected))
             << (c.xdg ? c.xdg : "(unset)");
     }
 }
@@ -448,7 +446,7 @@ struct WriterOnFrame : engine::Component {
 };
 
 TEST_F(SettingsFileStoreTest, WorldSavesAtTheEndOfAFrameThatChangedAValueOnly) {
-    testing_support::TestWorld t(engine::WorldOptions{.store = open()});
+    testing_support::TestWorld t(testing_support::gameWorldOptions(open()));
     t->createObject("writer").addComponent<WriterOnFrame>().frame = 3;
     ops->clearOperations();
     t.step(2);

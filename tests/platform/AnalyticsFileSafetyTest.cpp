@@ -3,8 +3,9 @@
 // keeps its mode; and events that cannot be written (a full disk) are reported once, and
 // again only after events were written in between.
 #include "engine/core/Log.h"
-#include "engine/storage/FaultInjectingFileSystemOps.h"
 #include "platform/analytics/JsonLinesSink.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,16 @@
 #include <string>
 #include <vector>
 
-using engine::FaultInjectingFileSystemOps;
 using engine::Log;
 using engine::LogLevel;
 using platform::analytics::JsonLinesSink;
+using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
 
+using testing_support::modeOf;
+using testing_support::readBytes;
+
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
 
 class AnalyticsFileSafetyTest : public ::testing::Test {
 protected:

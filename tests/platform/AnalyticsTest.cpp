@@ -1,5 +1,6 @@
 // The analytics event logger: typed parameters, the in-memory recorder and the JSON
 // lines file.
+#include "engine/storage/FileSettingsStore.h"
 #include "platform/analytics/AnalyticsNames.h"
 #include "platform/analytics/EventLogger.h"
 #include "platform/analytics/EventRecorder.h"
@@ -135,7 +136,7 @@ TEST_F(JsonLinesFileTest, DefaultsToTheGamesDataFolder) {
     const char* previous = std::getenv("XDG_DATA_HOME");
     const std::string saved = previous ? previous : "";
     ::setenv("XDG_DATA_HOME", m_dir.c_str(), 1);
-    JsonLinesSink sink;
+    JsonLinesSink sink(engine::FileSettingsStore::defaultDataDir("crystalroad"));
     previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(sink.path(), m_dir / "crystalroad" / "analytics.jsonl");

@@ -6,11 +6,13 @@
 // at their limit keeps them there.
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "content/GameIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/SettingsJson.h"
 #include "platform/analytics/JsonLinesSink.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,22 +43,14 @@ namespace fs = std::filesystem;
 using engine::DataFolder;
 using engine::FileSettingsStore;
 
+using testing_support::readBytes;
+using testing_support::statMode;
+
 namespace {
 
 // A game process gets this long to start, run its frames and end.
 constexpr auto kProcessDeadline = std::chrono::seconds(90);
 constexpr auto kSavingTime = std::chrono::milliseconds(1500);
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode;
-}
 
 // Everything in the folder as it stands: name -> bytes, mode and modification time.
 using FolderState = std::map<std::string, std::tuple<std::string, mode_t, long long>>;
@@ -193,7 +187,7 @@ protected:
 
 TEST_F(DataFolderProcessTest, ASecondGameIsRefusedNamingTheFirstAndTouchesNothing) {
     GameProcess first(headless(dir, 100000000));
-    const fs::path lockFile = dir / DataFolder::kLockFileName;
+    const fs::path lockFile = dir / DataFolder::lockFileName(content::gameIdentity().folderName);
     ASSERT_TRUE(waitFor([&] {
         return readBytes(lockFile) == std::to_string(first.pid()) + "\n" &&
                fs::exists(dir / FileSettingsStore::kFileName);
@@ -297,7 +291,7 @@ class UnusableDataDirTest : public DataFolderProcessTest,
 
 TEST_P(UnusableDataDirTest, EndsTheRunBeforeAnythingIsWrittenAndKeepsItsMode) {
     GetParam().make(dir);
-    const mode_t mode = modeOf(dir);
+    const mode_t mode = statMode(dir);
     const FolderState before = stateOf(root);
     Options options;
     options.headless = true;
@@ -309,7 +303,7 @@ TEST_P(UnusableDataDirTest, EndsTheRunBeforeAnythingIsWrittenAndKeepsItsMode) {
     EXPECT_EQ(session.dataFolder(), nullptr);
     EXPECT_NE(session.run(), 0);
     EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
-    EXPECT_EQ(modeOf(dir), mode);
+    EXPECT_EQ(statMode(dir), mode);
     EXPECT_EQ(stateOf(root), before);
     if (fs::is_directory(dir)) {
         EXPECT_TRUE(fs::is_empty(dir));
@@ -350,8 +344,8 @@ TEST_F(DataFolderProcessTest, ASharedFolderIsUsedAsItIsWithAWarning) {
     const Ended ended = game.wait();
     EXPECT_TRUE(ended.finished);
     EXPECT_EQ(ended.exitCode, 0) << ended.errors;
-    EXPECT_EQ(modeOf(dir) & 07777, 01777u);
-    EXPECT_EQ(modeOf(dir / FileSettingsStore::kFileName) & 07777, 0600u);
+    EXPECT_EQ(statMode(dir) & 07777, 01777u);
+    EXPECT_EQ(statMode(dir / FileSettingsStore::kFileName) & 07777, 0600u);
 }
 
 TEST_F(DataFolderProcessTest, AFifoWhereAFileBelongsDoesNotHangTheStart) {

@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/storage/FaultInjectingFileSystemOps.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,19 @@
 #include <string>
 #include <vector>
 
-using engine::FaultInjectingFileSystemOps;
 using engine::FileSettingsStore;
 using engine::Log;
 using engine::LogLevel;
+using testing_support::FaultInjectingFileSystemOps;
 namespace fs = std::filesystem;
+
+using testing_support::readBytes;
 
 namespace {
 
 // The bound of the sweep: a save that still fails this deep has lost its end.
 constexpr size_t kMaxOperations = 64;
 constexpr int kNewValue = 2;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Changes the progress once, in the frame it is told.
 struct ProgressWriter : engine::Component {
@@ -134,7 +132,7 @@ TEST_P(SaveFaultSweepTest, EveryFailingOperationKeepsTheOldFileAndTheNextFrameSa
             ops->failNext("renameNoReplace", EACCES);
         }
         testing_support::TestWorld t(
-            engine::WorldOptions{.store = std::make_unique<FileSettingsStore>(dir, ops)});
+            testing_support::gameWorldOptions(std::make_unique<FileSettingsStore>(dir, ops)));
         t->createObject("writer").addComponent<ProgressWriter>().frame = 2;
         t.step();
         Log::clearCapture();

@@ -1,5 +1,6 @@
 #include "tests/support/TestWorld.h"
 
+#include "content/GameIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatics.h"
@@ -7,6 +8,10 @@
 #include "engine/input/Pointer.h"
 
 namespace testing_support {
+
+engine::WorldOptions gameWorldOptions(std::unique_ptr<engine::SettingsStore> store) {
+    return {.store = std::move(store), .identity = content::gameIdentity()};
+}
 
 TestWorld::TestWorld(engine::WorldOptions options) {
     engine::ProcessStatics::resetAll();

@@ -10,9 +10,12 @@
 
 namespace testing_support {
 
+// The game's identity and an in-memory store.
+engine::WorldOptions gameWorldOptions(std::unique_ptr<engine::SettingsStore> store = nullptr);
+
 class TestWorld {
 public:
-    explicit TestWorld(engine::WorldOptions options = {});
+    explicit TestWorld(engine::WorldOptions options = gameWorldOptions());
     ~TestWorld();
 
     engine::World& world() { return *m_world; }

@@ -14,6 +14,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/host/DesktopHost.h"
+#include "tests/window/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,7 @@ protected:
 
     void click(int x, int y) const {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = app->window().id();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            window_tests::pushEvent(window_tests::mouseButtonEvent(app->window().id(), type, x, y));
         }
     }
 
@@ -132,19 +125,8 @@ TEST_F(DesktopAdOverlayTest, InterstitialCoversTheGameUntilItsCloseButtonIsPress
 
 TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
     ads::InterstitialAd ad("inter");
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button = {SDL_MOUSEBUTTONDOWN,
-                   0,
-                   app->window().id(),
-                   0,
-                   SDL_BUTTON_LEFT,
-                   SDL_PRESSED,
-                   1,
-                   0,
-                   100,
-                   100};
-    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    window_tests::pushEvent(
+        window_tests::mouseButtonEvent(app->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
     frame();
     ASSERT_TRUE(t->pointer().held());
     showInterstitial(ad);
@@ -153,12 +135,7 @@ TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
 
     click(100, 300);
     frame(2);
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.windowID = app->window().id();
-    escape.key.state = SDL_PRESSED;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    ASSERT_EQ(SDL_PushEvent(&escape), 1);
+    window_tests::pushEvent(window_tests::keyEvent(app->window().id(), SDL_KEYDOWN, SDLK_ESCAPE));
     frame(2);
     EXPECT_EQ(counter->presses, before);
     EXPECT_FALSE(app->input().escapePressed());

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "platform/host/DesktopHost.h"
+#include "tests/window/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -79,33 +80,16 @@ protected:
             });
     }
 
-    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
     void clickAt(engine::Vec2 windowPoint) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.button = {
-                type,
-                0,
-                app->window().id(),
-                0,
-                SDL_BUTTON_LEFT,
-                static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
-                1,
-                0,
-                static_cast<Sint32>(windowPoint.x),
-                static_cast<Sint32>(windowPoint.y)};
-            push(event);
+            window_tests::pushEvent(window_tests::mouseButtonEvent(
+                app->window().id(), type, static_cast<int>(windowPoint.x),
+                static_cast<int>(windowPoint.y)));
         }
     }
 
     void keyDown(SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = app->window().id();
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = key;
-        push(event);
+        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), SDL_KEYDOWN, key));
     }
 
     // The game's own dialog as drawn in a 360 x 640 window, whose points are its pixels.
@@ -157,18 +141,8 @@ TEST_F(DesktopDialogTest, AnswerReachesTheGameInTheNextFrame) {
 
 // The box takes the mouse: the button's release goes to it, never to the game.
 TEST_F(DesktopDialogTest, GameLetsGoOfThePointerOnceADialogIsAnswered) {
-    SDL_Event down{};
-    down.button = {SDL_MOUSEBUTTONDOWN,
-                   0,
-                   app->window().id(),
-                   0,
-                   SDL_BUTTON_LEFT,
-                   SDL_PRESSED,
-                   1,
-                   0,
-                   100,
-                   100};
-    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    window_tests::pushEvent(
+        window_tests::mouseButtonEvent(app->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
     ASSERT_TRUE(app->frame());
     ASSERT_TRUE(t->pointer().held());
     presenter().askQuit(0, [](int) {});

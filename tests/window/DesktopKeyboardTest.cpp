@@ -15,6 +15,7 @@
 #include "game/race/C_GameFinishButton.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_GameTouch.h"
+#include "tests/window/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -109,12 +110,7 @@ protected:
     }
 
     void key(Uint32 type, SDL_Keycode code) const {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = app->window().id();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = code;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), type, code));
     }
 
     void frame(int frames = 1) { ASSERT_TRUE(app->runFrames(frames)); }

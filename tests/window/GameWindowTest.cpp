@@ -31,6 +31,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/ads/BannerView.h"
+#include "tests/window/SdlEvents.h"
 #include "tests/window/WindowFixture.h"
 
 #include <SDL.h>
@@ -251,15 +252,8 @@ protected:
                                        static_cast<float>(m_shot->height()));
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_WarpMouseInWindow(window, x, y);
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = SDL_GetWindowID(window);
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            window_tests::pushEvent(
+                window_tests::mouseButtonEvent(SDL_GetWindowID(window), type, x, y));
             ASSERT_TRUE(m_session->frame());
         }
     }

@@ -20,8 +20,8 @@ protected:
     void open(int width = 360, int height = 640) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         try {
-            app = std::make_unique<engine::sdl::SdlApp>(
-                t.world(), engine::sdl::WindowOptions{"Crystal Road", width, height});
+            app = std::make_unique<engine::sdl::SdlApp>(t.world(),
+                                                        engine::sdl::WindowOptions{width, height});
         } catch (const std::exception& error) {
             FAIL() << "the window tests need a display (run them under xvfb-run): " << error.what();
         }

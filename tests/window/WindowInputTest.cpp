@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "tests/window/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -37,59 +38,28 @@ protected:
         frame(); // takes the window's first events from the display
     }
 
-    void push(SDL_Event event) const { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
     // The display's own pointer goes there too, so its motion agrees with the script.
     void mouseButton(Uint32 type, int x, int y) const {
         SDL_WarpMouseInWindow(app->window().handle(), x, y);
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = app->window().id();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-        push(event);
+        window_tests::pushEvent(window_tests::mouseButtonEvent(app->window().id(), type, x, y));
     }
 
     void mouseMotion(int x, int y) const {
         SDL_WarpMouseInWindow(app->window().handle(), x, y);
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = app->window().id();
-        event.motion.state = SDL_BUTTON_LMASK;
-        event.motion.x = x;
-        event.motion.y = y;
-        push(event);
+        window_tests::pushEvent(window_tests::mouseMotionEvent(app->window().id(), x, y));
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y) const {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = x / 600;
-        event.tfinger.y = y / 800;
-        event.tfinger.windowID = app->window().id();
-        push(event);
+        window_tests::pushEvent(
+            window_tests::fingerEvent(app->window().id(), type, id, x / 600, y / 800));
     }
 
     void key(Uint32 type, SDL_Keycode code) const {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = app->window().id();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = code;
-        push(event);
+        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), type, code));
     }
 
     void windowEvent(Uint8 what) const {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = app->window().id();
-        event.window.event = what;
-        push(event);
+        window_tests::pushEvent(window_tests::windowEvent(app->window().id(), what));
     }
 
     void frame() { ASSERT_TRUE(app->frame()); }

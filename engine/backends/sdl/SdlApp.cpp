@@ -12,7 +12,8 @@
 namespace engine::sdl {
 
 SdlApp::SdlApp(World& world, const WindowOptions& options)
-    : m_world(world), m_window(options), m_renderer(m_window), m_input(world), m_audio(world) {
+    : m_world(world), m_window(world.identity(), options), m_renderer(m_window), m_input(world),
+      m_audio(world) {
     m_world.resources().setImageDecoder(&SdlImageCodec::decodePng);
     updateLayout();
 }
@@ -78,7 +79,9 @@ void SdlApp::pollEvents() {
 // game's screen is that area.
 void SdlApp::updateLayout() {
     const SDL_Point drawable = m_renderer.outputSize();
-    m_box = m_hooks ? m_hooks->layout(drawable.x, drawable.y) : Letterbox(drawable.x, drawable.y);
+    const PixelSize shape = m_world.identity().screen;
+    m_box = m_hooks ? m_hooks->layout(shape, drawable.x, drawable.y)
+                    : Letterbox(shape, drawable.x, drawable.y);
     m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
     m_input.setMapping(m_window.size(), drawable, m_box);
 }

@@ -22,9 +22,10 @@ public:
         (void)event;
         return false;
     }
-    // How a drawable area of that size is laid out; the default has no banner strips.
-    virtual Letterbox layout(int drawableWidth, int drawableHeight) {
-        return {drawableWidth, drawableHeight};
+    // How a drawable area of that size is laid out for a game area of that shape; the
+    // default has no banner strips.
+    virtual Letterbox layout(PixelSize shape, int drawableWidth, int drawableHeight) {
+        return {shape, drawableWidth, drawableHeight};
     }
     // Drawn over the game, inside the game area (pixels, origin top left).
     virtual void drawOverlay(SdlRenderer& renderer, const Letterbox& box) {

@@ -5,7 +5,7 @@
 
 namespace engine::sdl {
 
-SdlWindow::SdlWindow(const WindowOptions& options) {
+SdlWindow::SdlWindow(const AppIdentity& identity, const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window (no display?): ") +
                                  SDL_GetError());
@@ -18,10 +18,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_Point size = options.width > 0 && options.height > 0
                          ? SDL_Point{options.width, options.height}
-                         : fittingSize();
-    m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         : fittingSize(identity.screen);
+    m_window = SDL_CreateWindow(identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -52,15 +52,18 @@ SDL_Point SdlWindow::size() const {
     return size;
 }
 
-// The preferred size, or a 9:16 window of nine tenths of the usable desktop height when
-// the desktop is smaller.
-SDL_Point SdlWindow::fittingSize() {
+// The preferred height, or nine tenths of the usable desktop height when the desktop is
+// smaller, with the width of the game's shape (the preferred width when it has none).
+SDL_Point SdlWindow::fittingSize(PixelSize shape) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
         return {kPreferredWidth, kPreferredHeight};
     }
     const int height = std::min(kPreferredHeight, usable.h * 9 / 10);
-    return {height * 9 / 16, height};
+    if (shape.width <= 0 || shape.height <= 0) {
+        return {kPreferredWidth, height};
+    }
+    return {static_cast<int>(static_cast<long>(height) * shape.width / shape.height), height};
 }
 
 } // namespace engine::sdl

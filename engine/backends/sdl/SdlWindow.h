@@ -1,8 +1,10 @@
 #pragma once
-// The game's desktop window: portrait 9:16, resizable and high-DPI aware, sized to fit
-// the desktop unless told otherwise. Opening it starts SDL's video; it throws
+// The game's desktop window, titled and shaped after the game: resizable and high-DPI
+// aware, sized to fit the desktop unless told otherwise. Opening it starts SDL's video; it throws
 // std::runtime_error with the reason when no window can be opened, such as no display
 // (SDL's offscreen and dummy drivers are used only when SDL_VIDEODRIVER names them).
+#include "engine/app/AppIdentity.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-    std::string title = "Crystal Road";
     // In window points; 0 fits the desktop.
     int width = 0;
     int height = 0;
@@ -23,7 +24,7 @@ public:
     static constexpr int kMinimumWidth = 90;
     static constexpr int kMinimumHeight = 160;
 
-    explicit SdlWindow(const WindowOptions& options = {});
+    SdlWindow(const AppIdentity& identity, const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -34,7 +35,7 @@ public:
     SDL_Point size() const;
 
 private:
-    static SDL_Point fittingSize();
+    static SDL_Point fittingSize(PixelSize shape);
     static bool onDisplay();
 
     SDL_Window* m_window = nullptr;

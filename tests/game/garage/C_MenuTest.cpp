@@ -12,6 +12,7 @@
 #include "game/garage/C_Menu_Cars.h"
 #include "game/garage/C_Menu_Frames.h"
 #include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
 #include "platform/host/DesktopHost.h"
@@ -30,13 +31,6 @@ using garage_test::GarageScene;
 
 const std::string kSelect = "Sound/Common/0_butSelect";
 const std::string kOther = "Sound/Common/1_butOther";
-
-// Steps until that screen is the active one (at most a few seconds).
-void stepUntilActive(GarageScene& _g, const A_Scena* _screen) {
-    for (int i = 0; i < 600 && C_Core::mc_scenaActive != _screen; ++i) {
-        _g.t.step();
-    }
-}
 
 TEST(C_Menu, DuringACarChangePlayDoesNothingWhileLeftStillSounds) {
     GarageScene g;
@@ -86,7 +80,7 @@ TEST(C_Menu, PlayFadesOverToTheLevelMap) {
     g.press(*g.buttons[But::play]);
     EXPECT_EQ(g.oneShots(), std::vector<std::string>{kSelect});
     EXPECT_TRUE(g.fader->gameObject().activeSelf());
-    stepUntilActive(g, g.level);
+    g.waitActive(g.level);
 
     EXPECT_EQ(g.level->m_activations, 1);
     EXPECT_FALSE(g.menu->gameObject().activeSelf());
@@ -161,14 +155,14 @@ TEST(C_Menu, ComingBackShowsTheActiveCarAfreshWithTheMenuMusic) {
     ASSERT_EQ(C_Menu_Cars::m_carActive, 1);
 
     C_Core::mc_this->f_ScenaNext(g.level);
-    stepUntilActive(g, g.level);
-    C_Audio::f_PlayMusic(1); // as the race would
+    g.waitActive(g.level);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicRace); // as the race would
     g.t.stepSeconds(4.0f);
     engine::AudioSource& music = *g.t->find("au_music")->getComponent<engine::AudioSource>();
     ASSERT_NE(music.clip()->name, "Sound/Music/menu");
 
     C_Core::mc_this->f_ScenaNext(g.menu);
-    stepUntilActive(g, g.menu);
+    g.waitActive(g.menu);
     EXPECT_TRUE(C_Menu_Cars::m_isCarShow);
     EXPECT_TRUE(g.cars->isSequenceRunning("CarShow"));
     g.waitCarShow();

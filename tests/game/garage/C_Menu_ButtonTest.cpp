@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/shell/C_Constants.h"
 #include "game/shell/C_Events.h"
 #include "tests/game/garage/GarageScene.h"
 
@@ -35,7 +36,8 @@ TEST(C_Menu_Button, RaisesItsValueAFrameAfter0_13SecondsAndStaysAt92PercentUntil
     g.t.pressAt({screen.x, screen.y}); // held: the value comes while the finger stays down
     const double pressedAt = engine::Clock::timeExact();
     for (int frame = 0; frame < 30 && recorder.clicks.empty(); ++frame) {
-        EXPECT_EQ(button.localScale(), (engine::Vec3{0.92f, 0.92f, 1.0f}));
+        EXPECT_EQ(button.localScale(),
+                  (engine::Vec3{C_Constants::kPressScale, C_Constants::kPressScale, 1.0f}));
         g.t.step();
     }
 

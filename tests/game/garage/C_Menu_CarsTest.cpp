@@ -60,12 +60,6 @@ std::vector<int> previewsShown(GarageScene& _g) {
     return out;
 }
 
-void stepUntilActive(GarageScene& _g, const A_Scena* _screen) {
-    for (int i = 0; i < 600 && C_Core::mc_scenaActive != _screen; ++i) {
-        _g.t.step();
-    }
-}
-
 bool leftShown(GarageScene& _g) {
     return _g.buttons[But::left]->gameObject().activeSelf();
 }
@@ -288,11 +282,11 @@ TEST(C_Menu_Cars, AnArrowPressedWhileTheGarageFadesOutLeavesNoTraceOnTheWayBack)
         ASSERT_TRUE(g.fader->gameObject().activeSelf());
         g.press(*g.buttons[c.arrow]);
         ASSERT_NE(C_Menu_Cars::m_carPrevire, c.shownCar);
-        stepUntilActive(g, g.level);
+        g.waitActive(g.level);
         ASSERT_EQ(C_Menu_Cars::m_carActive, c.activeCar);
 
         C_Core::mc_this->f_ScenaNext(g.menu);
-        stepUntilActive(g, g.menu);
+        g.waitActive(g.menu);
         g.waitCarShow();
         EXPECT_EQ(C_Menu_Cars::m_carPrevire, c.activeCar);
         EXPECT_EQ(previewsShown(g), std::vector<int>{c.activeCar});
@@ -331,12 +325,12 @@ TEST(C_Menu_Cars, TheSkillsOfTheCarShowFromTheGaragesFirstFrame) {
         }
 
         C_Core::mc_this->f_ScenaNext(g.level);
-        stepUntilActive(g, g.level);
+        g.waitActive(g.level);
         for (C_Menu_ProgressItem* bar : g.bars) {
             bar->mh_textValueMax_Vs_ValueTraining->setText("");
         }
         C_Core::mc_this->f_ScenaNext(g.menu);
-        stepUntilActive(g, g.menu);
+        g.waitActive(g.menu);
         ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
         EXPECT_EQ(skillTexts(g), settled);
     }

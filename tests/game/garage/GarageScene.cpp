@@ -28,6 +28,7 @@
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
 #include "plugin/PluginTemplates.h"
+#include "tests/support/SceneFixtures.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -35,6 +36,9 @@
 namespace garage_test {
 
 namespace {
+
+using testing_support::child;
+using testing_support::makeSprite;
 
 using But = C_Enums::ButtonMenu;
 
@@ -44,25 +48,6 @@ constexpr float kFramesZ = 1.0f;
 constexpr engine::Vec3 kButtonSize{0.2f, 0.1f, 0.1f};
 constexpr engine::Vec3 kBackgroundTap{-0.5f, -0.95f, 0.0f};
 constexpr int kWaitFrames = 600;
-
-std::shared_ptr<const engine::AudioClip> makeClip(std::string_view _path) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::string(_path);
-    clip->sampleRate = 100;
-    clip->setSamples(std::vector<int16_t>(100, 0));
-    return clip;
-}
-
-GarageScene::SpriteRef makeSprite() {
-    return std::make_shared<engine::Sprite>();
-}
-
-engine::GameObject& child(engine::World& _world, engine::GameObject& _parent, const char* _name,
-                          engine::Vec3 _localPosition = {}) {
-    engine::GameObject& object = _world.createObject(_name, &_parent);
-    object.transform().setLocalPosition(_localPosition);
-    return object;
-}
 
 engine::BoxCollider& addBox(engine::GameObject& _object, engine::Vec3 _size) {
     auto& box = _object.addComponent<engine::BoxCollider>();
@@ -90,12 +75,8 @@ Item& addBarItem(engine::World& _world, engine::GameObject& _parent, const char*
 
 GarageScene::GarageScene() {
     engine::Resources& resources = t->resources();
-    for (std::string_view path : C_Audio::kClipPaths) {
-        resources.addClip(std::string(path), makeClip(path));
-    }
-    for (std::string_view path : C_Audio::kMusicPaths) {
-        resources.addClip(std::string(path), makeClip(path));
-    }
+    testing_support::addSilentClips(resources, C_Audio::kClipPaths);
+    testing_support::addSilentClips(resources, C_Audio::kMusicPaths);
     PluginTemplates::Register(resources);
     C_db::f_Init();
     buildRoot();
@@ -103,10 +84,7 @@ GarageScene::GarageScene() {
 
 void GarageScene::buildRoot() {
     engine::World& world = t.world();
-    engine::GameObject& cameraObject = world.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    camera = &cameraObject.addComponent<engine::Camera>();
+    camera = &testing_support::addMainCamera(world);
 
     engine::GameObject& root = world.createObject("core");
     engine::GameObject& sounds = child(world, root, "sounds");
@@ -286,6 +264,12 @@ void GarageScene::start() {
 
 void GarageScene::waitCarShow() {
     for (int i = 0; i < kWaitFrames && C_Menu_Cars::m_isCarShow; ++i) {
+        t.step();
+    }
+}
+
+void GarageScene::waitActive(const A_Scena* _screen) {
+    for (int i = 0; i < kWaitFrames && C_Core::mc_scenaActive != _screen; ++i) {
         t.step();
     }
 }

@@ -67,6 +67,8 @@ public:
     void waitCarShow();
     // Steps until no frame moves (at most a few seconds).
     void waitFrame();
+    // Steps until that screen is the active one (at most a few seconds).
+    void waitActive(const A_Scena* _screen);
 
     // A tap (press, one frame, release) on the centre of an object, through the camera.
     void tap(const engine::GameObject& _object);

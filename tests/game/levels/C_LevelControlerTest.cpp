@@ -9,6 +9,7 @@
 #include "game/levels/C_LevelItem.h"
 #include "game/levels/C_LevelPagePoints.h"
 #include "game/progress/C_dbText.h"
+#include "game/shell/C_Constants.h"
 #include "tests/game/levels/LevelMapScene.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,8 @@ TEST_F(LevelPages, ArrowTapsTurnThePageWithTheirSound) {
     scene.f_OpenMap();
     t->audio().clearEvents();
     scene.f_Tap(scene.butRigth->gameObject());
-    EXPECT_EQ(scene.butRigth->transform().localScale(), (engine::Vec3{0.92f, 0.92f, 1}));
+    EXPECT_EQ(scene.butRigth->transform().localScale(),
+              (engine::Vec3{C_Constants::kPressScale, C_Constants::kPressScale, 1}));
     EXPECT_EQ(C_LevelControler::m_pagePointActive, 0);
     scene.f_FinishPress();
     EXPECT_EQ(scene.butRigth->transform().localScale(), (engine::Vec3{1, 1, 1}));

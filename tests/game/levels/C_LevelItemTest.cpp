@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/C_Level.h"
+#include "game/shell/C_Constants.h"
 #include "game/shell/C_Core.h"
 #include "tests/game/levels/LevelMapScene.h"
 
@@ -84,7 +85,8 @@ TEST_F(LevelTile, PressShrinksTheButtonThenSelectsTheLevelAndStartsTheRace) {
     C_LevelItem::m_levelSelected = 5;
 
     scene.f_Tap(tile.gameObject());
-    EXPECT_EQ(tile.mh_but->transform().localScale(), (engine::Vec3{0.92f, 0.92f, 1}));
+    EXPECT_EQ(tile.mh_but->transform().localScale(),
+              (engine::Vec3{C_Constants::kPressScale, C_Constants::kPressScale, 1}));
     EXPECT_EQ(C_LevelItem::m_levelSelected, 5) << "selected only once the press is over";
     EXPECT_TRUE(scene.f_OneShots().empty());
 

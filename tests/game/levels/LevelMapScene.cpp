@@ -21,6 +21,7 @@
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
+#include "tests/support/SceneFixtures.h"
 
 #include <string>
 
@@ -28,25 +29,10 @@ namespace levels_test {
 
 namespace {
 
+using testing_support::addSprite;
+using testing_support::makeSprite;
+
 constexpr float kTileSize = 0.25f;
-
-// One second of silence under the clip's path.
-std::shared_ptr<const engine::AudioClip> makeClip(std::string_view _path) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::string(_path);
-    clip->sampleRate = 100;
-    clip->setSamples(std::vector<int16_t>(100, 0));
-    return clip;
-}
-
-LevelMapScene::SpriteRef makeSprite() {
-    return std::make_shared<engine::Sprite>();
-}
-
-engine::SpriteRenderer& addSprite(engine::World& _world, const char* _name,
-                                  engine::GameObject& _parent) {
-    return _world.createObject(_name, &_parent).addComponent<engine::SpriteRenderer>();
-}
 
 void addCollider(engine::GameObject& _object, const char* _tag) {
     _object.setTag(_tag);
@@ -58,16 +44,9 @@ void addCollider(engine::GameObject& _object, const char* _tag) {
 LevelMapScene::LevelMapScene(testing_support::TestWorld& _t)
     : t(_t), sp{makeSprite(), makeSprite(), makeSprite(), makeSprite(),
                 makeSprite(), makeSprite(), makeSprite(), makeSprite()} {
-    for (std::string_view path : C_Audio::kClipPaths) {
-        t->resources().addClip(std::string(path), makeClip(path));
-    }
-    for (std::string_view path : C_Audio::kMusicPaths) {
-        t->resources().addClip(std::string(path), makeClip(path));
-    }
-    engine::GameObject& cameraObject = t->createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    camera = &cameraObject.addComponent<engine::Camera>();
+    testing_support::addSilentClips(t->resources(), C_Audio::kClipPaths); // a second each
+    testing_support::addSilentClips(t->resources(), C_Audio::kMusicPaths);
+    camera = &testing_support::addMainCamera(t.world());
     f_BuildRoot();
     f_BuildLevel();
     t.step(); // the root starts everything and shows the menu

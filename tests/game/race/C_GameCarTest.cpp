@@ -9,6 +9,7 @@
 #include "game/progress/C_db.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCarActive.h"
+#include "game/shell/C_Constants.h"
 #include "tests/game/race/RaceScene.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,8 @@ TEST_F(RaceCar, ReachesTopSpeedInTheTimeItsSkillsGive) {
         ASSERT_TRUE(s.f_StepUntil([&] { return s.car->f_IsSpeedMax(); }, 1000)) << c.car;
         EXPECT_NEAR(engine::Clock::timeExact() - start, c.seconds, 2 * kFrame) << c.car;
         EXPECT_FLOAT_EQ(s.car->f_GetSpeedCurLocal(), 1.0f);
-        EXPECT_FLOAT_EQ(s.car->f_GetSpeedCurWorld(), C_GameCar::m_carSpeedNormal / 250.0f);
+        EXPECT_FLOAT_EQ(s.car->f_GetSpeedCurWorld(),
+                        C_GameCar::m_carSpeedNormal / C_Constants::kSpeedWorldMax);
         s.f_LeaveRaceTo(*s.level);
     }
 }

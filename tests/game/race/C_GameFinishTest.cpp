@@ -12,6 +12,7 @@
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameFinishButton.h"
 #include "game/race/C_GamePanelRed.h"
+#include "game/shell/C_Constants.h"
 #include "game/shell/C_Events.h"
 #include "game/shell/C_Fader.h"
 #include "tests/game/race/RaceScene.h"
@@ -247,7 +248,8 @@ TEST_F(RaceFinish, AButtonShrinksFor013SecondsThenRaisesItsValue) {
     ClickListener listener;
     C_Events::f_Subscribe<&ClickListener::OnButtonMenuClick>(listener);
     s.butNext->f_Click();
-    EXPECT_EQ(s.butNext->transform().localScale(), (engine::Vec3{0.92f, 0.92f, 1}));
+    EXPECT_EQ(s.butNext->transform().localScale(),
+              (engine::Vec3{C_Constants::kPressScale, C_Constants::kPressScale, 1}));
     t.step(7); // 0.117 s
     EXPECT_TRUE(listener.clicks.empty());
     t.step();

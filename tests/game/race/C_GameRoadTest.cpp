@@ -11,6 +11,7 @@
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GameRoadType.h"
+#include "game/shell/C_Constants.h"
 #include "tests/game/race/RaceScene.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,12 @@ TEST_F(RaceRoad, EveryFrameZoomsOutWithTheSpeedAndScrollsTheRoad) {
         const float offset = roadOffset();
         t.step();
         const float v = C_GameCar::m_speedCur;
-        ASSERT_FLOAT_EQ(s.camera->orthographicSize(), 1.0f + 1.5f * v / 250.0f) << frame;
+        ASSERT_FLOAT_EQ(s.camera->orthographicSize(), 1.0f + 1.5f * v / C_Constants::kSpeedWorldMax)
+            << frame;
         ASSERT_FLOAT_EQ(s.car->f_GetPosCur().y, -0.75f * s.camera->orthographicSize());
         ASSERT_NEAR(roadOffset() - offset, kFrame * 0.00377f * v, 1e-6f) << frame;
-        ASSERT_FLOAT_EQ(C_GameDropCars::m_distanceLastStep, kFrame * v / 250.0f * 4.7f);
+        ASSERT_FLOAT_EQ(C_GameDropCars::m_distanceLastStep,
+                        kFrame * v / C_Constants::kSpeedWorldMax * 4.7f);
     }
     EXPECT_GT(C_GameCar::m_speedCur, 100.0f);
 }
@@ -88,7 +91,7 @@ TEST_F(RaceRoad, ScenerySlidesDownAndAPieceBelowMinus21JumpsUp40) {
     C_GameRoadType& scenery = *s.sceneries[0];
     scenery.mh_trans_A->setLocalPosition({0.5f, -20.99f, 0.2f});
     scenery.mh_trans_B->setLocalPosition({0.5f, 19.01f, 0.2f});
-    const float move = kFrame * (80.0f / 250.0f) * 4.7f;
+    const float move = kFrame * (80.0f / C_Constants::kSpeedWorldMax) * 4.7f;
     EXPECT_FLOAT_EQ(scenery.f_Moving(), move);
     EXPECT_FLOAT_EQ(A_GameRoadPart::m_widthMetr, -move);
     EXPECT_FLOAT_EQ(A_GameRoadPart::f_GetSpeedCarBot(), -0.4f * move);

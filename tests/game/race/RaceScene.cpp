@@ -33,6 +33,7 @@
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Effector.h"
 #include "game/shell/C_Fader.h"
+#include "tests/support/SceneFixtures.h"
 
 #include <algorithm>
 
@@ -40,23 +41,11 @@ namespace race_test {
 
 namespace {
 
+using testing_support::addSprite;
+
 constexpr const char* kColorNames[] = {"red", "green", "blue", "yellow", "purpur"};
 constexpr int kDropParts = 12;
 constexpr engine::Vec2 kScreenCentre{360, 640};
-
-// A tenth of a second of silence under the clip's path.
-std::shared_ptr<const engine::AudioClip> makeClip(const std::string& _path) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = _path;
-    clip->sampleRate = 100;
-    clip->setSamples(std::vector<int16_t>(10, 0));
-    return clip;
-}
-
-engine::SpriteRenderer& addSprite(engine::World& _world, const char* _name,
-                                  engine::GameObject& _parent) {
-    return _world.createObject(_name, &_parent).addComponent<engine::SpriteRenderer>();
-}
 
 engine::BoxCollider2D& addTrigger(engine::GameObject& _object, const char* _tag,
                                   engine::Vec2 _size) {
@@ -122,10 +111,7 @@ engine::Template effectTemplate(int _index) {
 
 RaceScene::RaceScene(testing_support::TestWorld& _t) : t(_t) {
     f_RegisterResources();
-    engine::GameObject& cameraObject = t->createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    camera = &cameraObject.addComponent<engine::Camera>();
+    camera = &testing_support::addMainCamera(t.world());
     f_BuildRoot();
     f_BuildRace();
     t.step(); // the root starts everything and shows the menu
@@ -133,11 +119,9 @@ RaceScene::RaceScene(testing_support::TestWorld& _t) : t(_t) {
 
 void RaceScene::f_RegisterResources() {
     engine::Resources& resources = t->resources();
-    auto addClip = [&](std::string_view _path) {
-        resources.addClip(std::string(_path), makeClip(std::string(_path)));
-    };
-    std::for_each(C_Audio::kClipPaths.begin(), C_Audio::kClipPaths.end(), addClip);
-    std::for_each(C_Audio::kMusicPaths.begin(), C_Audio::kMusicPaths.end(), addClip);
+    // A tenth of a second each.
+    testing_support::addSilentClips(resources, C_Audio::kClipPaths, 10);
+    testing_support::addSilentClips(resources, C_Audio::kMusicPaths, 10);
     for (size_t i = 0; i < cristals.size(); ++i) {
         cristals[i] = std::make_shared<engine::Sprite>();
         resources.addSprite("Game/Cristals/" + std::to_string(i) + "_" + kColorNames[i],

@@ -5,12 +5,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/shell/C_AudioIndex.h"
 #include "tests/game/shell/ShellScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using engine::AudioEventKind;
@@ -143,7 +145,7 @@ TEST_F(Music, RaceBackToTheLevelMapReturnsToTheMenuMusic) {
     record(4.0f);
     ASSERT_TRUE(isRaceTrack(clipName()));
     const std::string raceTrack = clipName();
-    C_Audio::f_PlayMusic(1); // a restart in place keeps the track that plays
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicRace); // a restart in place keeps the track that plays
     record(1.0f);
     EXPECT_EQ(clipName(), raceTrack);
 
@@ -208,10 +210,10 @@ TEST_F(Music, AChangeThatTakesOverFadesOnFromWhereTheMusicIs) {
     s.t.step();
     record(3.0f);
     const float startVolume = s.music().volume();
-    C_Audio::f_PlayMusic(1);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicRace);
     record(1.0f);
     const float before = s.music().volume();
-    C_Audio::f_PlayMusic(0);
+    C_Audio::f_PlayMusic(C_AudioIndex::kMusicMenu);
     s.t.step();
     EXPECT_LT(s.music().volume(), before);
     // One step at the request and one in the frame.
@@ -233,9 +235,9 @@ TEST_F(Music, AChangeThatTakesOverFadesOnFromWhereTheMusicIs) {
 
 TEST_F(Music, OneShotsOverlap) {
     s.t.step();
-    C_Audio::f_PlayOneShot(1);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
     s.t.step();
-    C_Audio::f_PlayOneShot(3);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundShowFrame);
     s.t.step();
     std::vector<std::string> playing;
     for (const auto& voice : s.t->audio().voices()) {
@@ -249,7 +251,7 @@ TEST_F(Music, OneShotsOverlap) {
 
 TEST_F(Music, LoopPlaysUntilStopped) {
     s.t.step();
-    C_Audio::f_PlayLoop(2);
+    C_Audio::f_PlayLoop(C_AudioIndex::kLoopBubbles);
     s.t.stepSeconds(2.0f); // four times the clip's length
     EXPECT_EQ(s.soundLoop().clip()->name, "Sound/Common/2_levelBulba");
     EXPECT_TRUE(s.soundLoop().isPlaying());
@@ -260,13 +262,13 @@ TEST_F(Music, LoopPlaysUntilStopped) {
 
 TEST_F(Music, PeriodSoundPlaysAtMostOncePerPeriod) {
     s.t.step();
-    C_Audio::f_SetPeriod(9, 0.5f); // no source yet: requests do not apply
+    C_Audio::f_SetPeriod(C_AudioIndex::kSoundCristal, 0.5f); // no source yet: requests do not apply
     C_Audio::f_PlayPeriod();
     C_Audio::f_StopPeriod();
 
     engine::AudioSource& period = *s.t->find("au_sound2")->getComponent<engine::AudioSource>();
     C_Audio::au_soundPeriod = &period;
-    C_Audio::f_SetPeriod(9, 0.5f);
+    C_Audio::f_SetPeriod(C_AudioIndex::kSoundCristal, 0.5f);
     EXPECT_EQ(period.clip()->name, "Sound/Common/9_cristalAdd");
     std::vector<double> plays;
     for (int frame = 0; frame < 90; ++frame) { // requested every frame for 1.5 s
@@ -281,4 +283,32 @@ TEST_F(Music, PeriodSoundPlaysAtMostOncePerPeriod) {
     EXPECT_GT(plays[0], 0.5);
     EXPECT_GT(plays[1] - plays[0], 0.5);
     EXPECT_LT(plays[1] - plays[0], 0.5 + 1.5 / 60);
+}
+
+TEST(AudioIndex, NamesTheClipsTheGameMeans) {
+    struct Case {
+        int index;
+        std::string_view path;
+    };
+    const Case clips[] = {
+        {C_AudioIndex::kSoundSelect, "Sound/Common/0_butSelect"},
+        {C_AudioIndex::kSoundOther, "Sound/Common/1_butOther"},
+        {C_AudioIndex::kLoopBubbles, "Sound/Common/2_levelBulba"},
+        {C_AudioIndex::kSoundShowFrame, "Sound/Common/3_showFrame"},
+        {C_AudioIndex::kSoundCarStart, "Sound/Common/4_carStart"},
+        {C_AudioIndex::kSoundPovorot, "Sound/Common/8_changeRoadPart"},
+        {C_AudioIndex::kSoundCristal, "Sound/Common/9_cristalAdd"},
+        {C_AudioIndex::kSoundDiamant, "Sound/Common/10_ZemchuzenaAdd"},
+        {C_AudioIndex::kSoundPoke, "Sound/Common/11_taran"},
+        {C_AudioIndex::kSoundFinish, "Sound/Common/12_finish"},
+        {C_AudioIndex::kSoundStar, "Sound/Common/13_starAdd"},
+        {C_AudioIndex::kSoundLetter, "Sound/Common/14_finish_lose_bykva"},
+        {C_AudioIndex::kSoundLose, "Sound/Common/15_finish_lose"},
+    };
+    for (const Case& c : clips) {
+        EXPECT_EQ(C_Audio::kClipPaths.at(static_cast<size_t>(c.index)), c.path);
+    }
+    EXPECT_EQ(C_Audio::kMusicPaths.at(C_AudioIndex::kMusicMenu), "Sound/Music/menu");
+    EXPECT_EQ(C_Audio::kMusicPaths.at(C_AudioIndex::kMusicRace), "Sound/Music/game_0")
+        << "the first of the race tracks";
 }

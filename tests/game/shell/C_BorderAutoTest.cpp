@@ -22,7 +22,9 @@ TEST(BorderAuto, PinsToTheEdgesOfTheViewWhateverTheScreenWidth) {
         {960, TextAnchor::LowerRight, 0.2f},
     };
     for (const Case& c : cases) {
-        TestWorld t(engine::WorldOptions{.store = nullptr, .screenWidth = c.screenWidth});
+        engine::WorldOptions options = testing_support::gameWorldOptions();
+        options.identity.screen.width = static_cast<int>(c.screenWidth);
+        TestWorld t(std::move(options));
         engine::GameObject& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.transform().setPosition({0, 0, -10});

@@ -7,21 +7,13 @@
 #include "engine/resources/Resources.h"
 #include "platform/analytics/EventLogger.h"
 #include "plugin/PluginTemplates.h"
+#include "tests/support/SceneFixtures.h"
 
 #include <algorithm>
 
 namespace shell_test {
 
 namespace {
-
-// Silence of the given length at a low sample rate, named after its path.
-std::shared_ptr<const engine::AudioClip> clip(std::string_view path, double seconds) {
-    auto made = std::make_shared<engine::AudioClip>();
-    made->name = std::string(path);
-    made->sampleRate = 1000;
-    made->setSamples(std::vector<int16_t>(static_cast<size_t>(seconds * made->sampleRate), 0));
-    return made;
-}
 
 engine::AudioSource& addSource(engine::World& world, engine::GameObject& parent, const char* name,
                                bool loop) {
@@ -63,12 +55,9 @@ void TestScreen::f_ActiveOff() {
 ShellScene::ShellScene() : analytics(std::make_shared<platform::analytics::EventRecorder>()) {
     platform::analytics::EventLogger::setSink(analytics);
     engine::Resources& resources = t->resources();
-    for (std::string_view path : C_Audio::kClipPaths) {
-        resources.addClip(std::string(path), clip(path, 0.5));
-    }
-    for (std::string_view path : C_Audio::kMusicPaths) {
-        resources.addClip(std::string(path), clip(path, 30));
-    }
+    // Half a second for each sound, thirty for each track, at 1000 samples per second.
+    testing_support::addSilentClips(resources, C_Audio::kClipPaths, 500, 1000);
+    testing_support::addSilentClips(resources, C_Audio::kMusicPaths, 30000, 1000);
     PluginTemplates::Register(resources);
     t->setSceneBuilder([this](engine::World& world) { build(world); });
     t->loadScene();

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace testing_support {
 
-class FaultInjectingFileSystemOps : public FileSystemOps {
+class FaultInjectingFileSystemOps : public engine::FileSystemOps {
 public:
     // The nth operation from now on (1 = the next one) fails with `error`.
     void failOperation(size_t nth, int error);
@@ -44,7 +44,7 @@ private:
     // Records the operation; the error to inject, or 0 to let it run.
     int injected(std::string_view name);
 
-    PosixFileSystemOps m_real;
+    engine::PosixFileSystemOps m_real;
     std::vector<std::string> m_operations;
     std::map<size_t, int> m_failAt;                           // operation number -> error
     std::multimap<std::string, int, std::less<>> m_failNamed; // name -> error
@@ -52,4 +52,4 @@ private:
     size_t m_writeLimit = 0;
 };
 
-} // namespace engine
+} // namespace testing_support

@@ -1,8 +1,8 @@
-#include "engine/storage/FaultInjectingFileSystemOps.h"
+#include "tests/support/FaultInjectingFileSystemOps.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace testing_support {
 
 void FaultInjectingFileSystemOps::failOperation(size_t nth, int error) {
     m_failAt[m_performed + nth] = error;
@@ -92,4 +92,4 @@ int FaultInjectingFileSystemOps::changeMode(const std::filesystem::path& path, m
     return error ? error : m_real.changeMode(path, mode);
 }
 
-} // namespace engine
+} // namespace testing_support
