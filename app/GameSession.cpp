@@ -47,7 +47,7 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
     const uint64_t seed = options.seed ? *options.seed : systemSeed();
-    startFreshProcess(seed);
+    engine::ProcessStatics::startFresh(seed); // also when several sessions run in one process
     std::string problem;
     m_folder = engine::DataFolder::claim(m_dataDir, problem);
     if (!m_folder) { // nothing is written, the run ends at once
@@ -78,14 +78,6 @@ GameSession::~GameSession() = default;
 
 engine::sdl::SdlApp* GameSession::app() {
     return m_window ? &m_window->sdl() : nullptr;
-}
-
-// What a new process starts from, also when several sessions run in one process.
-void GameSession::startFreshProcess(uint64_t seed) {
-    engine::ProcessStatics::resetAll();
-    engine::Clock::reset();
-    engine::MainThreadQueue::clear();
-    engine::Random::seed(seed);
 }
 
 void GameSession::openWindow() {

@@ -47,7 +47,6 @@ public:
     Autopilot* autopilot() { return m_autopilot.get(); }
 
 private:
-    static void startFreshProcess(uint64_t seed);
     void installPlatform(const Options& options);
     void openWindow();
     void addPluginPanel();

@@ -2,6 +2,7 @@
 // per-frame handler, 50 running timed sequences, 30 trigger boxes. Reports the time per
 // frame and the heap allocations per frame once the scene runs.
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -85,7 +86,7 @@ void buildScene(engine::World& world) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    engine::Clock::reset();
+    engine::ProcessStatics::startFresh(1);
     engine::World world;
     buildScene(world);
     for (int i = 0; i < 120; ++i) {

@@ -9,6 +9,7 @@
 //   sequences -> deferred destroys (and a requested scene reload) -> flush the
 //   settings store if something changed -> render (draw lists, GUI).
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -135,7 +136,7 @@ private:
     std::unique_ptr<Application> m_application;
     std::unique_ptr<Gui> m_gui;
 
-    static inline World* s_current = nullptr;
+    static inline ProcessStatic<World*> s_current{nullptr};
 };
 
 } // namespace engine

@@ -4,7 +4,7 @@
 // seen by the main camera is carried over through the screen point.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 
@@ -16,7 +16,7 @@ class Camera;
 
 class C_Effector : public engine::Component {
 public:
-    static inline C_Effector* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Effector*> mc_this{nullptr};
 
     // Designer-set.
     engine::Camera* mh_cameraMain = nullptr;
@@ -33,6 +33,4 @@ public:
 
 private:
     void f_Spawn(int _index, engine::Vec3 _position);
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

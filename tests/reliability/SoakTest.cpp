@@ -155,12 +155,8 @@ public:
 
     void start(const Builder& build = content::build) {
         m_world.reset();
-        engine::ProcessStatics::resetAll();
-        engine::Clock::reset();
-        engine::MainThreadQueue::clear();
-        engine::Random::seed(kSoakSeed);
+        engine::ProcessStatics::startFresh(kSoakSeed);
         engine::Log::setEchoToStderr(false);
-        engine::Log::clearCapture();
         engine::WorldOptions options;
         options.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
         m_world = std::make_unique<engine::World>(std::move(options));

@@ -9,12 +9,8 @@
 namespace testing_support {
 
 TestWorld::TestWorld(engine::WorldOptions options) {
-    engine::ProcessStatics::resetAll();
-    engine::Clock::reset();
-    engine::Random::seed(12345);
-    engine::MainThreadQueue::clear();
+    engine::ProcessStatics::startFresh(12345);
     engine::Log::setEchoToStderr(false);
-    engine::Log::clearCapture();
     m_world = std::make_unique<engine::World>(std::move(options));
 }
 
