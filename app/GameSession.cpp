@@ -43,7 +43,8 @@ uint64_t systemSeed() {
 
 } // namespace
 
-GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
+GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err,
+                         const ContentBuilder& buildContent)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(engine::FileSettingsStore::defaultDataDir())) {
     const uint64_t seed = options.seed ? *options.seed : systemSeed();
@@ -64,7 +65,11 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     installPlatform(options);
     // Pictures and sounds under ./assets (by resource path) replace the generated ones.
     m_world->resources().setAssetsDir(kAssetsDir);
-    content::build(*m_world);
+    if (buildContent) {
+        buildContent(*m_world);
+    } else {
+        content::build(*m_world);
+    }
     if (options.pluginPanel) {
         addPluginPanel();
     }
