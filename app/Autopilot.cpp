@@ -380,7 +380,7 @@ void Autopilot::onRace() {
 }
 
 void Autopilot::trackRace() {
-    const auto status = C_Game::me_statusGame;
+    const C_Enums::StatusGame status = C_Game::me_statusGame;
     if (status == C_Enums::StatusGame::pull && !m_racing) {
         m_racing = true;
         m_recorded = false;

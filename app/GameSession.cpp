@@ -44,12 +44,13 @@ uint64_t systemSeed() {
 
 } // namespace
 
-GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err)
+GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err,
+                         const ContentBuilder& buildContent)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(
           engine::FileSettingsStore::defaultDataDir(content::gameIdentity().folderName))) {
     const uint64_t seed = options.seed ? *options.seed : systemSeed();
-    startFreshProcess(seed);
+    engine::ProcessStatics::startFresh(seed); // also when several sessions run in one process
     std::string problem;
     m_folder = engine::DataFolder::claim(m_dataDir, content::gameIdentity().folderName, problem);
     if (!m_folder) { // nothing is written, the run ends at once
@@ -67,7 +68,11 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     installPlatform(options);
     // Pictures and sounds under ./assets (by resource path) replace the generated ones.
     m_world->resources().setAssetsDir(kAssetsDir);
-    content::build(*m_world);
+    if (buildContent) {
+        buildContent(*m_world);
+    } else {
+        content::build(*m_world);
+    }
     if (options.pluginPanel) {
         addPluginPanel();
     }
@@ -81,14 +86,6 @@ GameSession::~GameSession() = default;
 
 engine::sdl::SdlApp* GameSession::app() {
     return m_window ? &m_window->sdl() : nullptr;
-}
-
-// What a new process starts from, also when several sessions run in one process.
-void GameSession::startFreshProcess(uint64_t seed) {
-    engine::ProcessStatics::resetAll();
-    engine::Clock::reset();
-    engine::MainThreadQueue::clear();
-    engine::Random::seed(seed);
 }
 
 void GameSession::openWindow() {

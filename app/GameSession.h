@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -23,8 +24,12 @@ public:
     // Game time a headless run without a frame count or the autopilot lasts at most.
     static constexpr float kHeadlessSeconds = 10.0f * 60.0f;
 
+    // What fills the world; the game's own content unless a test brings another.
+    using ContentBuilder = std::function<void(engine::World&)>;
+
     // Race lines and notices go to out, problems to err.
-    GameSession(const Options& options, std::ostream& out, std::ostream& err);
+    GameSession(const Options& options, std::ostream& out, std::ostream& err,
+                const ContentBuilder& buildContent = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -47,7 +52,6 @@ public:
     Autopilot* autopilot() { return m_autopilot.get(); }
 
 private:
-    static void startFreshProcess(uint64_t seed);
     void installPlatform(const Options& options);
     void openWindow();
     void addPluginPanel();

@@ -48,7 +48,8 @@ RaceDriver::Action RaceDriver::decide() {
     m_side = C_GameCar::m_carPosSide;
     m_player = playerBounds();
     const float frameTime = std::max(engine::Clock::deltaTime(), 1e-3f);
-    m_changeFrames = 1.0f / (kChangeRate * std::max(C_GameCar::m_carSpeedRot, 1.0f) * frameTime);
+    m_changeFrames =
+        1.0f / (kChangeRate * std::max(C_GameCar::m_carSpeedRot.value(), 1.0f) * frameTime);
     observeBots();
     if (m_side == 0) {
         return Action::Accelerate; // a lane change is running

@@ -7,6 +7,7 @@
 
 #include "content/GameIdentity.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/TriggerSystem.h"
@@ -68,9 +69,16 @@ void buildScene(engine::World& world) {
     }
 }
 
+// What a world of a new process starts from, with the game's screen.
+engine::WorldOptions freshWorldOptions() {
+    engine::ProcessStatics::startFresh(1);
+    engine::WorldOptions options;
+    options.identity = content::gameIdentity();
+    return options;
+}
+
 void BM_Frame(benchmark::State& state) {
-    engine::Clock::reset();
-    engine::World world(engine::WorldOptions{.identity = content::gameIdentity()});
+    engine::World world(freshWorldOptions());
     buildScene(world);
     for (int i = 0; i < 120; ++i) {
         world.step(1.0f / 60.0f);
@@ -127,8 +135,7 @@ void buildTriggerField(engine::World& world, int active, int inactive) {
 }
 
 void runTriggerField(benchmark::State& state, int active, int inactive) {
-    engine::Clock::reset();
-    engine::World world;
+    engine::World world(freshWorldOptions());
     buildTriggerField(world, active, inactive);
     for (int i = 0; i < 60; ++i) {
         world.step(1.0f / 60.0f);

@@ -2,7 +2,7 @@
 // The plug-in's singleton: the first read of getInstance in a process creates the
 // plug-in's two persistent scene objects and starts the ad-network-only manager; it
 // also answers the quit dialog.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "plugin/PxManager.h"
 
 class PellixManager : public PellixPlugin::Support::PxManager {
@@ -21,6 +21,5 @@ public:
 private:
     static void Create();
 
-    static inline PellixManager* mc_this = nullptr;
-    static inline engine::ProcessStatics::Registration s_reset{[] { mc_this = nullptr; }};
+    static inline engine::ProcessStatic<PellixManager*> mc_this{nullptr};
 };

@@ -8,10 +8,4 @@ void Clock::advance(float delta) {
     ++s_frames;
 }
 
-void Clock::reset() {
-    s_delta = 0.0f;
-    s_time = 0.0;
-    s_frames = 0;
-}
-
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // Frame time and game time, in seconds. The world advances it once per frame.
+#include "engine/core/ProcessStatic.h"
+
 namespace engine {
 
 class Clock {
@@ -12,12 +14,11 @@ public:
     static long frameCount() { return s_frames; }
 
     static void advance(float delta);
-    static void reset();
 
 private:
-    static inline float s_delta = 0.0f;
-    static inline double s_time = 0.0;
-    static inline long s_frames = 0;
+    static inline ProcessStatic<float> s_delta{0.0f};
+    static inline ProcessStatic<double> s_time{0.0};
+    static inline ProcessStatic<long> s_frames{0};
 };
 
 } // namespace engine

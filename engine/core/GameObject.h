@@ -2,6 +2,7 @@
 // A scene object: a node of the scene tree with a name, tag, layer, transform and
 // components. Active in the hierarchy when it and all its parents are active.
 #include "engine/core/Component.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -115,7 +116,7 @@ private:
     bool m_destroyed = false;
     bool m_persistent = false;
 
-    static inline GameObject* s_constructing = nullptr;
+    static inline ProcessStatic<GameObject*> s_constructing{nullptr};
 };
 
 } // namespace engine

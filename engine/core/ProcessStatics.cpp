@@ -1,20 +1,42 @@
 #include "engine/core/ProcessStatics.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+
 namespace engine {
 
-std::vector<std::function<void()>>& ProcessStatics::resets() {
-    static std::vector<std::function<void()>> list;
+ProcessStatics::Entry::Entry(Restore restore, HasInitialValue hasInitialValue,
+                             const std::source_location& where)
+    : m_restore(restore), m_hasInitialValue(hasInitialValue), m_file(where.file_name()),
+      m_line(where.line()) {
+    registered().push_back(this);
+}
+
+std::string ProcessStatics::Entry::where() const {
+    return std::string(m_file) + ":" + std::to_string(m_line);
+}
+
+std::vector<ProcessStatics::Entry*>& ProcessStatics::registered() {
+    static std::vector<Entry*> list; // filled while statics are constructed, never reset
     return list;
 }
 
-ProcessStatics::Registration::Registration(std::function<void()> reset) {
-    resets().push_back(std::move(reset));
+const std::vector<ProcessStatics::Entry*>& ProcessStatics::entries() {
+    return registered();
 }
 
 void ProcessStatics::resetAll() {
-    for (auto& reset : resets()) {
-        reset();
+    for (Entry* entry : registered()) {
+        entry->restore();
     }
+}
+
+void ProcessStatics::startFresh(uint64_t seed) {
+    MainThreadQueue::clear();
+    resetAll();
+    Log::clearCapture();
+    Random::seed(seed);
 }
 
 } // namespace engine

@@ -3,8 +3,7 @@
 namespace engine {
 
 std::mt19937_64& Random::generator() {
-    static std::mt19937_64 gen(20261222u);
-    return gen;
+    return s_generator;
 }
 
 void Random::seed(uint64_t seed) {

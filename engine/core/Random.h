@@ -1,6 +1,8 @@
 #pragma once
 // The one seeded random generator of the game. Integer ranges exclude the upper
 // end, real ranges include both ends.
+#include "engine/core/ProcessStatic.h"
+
 #include <cstdint>
 #include <random>
 
@@ -18,6 +20,8 @@ public:
 
 private:
     static std::mt19937_64& generator();
+
+    static inline ProcessStatic<std::mt19937_64> s_generator{std::mt19937_64(20261222u)};
 };
 
 } // namespace engine

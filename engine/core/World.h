@@ -10,6 +10,7 @@
 //   settings store if something changed -> render (draw lists, GUI).
 #include "engine/app/AppIdentity.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -149,7 +150,7 @@ private:
     std::unique_ptr<Application> m_application;
     std::unique_ptr<Gui> m_gui;
 
-    static inline World* s_current = nullptr;
+    static inline ProcessStatic<World*> s_current{nullptr};
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 // The garage screen: the car carousel, the skills panel, the two pop-up frames and the
 // garage buttons. It turns pointer presses into button presses and handles the values
 // they raise while it is the visible screen.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 
@@ -18,7 +18,7 @@ class C_Menu_Cars;
 
 class C_Menu : public A_Scena {
 public:
-    static inline C_Menu* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu*> mc_this{nullptr};
     // The name of the frames' background: a touch on it closes the open frame.
     static constexpr std::string_view mk_framesBackground = "obj_Frames";
 
@@ -41,7 +41,4 @@ public:
     void OnButtonMenuClick(C_Enums::ButtonMenu _but);
     // A "+" beside a skill bar: a locked car only shakes its lock.
     void f_OnButAdd(C_Enums::CarSkill _carSkill);
-
-private:
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

@@ -5,7 +5,7 @@
 // lives. Whenever the car on display is unlocked, it is the active car.
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <vector>
@@ -19,7 +19,7 @@ class C_Menu_CarPreview;
 
 class C_Menu_Cars : public engine::Component {
 public:
-    static inline C_Menu_Cars* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu_Cars*> mc_this{nullptr};
 
     // Designer-set: the lock over a locked car (its transform shakes), the three buttons
     // that depend on the car on display, one preview per car, and the curves of a car
@@ -35,13 +35,13 @@ public:
     engine::AnimationCurve mac_lockActive;
 
     // The car on display (0 to 14).
-    static inline int m_carPrevire = 0;
+    static inline engine::ProcessStatic<int> m_carPrevire{0};
     // Number (0 to 14) of the car the race runs with.
-    static inline int m_carActive = 0;
+    static inline engine::ProcessStatic<int> m_carActive{0};
     // The preview on display; null until the first show.
-    static inline C_Menu_CarPreview* mc_carActive = nullptr;
+    static inline engine::ProcessStatic<C_Menu_CarPreview*> mc_carActive{nullptr};
     // True while a car change (hide, then show) runs.
-    static inline bool m_isCarShow = false;
+    static inline engine::ProcessStatic<bool> m_isCarShow{false};
 
     // Hides every preview and shows the active car (the stored one on the first call)
     // with its skills at once; its lock and buttons follow once it is shown.
@@ -68,14 +68,5 @@ private:
     bool f_IsCarIndex(int _indexCar) const;
     void f_SetCarScale(float _scale);
 
-    static inline bool m_firstStart = true;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_carPrevire = 0;
-        m_carActive = 0;
-        m_firstStart = true;
-        mc_carActive = nullptr;
-        m_isCarShow = false;
-    }};
+    static inline engine::ProcessStatic<bool> m_firstStart{true};
 };

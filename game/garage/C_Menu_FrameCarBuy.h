@@ -3,7 +3,7 @@
 // price, marked enough or short; its action button works only when every colour is
 // enough. A purchase spends the price, unlocks the car, closes the frame and switches
 // the garage to the new car.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
 #include <vector>
@@ -15,7 +15,7 @@ class TextLabel;
 
 class C_Menu_FrameCarBuy : public C_Menu_BaseFrame {
 public:
-    static inline C_Menu_FrameCarBuy* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu_FrameCarBuy*> mc_this{nullptr};
 
     // Designer-set, one per crystal colour in colour order: "held / price" labels and the
     // marks tinted green (enough) or red (short).
@@ -42,6 +42,4 @@ public:
 private:
     // The action button's picture, greyed while the car is too dear.
     engine::SpriteRenderer* mh_spRenButBuyCarCristal = nullptr;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

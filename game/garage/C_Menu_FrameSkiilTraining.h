@@ -3,7 +3,7 @@
 // of the paying colour held against the price of one step, and the training button.
 // Each training pays one step and refreshes the frame, which stays open; the garage's
 // bars follow when the frame starts to close.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ class C_Menu_FrameSkiilTraining : public C_Menu_BaseFrame {
 public:
     using SpriteRef = std::shared_ptr<const engine::Sprite>;
 
-    static inline C_Menu_FrameSkiilTraining* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu_FrameSkiilTraining*> mc_this{nullptr};
 
     // Designer-set: the training button's pictures while steps are left and once the skill
     // is fully trained, the bar item, the "held / price" label, the icon of the paying
@@ -51,17 +51,10 @@ public:
 
 private:
     static C_Enums::CristalColor f_GetCristalColorActive() {
-        return static_cast<C_Enums::CristalColor>(m_cristalColorActive);
+        return static_cast<C_Enums::CristalColor>(m_cristalColorActive.value());
     }
 
-    static inline C_Enums::CarSkill m_carSkill = C_Enums::CarSkill::normal;
-    static inline int m_cristalColorActive = 0;
-    static inline int m_needCountCristal = 0;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_carSkill = C_Enums::CarSkill::normal;
-        m_cristalColorActive = 0;
-        m_needCountCristal = 0;
-    }};
+    static inline engine::ProcessStatic<C_Enums::CarSkill> m_carSkill{C_Enums::CarSkill::normal};
+    static inline engine::ProcessStatic<int> m_cristalColorActive{0};
+    static inline engine::ProcessStatic<int> m_needCountCristal{0};
 };

@@ -4,7 +4,7 @@
 // background closes the open frame.
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,7 +14,7 @@ class C_Menu_BaseFrame;
 
 class C_Menu_Frames : public engine::Component {
 public:
-    static inline C_Menu_Frames* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu_Frames*> mc_this{nullptr};
 
     // Designer-set: the black background whose alpha the frames drive, the two frames,
     // and the curve of a frame's scale and slide over its step from 0 to 1.
@@ -41,10 +41,5 @@ public:
     static void f_Forget(const C_Menu_BaseFrame* _frame);
 
 private:
-    static inline C_Menu_BaseFrame* mc_frameActive = nullptr;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        mc_frameActive = nullptr;
-    }};
+    static inline engine::ProcessStatic<C_Menu_BaseFrame*> mc_frameActive{nullptr};
 };

@@ -2,7 +2,7 @@
 // The garage panel under the car on display: the car's lives and a bar for each of its
 // four skills. Locked cars show theirs too.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ class C_Menu_ProgressItem;
 
 class C_Menu_UI_Skills : public engine::Component {
 public:
-    static inline C_Menu_UI_Skills* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Menu_UI_Skills*> mc_this{nullptr};
 
     // Designer-set: one icon per possible life, the four skill bars, the two life pictures.
     std::vector<engine::SpriteRenderer*> mmh_spRenLifes;
@@ -30,7 +30,4 @@ public:
     void f_Init();
     // Shows the lives and skills of that car.
     void f_SetData(int _idCar);
-
-private:
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

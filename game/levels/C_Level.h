@@ -2,7 +2,7 @@
 // The level map screen: the paged tiles of the sixty levels, the back and page buttons,
 // a slowly scrolling background and rising bubbles. It turns pointer presses into tile
 // and button taps and handles the clicks they raise while it is the visible screen.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 
@@ -20,7 +20,7 @@ class C_Level : public A_Scena {
 public:
     using SpriteRef = std::shared_ptr<const engine::Sprite>;
 
-    static inline C_Level* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Level*> mc_this{nullptr};
 
     // Designer-set.
     C_LevelControler* mc_levelControler = nullptr;
@@ -37,7 +37,7 @@ public:
     SpriteRef mp_pagePointOff;
 
     // Horizontal texture offset of the background.
-    static inline float m_waveX = 0.0f;
+    static inline engine::ProcessStatic<float> m_waveX{0.0f};
 
     void f_Init() override;
     A_Scena* f_ActiveOn() override;
@@ -52,9 +52,4 @@ public:
 private:
     void f_OnPress();
     void f_SetWave(float _waveX);
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_waveX = 0.0f;
-    }};
 };

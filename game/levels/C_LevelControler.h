@@ -3,7 +3,7 @@
 // level data, moves between pages and shows the page arrows where they lead somewhere.
 // The page is kept for the whole run, so the map reopens on the page last viewed.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <vector>
 
@@ -25,7 +25,7 @@ public:
     std::vector<C_LevelItem*> mm_levelItems;
 
     // Current page, 0-based.
-    static inline int m_pagePointActive = 0;
+    static inline engine::ProcessStatic<int> m_pagePointActive{0};
 
     // Hides both arrows until the first page is loaded.
     void f_Init();
@@ -37,6 +37,4 @@ public:
 private:
     void f_CheckBut();
     int f_PageCount() const;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { m_pagePointActive = 0; }};
 };

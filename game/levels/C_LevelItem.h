@@ -3,7 +3,7 @@
 // and starts the race on a tap. The selected level lives here: the race reads it for the
 // road's look and the level's length, and the progress store records its stars.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>
@@ -26,7 +26,7 @@ public:
     std::array<engine::SpriteRenderer*, kStarCount> mh_star{};
 
     // 0-based index of the level chosen last.
-    static inline int m_levelSelected = 0;
+    static inline engine::ProcessStatic<int> m_levelSelected{0};
 
     int m_levelIndex = 0;
     // The level's value from the level data: 0 locked, 9 open, 1 to 3 won stars.
@@ -42,6 +42,4 @@ public:
 
 private:
     void f_SetStars(int _countOn);
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { m_levelSelected = 0; }};
 };

@@ -2,7 +2,7 @@
 // The rule of one car skill record "value,step,balance": its value, its trained
 // maximum, and one training step that yields the record text to store back. Holds one
 // loaded record at a time, shared by all callers.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +11,9 @@ class CE_CarSkills {
 public:
     CE_CarSkills() = delete;
 
-    static inline float m_valueNormal = 0.0f;
-    static inline int m_trainingStep = 0;
-    static inline int m_stepCountBalance = 0;
+    static inline engine::ProcessStatic<float> m_valueNormal{0.0f};
+    static inline engine::ProcessStatic<int> m_trainingStep{0};
+    static inline engine::ProcessStatic<int> m_stepCountBalance{0};
 
     // Loads a record already split at "," (as C_db::f_GetCarSkill returns it).
     static void f_SetData(const std::vector<std::string>& _db);
@@ -23,11 +23,4 @@ public:
     static bool f_IsTraining();
     // One training step (when any is left) and the record text to store.
     static std::string f_SkillTraining();
-
-private:
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        m_valueNormal = 0.0f;
-        m_trainingStep = 0;
-        m_stepCountBalance = 0;
-    }};
 };

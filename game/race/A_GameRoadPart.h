@@ -2,7 +2,7 @@
 // Roadside scenery made of two pieces that scroll down past the car and jump back up
 // when they have left the view, so that they keep following each other.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 namespace engine {
 class Transform;
@@ -16,7 +16,7 @@ public:
     engine::Transform* mh_trans_A = nullptr;
     engine::Transform* mh_trans_B = nullptr;
     // The vertical move of the last frame in world units (negative: downwards).
-    static inline float m_widthMetr = 0.0f;
+    static inline engine::ProcessStatic<float> m_widthMetr{0.0f};
 
     virtual C_GameRoadType* f_GetThis() = 0;
     // Shows the scenery with its pieces back at their start.
@@ -30,6 +30,4 @@ public:
 
 private:
     static void f_MovePiece(engine::Transform& _piece);
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { m_widthMetr = 0.0f; }};
 };

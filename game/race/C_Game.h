@@ -2,7 +2,7 @@
 // The race screen: owns the race's parts (panels, road, player car, traffic, finish
 // screen), resets them for a new race, turns touches on the touch area into the race's
 // start, tap (side change) and hold (braking), and keeps the race status.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 
@@ -19,7 +19,7 @@ class C_GameFinish;
 
 class C_Game : public A_Scena {
 public:
-    static inline C_Game* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Game*> mc_this{nullptr};
 
     // Designer-set: the race's parts and the touch area (tagged "but2"), which is enabled
     // while the race can be started or driven.
@@ -30,11 +30,12 @@ public:
     C_GameFinish* mc_finish = nullptr;
     engine::BoxCollider* mh_boxStart = nullptr;
 
-    static inline C_Enums::StatusGame me_statusGame = C_Enums::StatusGame::wait;
+    static inline engine::ProcessStatic<C_Enums::StatusGame> me_statusGame{
+        C_Enums::StatusGame::wait};
     // Game time at which the pending press began.
-    static inline float m_ClickPeriod = 0.34f;
+    static inline engine::ProcessStatic<float> m_ClickPeriod{0.34f};
     // A press on the touch area is pending and may still end as a tap.
-    static inline bool m_isClick = false;
+    static inline engine::ProcessStatic<bool> m_isClick{false};
 
     void f_Init() override;
     A_Scena* f_ActiveOn() override;
@@ -55,11 +56,4 @@ public:
 private:
     void f_OnPress();
     void f_OnTouchArea();
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        me_statusGame = C_Enums::StatusGame::wait;
-        m_ClickPeriod = 0.34f;
-        m_isClick = false;
-    }};
 };

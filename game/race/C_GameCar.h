@@ -5,7 +5,7 @@
 // the traffic move past it.
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
@@ -20,7 +20,7 @@ class Transform;
 
 class C_GameCar : public A_Scena {
 public:
-    static inline C_GameCar* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_GameCar*> mc_this{nullptr};
 
     // Designer-set: the car's root (x: side, y: height on the screen) and one model per
     // car number.
@@ -30,13 +30,13 @@ public:
     engine::Transform* mh_transCar = nullptr;
 
     // The active car's skills, in the units of the skill records.
-    static inline float m_carSpeedNormal = 0.0f;
-    static inline float m_carSpeedUp = 0.0f;
-    static inline float m_carSpeedDown = 0.0f;
-    static inline float m_carSpeedRot = 0.0f;
-    static inline float m_speedCur = 0.0f;
+    static inline engine::ProcessStatic<float> m_carSpeedNormal{0.0f};
+    static inline engine::ProcessStatic<float> m_carSpeedUp{0.0f};
+    static inline engine::ProcessStatic<float> m_carSpeedDown{0.0f};
+    static inline engine::ProcessStatic<float> m_carSpeedRot{0.0f};
+    static inline engine::ProcessStatic<float> m_speedCur{0.0f};
     // -1 left, +1 right, 0 while a side change runs.
-    static inline float m_carPosSide = 0.0f;
+    static inline engine::ProcessStatic<float> m_carPosSide{0.0f};
     // Distance of each side from the road's centre line.
     static constexpr float m_posSideWidth = 0.34f;
 
@@ -45,7 +45,7 @@ public:
     engine::AnimationCurve mac_carPovorotRot;
 
     // Accelerating (true) or braking (false).
-    static inline bool m_isSpeedUp = false;
+    static inline engine::ProcessStatic<bool> m_isSpeedUp{false};
     // Crystals collected in this race, by colour.
     std::array<int, C_Enums::kCristalColorCount> mm_takeCristal{};
 
@@ -80,15 +80,4 @@ private:
     static float f_LoadSkill(C_Enums::CarSkill _skill, int _idCar);
     engine::GameObject* f_GetModel(int _idCar) const;
     void f_SetSideX(float _x);
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_carSpeedNormal = 0.0f;
-        m_carSpeedUp = 0.0f;
-        m_carSpeedDown = 0.0f;
-        m_carSpeedRot = 0.0f;
-        m_speedCur = 0.0f;
-        m_carPosSide = 0.0f;
-        m_isSpeedUp = false;
-    }};
 };

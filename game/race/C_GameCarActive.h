@@ -3,7 +3,7 @@
 // (a life lost, hard braking and a short protection) and ends the race at the finish
 // line (touched, or passed within one frame) or at the last life.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 class C_GameDropPart;
@@ -11,9 +11,9 @@ class C_GameDropPart;
 class C_GameCarActive : public engine::Component {
 public:
     // Braking factor: 1, and harder while a crash is being taken.
-    static inline float m_speedDown = 1.0f;
+    static inline engine::ProcessStatic<float> m_speedDown{1.0f};
     // Crash protection: bot cars are ignored while it lasts.
-    static inline bool m_isPoke = false;
+    static inline engine::ProcessStatic<bool> m_isPoke{false};
 
     // Protection off, braking factor 1, accelerating.
     static void f_Reset();
@@ -33,9 +33,4 @@ private:
 
     // The finish line was shown and wholly above the car in the last frame.
     bool m_isFinishLineAbove = false;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        m_speedDown = 1.0f;
-        m_isPoke = false;
-    }};
 };

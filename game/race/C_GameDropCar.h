@@ -3,7 +3,7 @@
 // up to eight items, drives off the top when the player is slow, and goes back to the
 // traffic's pool when it leaves the view.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>
@@ -30,7 +30,7 @@ public:
     // Pool index, also the object's name.
     int m_index = 0;
     // 1.1 x the number of levels.
-    static inline int m_maxProcent = 0;
+    static inline engine::ProcessStatic<int> m_maxProcent{0};
 
     void f_Init(int _indexCar);
     // Puts the car on the road in a random lane.
@@ -50,6 +50,4 @@ private:
     void f_CarPosMaxDown();
     void ShowRndDropPart(int _stepAdd);
     void StopPoke();
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { m_maxProcent = 0; }};
 };

@@ -138,7 +138,7 @@ void C_GameDropCars::f_CollectAllCarsBots() {
             ml_dropCarsAll.push_back(car);
         }
     }
-    mm_dropCar = {};
+    mm_dropCar.fill(nullptr);
 }
 
 C_GameDropCar* C_GameDropCars::f_GetNextDropItem() {

@@ -2,7 +2,7 @@
 // The traffic of a race: 45 bot cars made once and recycled through a pool, at most two
 // on the road at a time, placed while the player drives at top speed. It also measures
 // the distance driven and brings down the finish line once the level's length is passed.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
@@ -22,21 +22,22 @@ class C_GameDropCars : public A_Scena {
 public:
     using SpriteRef = std::shared_ptr<const engine::Sprite>;
 
-    static inline C_GameDropCars* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_GameDropCars*> mc_this{nullptr};
     // Length of the current level in world units.
-    static inline float m_distanceLevel = 0.0f;
-    static inline float m_distanceCur = 0.0f;
-    static inline float m_distanceLastStep = 0.0f;
+    static inline engine::ProcessStatic<float> m_distanceLevel{0.0f};
+    static inline engine::ProcessStatic<float> m_distanceCur{0.0f};
+    static inline engine::ProcessStatic<float> m_distanceLastStep{0.0f};
     // The level's length was exceeded and the finish line is out.
-    static inline bool m_isFinish = false;
+    static inline engine::ProcessStatic<bool> m_isFinish{false};
     // Every bot car that is not on the road.
-    static inline std::vector<C_GameDropCar*> ml_dropCarsAll;
+    static inline engine::ProcessStatic<std::vector<C_GameDropCar*>> ml_dropCarsAll;
     // The road slots: 0 the car that entered first (lower), 1 the one after it.
-    static inline std::array<C_GameDropCar*, 2> mm_dropCar{};
-    static inline std::array<SpriteRef, C_Enums::kCristalColorCount> mmp_cristals{};
-    static inline std::array<SpriteRef, 3> mmp_diamants{};
+    static inline engine::ProcessStatic<std::array<C_GameDropCar*, 2>> mm_dropCar;
+    static inline engine::ProcessStatic<std::array<SpriteRef, C_Enums::kCristalColorCount>>
+        mmp_cristals;
+    static inline engine::ProcessStatic<std::array<SpriteRef, 3>> mmp_diamants;
     // Bot-car templates; the pool holds three cars of each.
-    static inline int m_carsCount = 15;
+    static inline engine::ProcessStatic<int> m_carsCount{15};
 
     // Designer-set: the traffic root, kept on the top edge of the view during a race.
     engine::Transform* mh_transCars = nullptr;
@@ -69,17 +70,4 @@ private:
     bool f_IsFinishGame();
     void f_PlaceCars();
     void f_CreateCars();
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_distanceLevel = 0.0f;
-        m_distanceCur = 0.0f;
-        m_distanceLastStep = 0.0f;
-        m_isFinish = false;
-        ml_dropCarsAll.clear();
-        mm_dropCar = {};
-        mmp_cristals = {};
-        mmp_diamants = {};
-        m_carsCount = 15;
-    }};
 };

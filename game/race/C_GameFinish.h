@@ -4,7 +4,7 @@
 // background, the win label with one to three stars or the jumping letters of the lose
 // word, then the buttons. A win stores the race's crystals and the level's stars.
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
@@ -19,7 +19,7 @@ class Transform;
 
 class C_GameFinish : public A_Scena {
 public:
-    static inline C_GameFinish* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_GameFinish*> mc_this{nullptr};
 
     // Designer-set: the finish line (its collider is tagged "fin"), the result overlay
     // and its parts.
@@ -42,7 +42,7 @@ public:
     engine::Transform* mh_transButGoReStart = nullptr;
 
     // The outcome of the race.
-    static inline bool m_isWin = false;
+    static inline engine::ProcessStatic<bool> m_isWin{false};
 
     void f_Init() override;
     // Shows the result over the race.
@@ -66,9 +66,4 @@ public:
 
 private:
     void f_ResetFinishLine();
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_isWin = false;
-    }};
 };

@@ -3,7 +3,7 @@
 // them.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/shell/C_Enums.h"
 
 class C_GamePanelRed;
@@ -12,7 +12,7 @@ class C_GamePanelBlue;
 
 class C_GamePanel : public engine::Component {
 public:
-    static inline C_GamePanel* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_GamePanel*> mc_this{nullptr};
 
     // Designer-set.
     C_GamePanelRed* mc_progressRed = nullptr;
@@ -40,6 +40,4 @@ public:
 private:
     engine::Vec3 m_posRest{};
     engine::Vec3 m_scaleRest{1.0f, 1.0f, 1.0f};
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

@@ -3,7 +3,7 @@
 // zooms the camera out with the speed, scrolls the road surface and the scenery and
 // reports the distance driven to the traffic; after the race it rolls the car out to a
 // stop and shows the finish screen. The selected level picks one of three looks.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Material.h"
 #include "game/shell/A_Scena.h"
@@ -21,7 +21,7 @@ class C_GameRoad : public A_Scena {
 public:
     static constexpr int kRoadTypeCount = 3;
 
-    static inline C_GameRoad* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_GameRoad*> mc_this{nullptr};
 
     // Designer-set: the race camera, the road surface and its three looks.
     engine::Camera* mh_cameraMain = nullptr;
@@ -33,9 +33,9 @@ public:
     std::array<C_GameRoadType*, kRoadTypeCount> mmc_roadType{};
     // Texture scroll per speed unit and second.
     static constexpr float m_speedRoadWorld = 0.00377f;
-    static inline int m_roadIndexActive = 0;
+    static inline engine::ProcessStatic<int> m_roadIndexActive{0};
     // The scenery in use; none before the first activation.
-    static inline C_GameRoadType* mc_roadType = nullptr;
+    static inline engine::ProcessStatic<C_GameRoadType*> mc_roadType{nullptr};
 
     void f_Init() override;
     // Picks the look of the selected level; the road's own object keeps its activation.
@@ -55,10 +55,4 @@ private:
     void f_SetCameraSize(float _size);
     // The road surface shows the scroll position.
     void f_ShowRoadMetr();
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        m_roadIndexActive = 0;
-        mc_roadType = nullptr;
-    }};
 };

@@ -3,7 +3,7 @@
 // menu and race music, overlapping one-shots, one looping sound and a rate-limited
 // "period" sound. Set up once by the root, then used through its static operations.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>
@@ -41,9 +41,9 @@ public:
     static constexpr std::array<std::string_view, 4> kMusicPaths{
         "Sound/Music/menu", "Sound/Music/game_0", "Sound/Music/game_1", "Sound/Music/game_2"};
 
-    static inline C_Audio* mc_this = nullptr;
-    static inline std::array<Clip, 16> mmp_clip{};
-    static inline std::array<Clip, 4> mmp_clipMusic{};
+    static inline engine::ProcessStatic<C_Audio*> mc_this{nullptr};
+    static inline engine::ProcessStatic<std::array<Clip, 16>> mmp_clip;
+    static inline engine::ProcessStatic<std::array<Clip, 4>> mmp_clipMusic;
 
     // Finds the named sound sources, loads the clips and starts the menu music.
     void f_Init();
@@ -63,33 +63,20 @@ public:
 
     // The source of the period operations: the set-up leaves it unassigned, and the
     // period operations do nothing without one.
-    static inline engine::AudioSource* au_soundPeriod = nullptr;
+    static inline engine::ProcessStatic<engine::AudioSource*> au_soundPeriod{nullptr};
 
 private:
-    static inline engine::AudioSource* au_music = nullptr;
-    static inline engine::AudioSource* au_sound = nullptr;
-    static inline engine::AudioSource* au_soundBg = nullptr;
-    static inline engine::AudioSource* au_soundLoop = nullptr;
-    static inline int m_indexClip = 0;
-    static inline float m_timePeriod = 0.0f;
-    static inline float m_timePeriodSteck = 0.0f;
-    static inline int m_indexScena = 0;
+    static inline engine::ProcessStatic<engine::AudioSource*> au_music{nullptr};
+    static inline engine::ProcessStatic<engine::AudioSource*> au_sound{nullptr};
+    static inline engine::ProcessStatic<engine::AudioSource*> au_soundBg{nullptr};
+    static inline engine::ProcessStatic<engine::AudioSource*> au_soundLoop{nullptr};
+    static inline engine::ProcessStatic<int> m_indexClip{0};
+    static inline engine::ProcessStatic<float> m_timePeriod{0.0f};
+    static inline engine::ProcessStatic<float> m_timePeriodSteck{0.0f};
+    static inline engine::ProcessStatic<int> m_indexScena{0};
     // The family the music ends on: the one that plays, or the one a running change
     // leads to.
-    static inline int m_indexScenaNext = 0;
+    static inline engine::ProcessStatic<int> m_indexScenaNext{0};
     // The volume the running change fades from and back up to.
-    static inline float m_volumeChange = 0.0f;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        mmp_clip = {};
-        mmp_clipMusic = {};
-        au_music = au_sound = au_soundBg = au_soundLoop = au_soundPeriod = nullptr;
-        m_indexClip = 0;
-        m_timePeriod = 0.0f;
-        m_timePeriodSteck = 0.0f;
-        m_indexScena = 0;
-        m_indexScenaNext = 0;
-        m_volumeChange = 0.0f;
-    }};
+    static inline engine::ProcessStatic<float> m_volumeChange{0.0f};
 };

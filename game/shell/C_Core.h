@@ -2,7 +2,7 @@
 // The root component: starts everything when the game starts and switches between the
 // three top-level screens (menu, level map, race) behind the fader.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/physics/RaycastHit.h"
 
 class A_Scena;
@@ -12,7 +12,7 @@ class C_Effector;
 
 class C_Core : public engine::Component {
 public:
-    static inline C_Core* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Core*> mc_this{nullptr};
 
     // Designer-set.
     A_Scena* mc_menu = nullptr;
@@ -23,11 +23,11 @@ public:
     C_Audio* mc_audio = nullptr;
     C_Effector* mc_effector = nullptr;
 
-    static inline A_Scena* mc_scenaActive = nullptr;
+    static inline engine::ProcessStatic<A_Scena*> mc_scenaActive{nullptr};
     // The shared result of every screen's touch ray cast.
-    static inline engine::RaycastHit m_hit{};
+    static inline engine::ProcessStatic<engine::RaycastHit> m_hit;
     // World x of the view's left edge, measured at start-up.
-    static inline float m_minX = 0.0f;
+    static inline engine::ProcessStatic<float> m_minX{0.0f};
 
     void start() override;
     bool onMessage(std::string_view name, const std::any& argument) override;
@@ -36,12 +36,4 @@ public:
     // Fades to the next screen; the switch itself happens when the view is dark.
     void f_ScenaNext(A_Scena* _scenaNext);
     void OnChangeScena(A_Scena* _newScenaActive);
-
-private:
-    static inline engine::ProcessStatics::Registration s_classInit{[] {
-        mc_this = nullptr;
-        mc_scenaActive = nullptr;
-        m_hit = {};
-        m_minX = 0.0f;
-    }};
 };

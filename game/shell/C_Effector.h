@@ -6,7 +6,7 @@
 // and the next show of that kind uses it again, so a race does not make scene objects.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 
@@ -19,7 +19,7 @@ class Camera;
 
 class C_Effector : public engine::Component {
 public:
-    static inline C_Effector* mc_this = nullptr;
+    static inline engine::ProcessStatic<C_Effector*> mc_this{nullptr};
 
     // Designer-set.
     engine::Camera* mh_cameraMain = nullptr;
@@ -50,6 +50,4 @@ private:
     static void f_Place(engine::GameObject& _effect, engine::Vec3 _position);
 
     std::array<std::vector<KeptEffect>, kKeptKinds> mm_kept;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { mc_this = nullptr; }};
 };

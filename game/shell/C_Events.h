@@ -3,7 +3,7 @@
 // which is the one subscribed, handles it. The subscriber list is immutable and is
 // replaced as a whole on every change, so a click being delivered keeps its list.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "game/shell/C_Enums.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ public:
     using Subscribers = std::vector<ButtonMenuClick>;
 
     // Empty while nobody is subscribed.
-    static inline std::shared_ptr<const Subscribers> E_ButtonMenuClick;
+    static inline engine::ProcessStatic<std::shared_ptr<const Subscribers>> E_ButtonMenuClick;
 
     static void f_Subscribe(const ButtonMenuClick& _handler);
     // Removes the last subscription equal to the handler; none is fine.
@@ -48,8 +48,4 @@ public:
 
     // Runs every subscriber of the list as it is now, in the order of subscription.
     static void f_buttonMenuClick(C_Enums::ButtonMenu _but);
-
-private:
-    static inline engine::ProcessStatics::Registration s_classInit{
-        [] { E_ButtonMenuClick.reset(); }};
 };

@@ -2,7 +2,7 @@
 // The full-screen fader in front of everything: darkens the view, has the switch
 // message delivered in the frame the view is fully dark, then brightens it again.
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class C_Fader : public engine::Component {
 public:
     // Designer-set full-screen sprite; only its alpha is driven.
     engine::SpriteRenderer* m_spRen = nullptr;
-    static inline float m_speedAdd = 1.0f;
+    static inline engine::ProcessStatic<float> m_speedAdd{1.0f};
 
     // Starts (or restarts) a fade; once dark, sends _method(_scenaNext) to _objParent.
     void f_Start(engine::GameObject* _objParent, std::string _method, A_Scena* _scenaNext);
@@ -31,6 +31,4 @@ private:
     A_Scena* m_scenaNext = nullptr;
     bool m_isOn = false;
     float m_step = 0.0f;
-
-    static inline engine::ProcessStatics::Registration s_classInit{[] { m_speedAdd = 1.0f; }};
 };

@@ -3,7 +3,7 @@
 // for banner sizes, injected failures of SDK calls, the record of loads, and the ads
 // on screen, which the window backend draws as overlays and the player closes or
 // clicks through here.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "platform/ads/AdFailure.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/ads/AdRequest.h"
@@ -69,19 +69,12 @@ public:
     static void removeShown(const FullScreenAd& ad);
 
 private:
-    static inline AdPolicy s_policy;
-    static inline float s_density = 2.0f;
-    static inline std::map<SdkCall, int> s_failures;
-    static inline std::vector<LoadRecord> s_loads;
-    static inline std::vector<BannerView*> s_banners;
-    static inline std::vector<FullScreenAd*> s_shown;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        s_policy = {};
-        s_density = 2.0f;
-        s_failures.clear();
-        s_loads.clear();
-        s_shown.clear();
-    }};
+    static inline engine::ProcessStatic<AdPolicy> s_policy;
+    static inline engine::ProcessStatic<float> s_density{2.0f};
+    static inline engine::ProcessStatic<std::map<SdkCall, int>> s_failures;
+    static inline engine::ProcessStatic<std::vector<LoadRecord>> s_loads;
+    static inline engine::ProcessStatic<std::vector<BannerView*>> s_banners;
+    static inline engine::ProcessStatic<std::vector<FullScreenAd*>> s_shown;
 };
 
 } // namespace platform::ads

@@ -4,7 +4,7 @@
 // engine::MainThreadQueue), never inside the call that caused it: an event scheduled
 // while events are being delivered waits for the next frame. Cancelling an owner's
 // events (as a destroyed ad object does) guarantees that none of them arrives.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,15 +40,10 @@ private:
     static void pump();
     static void deliver(Pending& event);
 
-    static inline std::vector<Pending> s_events;
-    static inline uint64_t s_nextOrder = 1;
-    static inline uint64_t s_nextOwner = 1;
-    static inline bool s_pumpPosted = false;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        s_events.clear();
-        s_nextOrder = 1;
-        s_pumpPosted = false;
-    }};
+    static inline engine::ProcessStatic<std::vector<Pending>> s_events;
+    static inline engine::ProcessStatic<uint64_t> s_nextOrder{1};
+    static inline engine::ProcessStatic<uint64_t> s_nextOwner{1};
+    static inline engine::ProcessStatic<bool> s_pumpPosted{false};
 };
 
 } // namespace platform::ads

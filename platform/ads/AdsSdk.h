@@ -2,7 +2,7 @@
 // Start-up of the advertising SDK: the application id and the iOS option to pause the
 // application while a full-screen ad covers it. Loads before initialisation fail with
 // "Internal Error".
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 
@@ -20,14 +20,9 @@ public:
     static bool iOSAppPauseOnBackground() { return s_pauseOnBackground; }
 
 private:
-    static inline bool s_initialized = false;
-    static inline std::string s_appId;
-    static inline bool s_pauseOnBackground = false;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        s_initialized = false;
-        s_appId.clear();
-        s_pauseOnBackground = false;
-    }};
+    static inline engine::ProcessStatic<bool> s_initialized{false};
+    static inline engine::ProcessStatic<std::string> s_appId;
+    static inline engine::ProcessStatic<bool> s_pauseOnBackground{false};
 };
 
 } // namespace platform::ads

@@ -5,8 +5,10 @@ namespace platform::ads {
 RewardedVideoAd::RewardedVideoAd() : FullScreenAd(Kind::RewardedVideo, {}) {}
 
 RewardedVideoAd& RewardedVideoAd::instance() {
-    static RewardedVideoAd video;
-    return video;
+    if (!s_video) {
+        s_video = std::unique_ptr<RewardedVideoAd>(new RewardedVideoAd());
+    }
+    return *s_video.get();
 }
 
 void RewardedVideoAd::loadAd(const AdRequest& request, const std::string& adUnitId) {
@@ -23,12 +25,6 @@ void RewardedVideoAd::deliverFinished(bool watchedToEnd) {
         onAdRewarded.emit(reward());
     }
     FullScreenAd::deliverFinished(watchedToEnd);
-}
-
-void RewardedVideoAd::resetForNewProcess() {
-    resetState();
-    onAdStarted.clear();
-    onAdRewarded.clear();
 }
 
 } // namespace platform::ads

@@ -2,9 +2,12 @@
 // The SDK's single rewarded-video object. Each load names the ad unit; a shown video
 // reports opening and started, then - when watched to the end - rewarded (type and
 // amount), then closed.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
+#include "platform/ads/AdNetwork.h"   // before the video, so that the statics its destructor
+#include "platform/ads/AdScheduler.h" // reaches outlive it at exit
 #include "platform/ads/FullScreenAd.h"
 
+#include <memory>
 #include <string>
 
 namespace platform::ads {
@@ -30,10 +33,8 @@ private:
     RewardedVideoAd();
     void deliverOpened() override;
     void deliverFinished(bool watchedToEnd) override;
-    void resetForNewProcess();
 
-    static inline engine::ProcessStatics::Registration s_reset{
-        [] { instance().resetForNewProcess(); }};
+    static inline engine::ProcessStatic<std::unique_ptr<RewardedVideoAd>> s_video;
 };
 
 } // namespace platform::ads

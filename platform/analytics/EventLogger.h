@@ -2,7 +2,7 @@
 // The process's analytics event logger: named events with none, one or several typed
 // parameters, handed to the installed sink. Without a sink, events are dropped.
 // It logs exactly what it is given, so callers never pass secrets.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "platform/analytics/Event.h"
 #include "platform/analytics/EventSink.h"
 
@@ -20,8 +20,7 @@ public:
     static void logEvent(std::string name, std::vector<Parameter> parameters = {});
 
 private:
-    static inline std::shared_ptr<EventSink> s_sink;
-    static inline engine::ProcessStatics::Registration s_reset{[] { s_sink.reset(); }};
+    static inline engine::ProcessStatic<std::shared_ptr<EventSink>> s_sink;
 };
 
 } // namespace platform::analytics

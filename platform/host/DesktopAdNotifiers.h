@@ -7,7 +7,7 @@
 #include "platform/host/HostProxyRef.h"
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <map>
 #include <string>
@@ -36,8 +36,9 @@ public:
 private:
     static HostValue add(const std::string& adUnitType, const HostArgs& args);
 
-    static inline std::map<std::string, std::vector<HostProxyRef>, std::less<>> s_notifiers;
-    static inline engine::ProcessStatics::Registration s_reset{[] { s_notifiers.clear(); }};
+    static inline engine::ProcessStatic<
+        std::map<std::string, std::vector<HostProxyRef>, std::less<>>>
+        s_notifiers;
 };
 
 } // namespace platform::host

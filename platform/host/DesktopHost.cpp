@@ -15,7 +15,7 @@ void DesktopHost::registerClasses() {
 }
 
 DialogPresenter& DesktopHost::presenter() {
-    std::unique_ptr<DialogPresenter>& installed = current();
+    std::unique_ptr<DialogPresenter>& installed = s_presenter;
     if (!installed) {
         installed = std::make_unique<HeadlessDialogPresenter>();
     }
@@ -23,16 +23,11 @@ DialogPresenter& DesktopHost::presenter() {
 }
 
 void DesktopHost::setPresenter(std::unique_ptr<DialogPresenter> presenter) {
-    current() = std::move(presenter);
+    s_presenter = std::move(presenter);
 }
 
 HeadlessDialogPresenter* DesktopHost::headless() {
     return dynamic_cast<HeadlessDialogPresenter*>(&presenter());
-}
-
-std::unique_ptr<DialogPresenter>& DesktopHost::current() {
-    static std::unique_ptr<DialogPresenter> installed;
-    return installed;
 }
 
 } // namespace platform::host

@@ -4,7 +4,7 @@
 #include "platform/host/DialogPresenter.h"
 #include "platform/host/HeadlessDialogPresenter.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 
@@ -26,13 +26,8 @@ public:
     static void noteQuitObjectMade() { ++s_quitObjectsMade; }
 
 private:
-    static std::unique_ptr<DialogPresenter>& current();
-
-    static inline int s_quitObjectsMade = 0;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        current().reset();
-        s_quitObjectsMade = 0;
-    }};
+    static inline engine::ProcessStatic<std::unique_ptr<DialogPresenter>> s_presenter;
+    static inline engine::ProcessStatic<int> s_quitObjectsMade{0};
 };
 
 } // namespace platform::host

@@ -27,12 +27,7 @@ std::map<std::string, HostClass, std::less<>>& HostBridge::classes() {
         s_desktopRegistered = true;
         DesktopHost::registerClasses();
     }
-    return registry();
-}
-
-std::map<std::string, HostClass, std::less<>>& HostBridge::registry() {
-    static std::map<std::string, HostClass, std::less<>> registered;
-    return registered;
+    return s_registry;
 }
 
 } // namespace platform::host

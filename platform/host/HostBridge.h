@@ -6,7 +6,7 @@
 #include "platform/host/HostObject.h"
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <map>
 #include <string>
@@ -40,13 +40,9 @@ private:
     static const HostClass& find(const std::string& className);
     // The registered classes, the desktop side's included.
     static std::map<std::string, HostClass, std::less<>>& classes();
-    static std::map<std::string, HostClass, std::less<>>& registry();
+    static inline engine::ProcessStatic<std::map<std::string, HostClass, std::less<>>> s_registry;
 
-    static inline bool s_desktopRegistered = false;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        registry().clear();
-        s_desktopRegistered = false;
-    }};
+    static inline engine::ProcessStatic<bool> s_desktopRegistered{false};
 };
 
 } // namespace platform::host

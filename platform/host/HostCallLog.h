@@ -5,7 +5,7 @@
 // written anywhere.
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 #include <vector>
@@ -25,8 +25,7 @@ public:
     static const std::vector<Call>& calls() { return s_calls; }
 
 private:
-    static inline std::vector<Call> s_calls;
-    static inline engine::ProcessStatics::Registration s_reset{[] { s_calls.clear(); }};
+    static inline engine::ProcessStatic<std::vector<Call>> s_calls;
 };
 
 } // namespace platform::host

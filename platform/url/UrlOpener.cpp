@@ -5,7 +5,7 @@
 namespace platform::url {
 
 UrlOpener& UrlOpener::current() {
-    std::unique_ptr<UrlOpener>& opener = installed();
+    std::unique_ptr<UrlOpener>& opener = s_installed;
     if (!opener) {
         opener = std::make_unique<HeadlessUrlOpener>();
     }
@@ -13,12 +13,7 @@ UrlOpener& UrlOpener::current() {
 }
 
 void UrlOpener::install(std::unique_ptr<UrlOpener> opener) {
-    installed() = std::move(opener);
-}
-
-std::unique_ptr<UrlOpener>& UrlOpener::installed() {
-    static std::unique_ptr<UrlOpener> opener;
-    return opener;
+    s_installed = std::move(opener);
 }
 
 } // namespace platform::url

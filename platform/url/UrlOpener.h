@@ -1,7 +1,7 @@
 #pragma once
 // Opens a URL in the system's browser or store application. One opener is installed
 // per process: the headless recorder unless a desktop or window backend installs one.
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <string>
@@ -19,8 +19,7 @@ public:
     static void install(std::unique_ptr<UrlOpener> opener);
 
 private:
-    static std::unique_ptr<UrlOpener>& installed();
-    static inline engine::ProcessStatics::Registration s_reset{[] { installed().reset(); }};
+    static inline engine::ProcessStatic<std::unique_ptr<UrlOpener>> s_installed;
 };
 
 } // namespace platform::url

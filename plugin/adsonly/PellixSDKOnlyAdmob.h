@@ -6,7 +6,7 @@
 #include "plugin/adsonly/PxRewards.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <string>
@@ -66,7 +66,7 @@ public:
     engine::Sequence IEIntersLoad();
     engine::Sequence IERewardLoad();
 
-    static inline PellixSDKOnlyAdmob* mc_this = nullptr;
+    static inline engine::ProcessStatic<PellixSDKOnlyAdmob*> mc_this{nullptr};
     AdmobPlatform* mc_admobPlatform = nullptr;
     std::unique_ptr<PxBanners> mc_banners;
     std::unique_ptr<PxInters> mc_inters;
@@ -82,9 +82,6 @@ public:
     float m_showRewardPeriod = 0.0f;
     std::string m_developerName;
     std::string m_urlSite;
-
-private:
-    static inline engine::ProcessStatics::Registration s_reset{[] { mc_this = nullptr; }};
 };
 
 } // namespace PellixSDKOnlyAdmob

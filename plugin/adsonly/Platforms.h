@@ -4,7 +4,7 @@
 #include "plugin/adsonly/AdmobPlatform.h"
 #include "plugin/adsonly/IOnSupport.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <string>
@@ -35,8 +35,7 @@ public:
     static constexpr int kDefaultBannerHeight = 1090;
 
 private:
-    static inline std::unique_ptr<IOnSupport> mi_platformSupport;
-    static inline engine::ProcessStatics::Registration s_reset{[] { mi_platformSupport.reset(); }};
+    static inline engine::ProcessStatic<std::unique_ptr<IOnSupport>> mi_platformSupport;
 };
 
 } // namespace PellixSDKOnlyAdmob

@@ -5,7 +5,7 @@
 // manager's IEBannersLoad retries it after a random wait.
 #include "platform/ads/AdLayout.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <array>
 #include <cstdint>
@@ -49,10 +49,10 @@ public:
     void Hide();
 
     // Optional listener for banner height changes.
-    static inline DelOnBannerHeight mDel_onBannerHeight;
+    static inline engine::ProcessStatic<DelOnBannerHeight> mDel_onBannerHeight;
     // Twice the banner's share of the screen height.
     float m_bannerHeight = 0.0f;
-    static inline PxBanners* mc_this = nullptr;
+    static inline engine::ProcessStatic<PxBanners*> mc_this{nullptr};
     std::array<std::unique_ptr<PxBannerView>, kBannerCount> mm_bannersView;
     PxBannerView* mc_bannerActive = nullptr;
     platform::ads::BannerSize m_adSize = platform::ads::BannerSize::Smart;
@@ -62,11 +62,6 @@ private:
     PxBannerView* Unit(int _index) const;
     bool UseStandardSize() const;
     void DestroyNetworkFailures();
-
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        mDel_onBannerHeight = nullptr;
-        mc_this = nullptr;
-    }};
 };
 
 } // namespace PellixSDKOnlyAdmob

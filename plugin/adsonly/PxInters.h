@@ -5,7 +5,7 @@
 // interstitials; a show with nothing ready counts as a miss and reloads at once.
 #include "plugin/adsonly/PxBanners.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <array>
 #include <functional>
@@ -38,7 +38,7 @@ public:
     void Show();
     void Miss();
 
-    static inline PxInters* mc_this = nullptr;
+    static inline engine::ProcessStatic<PxInters*> mc_this{nullptr};
     std::array<std::unique_ptr<PxInterView>, kInterCount> mm_intersView;
     // The last unit that finished loading.
     PxInterView* mc_interActive = nullptr;
@@ -47,8 +47,6 @@ public:
 
 private:
     PxInterView* Unit(int _index) const;
-
-    static inline engine::ProcessStatics::Registration s_reset{[] { mc_this = nullptr; }};
 };
 
 } // namespace PellixSDKOnlyAdmob

@@ -77,7 +77,8 @@ void PxRewardView::OnFinish(bool _isFinish) {
     if (!m_onRewardedNotifier) {
         return;
     }
-    const PellixPlugin::Support::OnRewardedNotifier notifier = std::move(m_onRewardedNotifier);
+    const PellixPlugin::Support::OnRewardedNotifier notifier =
+        std::move(m_onRewardedNotifier.value());
     m_onRewardedNotifier = nullptr;
     notifier(_isFinish, m_key, m_value);
 }

@@ -4,7 +4,7 @@
 #include "plugin/PxCallbacks.h"
 #include "plugin/adsonly/IPxAdUnitType.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "platform/ads/RewardedVideoAd.h"
 
 #include <string>
@@ -36,22 +36,16 @@ public:
     void OnHandleRewardLeftApplication();
 
     platform::ads::RewardedVideoAd* m_rewardView = nullptr;
-    static inline bool m_isInit = false;
-    static inline PellixPlugin::Support::OnRewardedNotifier m_onRewardedNotifier;
-    static inline std::string m_key;
-    static inline std::string m_value;
+    static inline engine::ProcessStatic<bool> m_isInit{false};
+    static inline engine::ProcessStatic<PellixPlugin::Support::OnRewardedNotifier>
+        m_onRewardedNotifier;
+    static inline engine::ProcessStatic<std::string> m_key;
+    static inline engine::ProcessStatic<std::string> m_value;
 
 private:
     void Detach();
 
     bool m_attached = false;
-
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        m_isInit = false;
-        m_onRewardedNotifier = nullptr;
-        m_key.clear();
-        m_value.clear();
-    }};
 };
 
 } // namespace PellixSDKOnlyAdmob

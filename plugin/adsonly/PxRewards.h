@@ -3,7 +3,7 @@
 // shows (a show may ignore it) and always answers the caller's callback exactly once.
 #include "plugin/PxCallbacks.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <functional>
 #include <memory>
@@ -35,16 +35,10 @@ public:
     void RemoveLoadingStatus();
 
     delegateLoadingStatus mDel_onLoadingStatus;
-    static inline PxRewards* mc_this = nullptr;
+    static inline engine::ProcessStatic<PxRewards*> mc_this{nullptr};
     std::unique_ptr<PxRewardView> m_rewardView;
     // Engine time before which a normal show is refused.
-    static inline float m_lastShowTime = -100.0f;
-
-private:
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        mc_this = nullptr;
-        m_lastShowTime = -100.0f;
-    }};
+    static inline engine::ProcessStatic<float> m_lastShowTime{-100.0f};
 };
 
 } // namespace PellixSDKOnlyAdmob

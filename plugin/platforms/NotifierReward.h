@@ -5,7 +5,7 @@
 #include "plugin/PxCallbacks.h"
 #include "plugin/platforms/LoggedNotifier.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 
@@ -34,12 +34,8 @@ public:
     Support::OnRewardedNotifier mDel_onRewardedNotifier;
 
 private:
-    static inline NotifierReward* mc_this = nullptr;
-    static inline bool s_isFirstMade = false;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        mc_this = nullptr;
-        s_isFirstMade = false;
-    }};
+    static inline engine::ProcessStatic<NotifierReward*> mc_this{nullptr};
+    static inline engine::ProcessStatic<bool> s_isFirstMade{false};
 };
 
 } // namespace PellixPlugin::Main

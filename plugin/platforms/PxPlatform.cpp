@@ -184,7 +184,7 @@ void PxPlatform::OnPopupsShow(int _butClick) {
         return;
     }
     // Cleared before the call, so the callback may open the next pop-up.
-    Platforms::OnPopupsShow pending = std::move(mDel_onPopupsShow);
+    Platforms::OnPopupsShow pending = std::move(mDel_onPopupsShow.value());
     mDel_onPopupsShow = nullptr;
     const std::string params = std::move(m_callBackPopupsParams);
     m_callBackPopupsParams.clear();

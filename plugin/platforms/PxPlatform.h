@@ -7,7 +7,7 @@
 #include "plugin/platforms/IPlatformClientExtra.h"
 #include "plugin/platforms/IPxPlatform.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <string>
@@ -94,20 +94,12 @@ private:
     static void OpenUrl(const std::string& _url);
 
     static PxPlatform mc_this;
-    static inline Platforms::OnGetInstance mDel_onGetInstance;
-    static inline Platforms::OnPopupsShow mDel_onPopupsShow;
-    static inline std::string m_callBackPopupsParams;
-    static inline Platforms::OnAppTryQuit mDel_onAppTryQuit;
-    static inline Support::AdUnitData* m_adUnitData = nullptr;
-    static inline std::unique_ptr<IPlatformClient> mi_platformClient;
-    static inline engine::ProcessStatics::Registration s_reset{[] {
-        mDel_onGetInstance = nullptr;
-        mDel_onPopupsShow = nullptr;
-        m_callBackPopupsParams.clear();
-        mDel_onAppTryQuit = nullptr;
-        m_adUnitData = nullptr;
-        mi_platformClient.reset();
-    }};
+    static inline engine::ProcessStatic<Platforms::OnGetInstance> mDel_onGetInstance;
+    static inline engine::ProcessStatic<Platforms::OnPopupsShow> mDel_onPopupsShow;
+    static inline engine::ProcessStatic<std::string> m_callBackPopupsParams;
+    static inline engine::ProcessStatic<Platforms::OnAppTryQuit> mDel_onAppTryQuit;
+    static inline engine::ProcessStatic<Support::AdUnitData*> m_adUnitData{nullptr};
+    static inline engine::ProcessStatic<std::unique_ptr<IPlatformClient>> mi_platformClient;
 };
 
 } // namespace PellixPlugin::Platforms

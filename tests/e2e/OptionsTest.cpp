@@ -154,6 +154,15 @@ TEST(OptionsTest, MistakesEndTheRunWithAMessageNamingThem) {
         {{"--seed", "-3"}, "--seed"},
         {{"--races", "0"}, "--races"},
         {{"--screenshot", "shot.png"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--ads", ""}, "--ads"},
+        {{"--ads", "fill;rm -rf ~"}, "--ads"},
+        {{"--quit-answer", "EXIT\n"}, "--quit-answer"},
+        {{"--headless", "extra"}, "extra"},
+        {{"-x"}, "-x"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = parse(c.args);

@@ -147,9 +147,9 @@ TEST_F(AdsTest, PlayerDecidesWhetherTheVideoWasWatched) {
 }
 
 TEST_F(AdsTest, ANewProcessForgetsTheRewardedVideosHandlers) {
-    RewardedVideoAd& video = RewardedVideoAd::instance();
-    log.listenRewarded(video);
-    testing_support::TestWorld fresh; // a new process
+    log.listenRewarded(RewardedVideoAd::instance());
+    testing_support::TestWorld fresh; // a new process, with a video of its own
+    const RewardedVideoAd& video = RewardedVideoAd::instance();
     EXPECT_EQ(video.onAdLoaded.handlerCount(), 0u);
     EXPECT_EQ(video.onAdRewarded.handlerCount(), 0u);
     EXPECT_FALSE(video.isLoaded());

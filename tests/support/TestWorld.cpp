@@ -14,12 +14,8 @@ engine::WorldOptions gameWorldOptions(std::unique_ptr<engine::SettingsStore> sto
 }
 
 TestWorld::TestWorld(engine::WorldOptions options) {
-    engine::ProcessStatics::resetAll();
-    engine::Clock::reset();
-    engine::Random::seed(12345);
-    engine::MainThreadQueue::clear();
+    engine::ProcessStatics::startFresh(12345);
     engine::Log::setEchoToStderr(false);
-    engine::Log::clearCapture();
     m_world = std::make_unique<engine::World>(std::move(options));
 }
 

@@ -5,7 +5,7 @@
 // back "OnGetInstance", "OnPopupsShow" and "OnAppTryQuit".
 #include "plugin/platforms/ClientCallbacks.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "platform/host/HostObject.h"
 #include "platform/host/HostProxy.h"
 
@@ -75,10 +75,7 @@ public:
                                      const platform::host::HostArgs& args) override;
 
     // The host-side plug-in that "Init" returned.
-    static inline platform::host::HostObject mc_pellixSdk;
-
-private:
-    static inline engine::ProcessStatics::Registration s_reset{[] { mc_pellixSdk = {}; }};
+    static inline engine::ProcessStatic<platform::host::HostObject> mc_pellixSdk;
 };
 
 } // namespace PellixPlugin::Platforms::Android

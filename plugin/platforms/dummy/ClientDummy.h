@@ -1,6 +1,7 @@
 #pragma once
 // The client of platforms without a host-side plug-in: host operations do nothing,
 // the banner height is a fixed 0.089, and notifiers get no ad events.
+#include "engine/core/ProcessStatic.h"
 #include "plugin/platforms/SilentClient.h"
 
 namespace PellixPlugin::Platforms::Dummy {
@@ -21,7 +22,7 @@ public:
                                Support::Enums::EAdUnitType _adUnitType);
 
     // There is no host-side plug-in: stays empty.
-    static inline ClientDummy* mc_pellixSdk = nullptr;
+    static inline engine::ProcessStatic<ClientDummy*> mc_pellixSdk{nullptr};
 };
 
 } // namespace PellixPlugin::Platforms::Dummy

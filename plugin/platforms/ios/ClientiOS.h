@@ -4,7 +4,7 @@
 // entry points back.
 #include "plugin/platforms/SilentClient.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 
 #include <string>
 
@@ -32,10 +32,7 @@ public:
                                   const std::string& _value);
 
     // The live client; null before one is made and once it is gone.
-    static inline ClientiOS* mc_pellixSdk = nullptr;
-
-private:
-    static inline engine::ProcessStatics::Registration s_reset{[] { mc_pellixSdk = nullptr; }};
+    static inline engine::ProcessStatic<ClientiOS*> mc_pellixSdk{nullptr};
 };
 
 } // namespace PellixPlugin::Platforms::iOS
