@@ -8,6 +8,7 @@
 #include "app/RunLog.h"
 #include "app/WindowSession.h"
 
+#include "engine/backends/headless/HeadlessApp.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 
@@ -18,11 +19,6 @@
 
 class GameSession {
 public:
-    // Fixed frame time of headless runs.
-    static constexpr float kHeadlessStep = 1.0f / 60.0f;
-    // Game time a headless run without a frame count or the autopilot lasts at most.
-    static constexpr float kHeadlessSeconds = 10.0f * 60.0f;
-
     // Race lines and notices go to out, problems to err.
     GameSession(const Options& options, std::ostream& out, std::ostream& err);
     ~GameSession();
@@ -62,6 +58,7 @@ private:
     std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<WindowSession> m_window;
+    std::unique_ptr<engine::headless::HeadlessApp> m_headless; // the backend without a window
     std::unique_ptr<Autopilot> m_autopilot;
     bool m_ended = false;
 };
