@@ -65,6 +65,9 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
     if (!options.headless) {
         openWindow();
     }
+    if (!m_window) {
+        m_headless = std::make_unique<engine::headless::HeadlessApp>(*m_world);
+    }
     installPlatform(options);
     // Pictures and sounds under ./assets (by resource path) replace the generated ones.
     m_world->resources().setAssetsDir(kAssetsDir);
@@ -125,7 +128,7 @@ long GameSession::frameLimit() const {
     if (m_autopilot || m_window) {
         return std::numeric_limits<long>::max();
     }
-    return static_cast<long>(kHeadlessSeconds / kHeadlessStep);
+    return engine::headless::HeadlessApp::defaultFrameLimit();
 }
 
 int GameSession::run() {
@@ -140,7 +143,8 @@ int GameSession::run() {
     }
     if (!m_options.frames && !m_autopilot && !m_window) {
         m_out << "headless run without --frames or --autopilot: stopping after "
-              << static_cast<int>(kHeadlessSeconds / 60.0f) << " minutes of game time" << std::endl;
+              << static_cast<int>(engine::headless::HeadlessApp::kLongestRun / 60.0f)
+              << " minutes of game time" << std::endl;
     }
     const long limit = frameLimit();
     for (long done = 0; done < limit && frame(); ++done) {
@@ -158,7 +162,7 @@ bool GameSession::frame() {
     if (m_window) {
         m_ended = !m_window->frame();
     } else {
-        m_world->step(kHeadlessStep);
+        m_headless->frame();
     }
     return !ended();
 }

@@ -8,6 +8,7 @@
 #include "app/RunLog.h"
 #include "app/WindowSession.h"
 
+#include "engine/backends/headless/HeadlessApp.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 
@@ -19,11 +20,6 @@
 
 class GameSession {
 public:
-    // Fixed frame time of headless runs.
-    static constexpr float kHeadlessStep = 1.0f / 60.0f;
-    // Game time a headless run without a frame count or the autopilot lasts at most.
-    static constexpr float kHeadlessSeconds = 10.0f * 60.0f;
-
     // What fills the world; the game's own content unless a test brings another.
     using ContentBuilder = std::function<void(engine::World&)>;
 
@@ -66,6 +62,7 @@ private:
     std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<WindowSession> m_window;
+    std::unique_ptr<engine::headless::HeadlessApp> m_headless; // the backend without a window
     std::unique_ptr<Autopilot> m_autopilot;
     bool m_ended = false;
 };

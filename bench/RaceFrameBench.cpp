@@ -9,6 +9,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "engine/backends/headless/HeadlessApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -85,7 +86,7 @@ void measureFrame(GameSession& session, Figures& figures) {
     }
     const long before = bench::allocations();
     const auto start = Clock::now();
-    session.world().step(GameSession::kHeadlessStep);
+    session.world().step(engine::headless::HeadlessApp::kFrameTime);
     const auto stepped = Clock::now();
     session.world().render().drawLists();
     const auto drawn = Clock::now();

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/HeadlessMixer.h"
+#include "engine/audio/NullMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 
@@ -18,7 +18,7 @@ bool isMainOf(const AudioVoice& voice, const AudioSource& source) {
 
 AudioSystem::AudioSystem() {
     m_voices.reserve(32);
-    setMixer(std::make_unique<HeadlessMixer>());
+    setMixer(nullptr);
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -66,21 +66,19 @@ void AudioSystem::update(float deltaTime) {
 
 void AudioSystem::setMixer(std::unique_ptr<Mixer> mixer) {
     if (!mixer) {
-        mixer = std::make_unique<HeadlessMixer>();
+        mixer = std::make_unique<NullMixer>();
     }
-    m_headless = dynamic_cast<HeadlessMixer*>(mixer.get());
     m_mixer = std::move(mixer);
 }
 
 const AudioEventLog& AudioSystem::events() const {
     static const AudioEventLog none;
-    return m_headless ? m_headless->events() : none;
+    const AudioEventLog* events = m_mixer->events();
+    return events ? *events : none;
 }
 
 void AudioSystem::clearEvents() {
-    if (m_headless) {
-        m_headless->clearEvents();
-    }
+    m_mixer->clearEvents();
 }
 
 void AudioSystem::addVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip,

@@ -13,12 +13,11 @@
 namespace engine {
 
 class AudioSource;
-class HeadlessMixer;
 class Mixer;
 
 class AudioSystem {
 public:
-    AudioSystem(); // with a headless mixer
+    AudioSystem(); // with a NullMixer
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -34,10 +33,10 @@ public:
     // Advances the playing voices by one frame.
     void update(float deltaTime);
 
-    // A backend's mixer replaces the headless one; none restores it.
+    // A backend's mixer replaces the current one; none restores the NullMixer.
     void setMixer(std::unique_ptr<Mixer> mixer);
     const std::vector<AudioVoice>& voices() const { return m_voices; }
-    // What the headless mixer recorded; empty with any other mixer.
+    // What a recording mixer (the headless backend's) kept; empty with any other.
     const AudioEventLog& events() const;
     void clearEvents();
 
@@ -54,7 +53,6 @@ private:
     std::vector<AudioVoice> m_voices;
     uint64_t m_nextVoiceId = 1;
     std::unique_ptr<Mixer> m_mixer;
-    HeadlessMixer* m_headless = nullptr; // the mixer while it is the headless one
 };
 
 } // namespace engine

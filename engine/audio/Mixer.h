@@ -1,6 +1,6 @@
 #pragma once
 // Where the audio system's sound goes. A backend implements it to output sound; the
-// headless one records what plays.
+// headless one records what plays (the world starts with NullMixer).
 //
 // Both calls come on the main thread, at the end of every frame. A backend that mixes
 // on its own audio thread copies the voices in present() into a buffer of its own
@@ -10,6 +10,7 @@
 // new volume, an id that is gone falls silent. A looping voice wraps; a non-looping one
 // ends with its samples.
 #include "engine/audio/AudioCue.h"
+#include "engine/audio/AudioEventLog.h"
 #include "engine/audio/AudioVoice.h"
 
 #include <span>
@@ -23,6 +24,9 @@ public:
     virtual void onEvent(const AudioCue& cue) = 0;
     // Every voice that sounds now, with its current volume and position.
     virtual void present(std::span<const AudioVoice> voices) = 0;
+    // The events a recording mixer kept; null for one that outputs sound.
+    virtual const AudioEventLog* events() const { return nullptr; }
+    virtual void clearEvents() {}
 };
 
 } // namespace engine

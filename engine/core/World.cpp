@@ -33,8 +33,6 @@ World::World(WorldOptions options)
     m_screen->setSize(static_cast<float>(m_identity.screen.width),
                       static_cast<float>(m_identity.screen.height));
     m_application->setIdentifier(m_identity.packageId);
-    m_sequences.reserve(64);
-    m_spareStates.reserve(64);
     s_current = this;
 }
 
@@ -171,7 +169,7 @@ void World::step(float deltaTime) {
     m_pointer->sample();
     m_triggers->dispatchContacts();
     runUpdates();
-    resumeSequences();
+    m_sequences.resume(m_frame, Clock::timeExact());
     processDestroys();
     m_store->flush();
     renderFrame();
@@ -257,176 +255,6 @@ void World::destroyNow(GameObject& object) {
         o->m_destroyed = true;
         stack.insert(stack.end(), o->children().begin(), o->children().end());
     }
-}
-
-// ---------------------------------------------------------------- timed sequences
-
-SequenceHandle World::startSequence(Component& owner, std::string_view name, Sequence sequence) {
-    Sequence::Handle handle = sequence.release();
-    if (!handle) {
-        return {};
-    }
-    if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
-        Log::warning("sequence " + std::string(name) +
-                     " not started: " + owner.gameObject().name() + " is inactive");
-        handle.destroy();
-        return {};
-    }
-    std::unique_ptr<SequenceState> state = takeSpareState();
-    state->owner = &owner;
-    state->name.assign(name);
-    state->handle = handle;
-    state->id = m_nextSequenceId++;
-    handle.promise().state = state.get();
-    SequenceState& ref = *state;
-    m_sequences.push_back(std::move(state));
-    resume(ref); // the first step runs at once
-    return SequenceHandle(ref.id);
-}
-
-void World::resume(SequenceState& state) {
-    state.running = true;
-    state.wait = SequenceWait::None;
-    state.handle.resume();
-    state.running = false;
-    if (state.cancelled || state.handle.done()) {
-        finish(state);
-    }
-}
-
-void World::finish(SequenceState& state) {
-    if (state.finished) {
-        return;
-    }
-    state.finished = true;
-    if (state.handle) {
-        state.handle.destroy();
-        state.handle = {};
-    }
-    for (const auto& other : m_sequences) {
-        if (!other->finished && other->wait == SequenceWait::Sequence &&
-            other->waitFor == state.id) {
-            other->wait = SequenceWait::Ready;
-            m_wakePending = true;
-        }
-    }
-}
-
-void World::stopState(SequenceState& state) {
-    if (state.finished) {
-        return;
-    }
-    if (state.running) {
-        state.cancelled = true; // destroyed once it hands control back
-    } else {
-        finish(state);
-    }
-}
-
-void World::stopSequences(const Component& owner, std::string_view name) {
-    for (size_t i = 0; i < m_sequences.size(); ++i) {
-        SequenceState& s = *m_sequences[i];
-        if (s.owner == &owner && s.name == name) {
-            stopState(s);
-        }
-    }
-}
-
-void World::stopAllSequences(const Component& owner) {
-    for (size_t i = 0; i < m_sequences.size(); ++i) {
-        SequenceState& s = *m_sequences[i];
-        if (s.owner == &owner) {
-            stopState(s);
-        }
-    }
-}
-
-bool World::isSequenceRunning(const Component& owner, std::string_view name) const {
-    return std::any_of(m_sequences.begin(), m_sequences.end(), [&](const auto& s) {
-        return !s->finished && !s->cancelled && s->owner == &owner && s->name == name;
-    });
-}
-
-bool World::isSequenceRunning(uint64_t id) const {
-    return runningState(id) != nullptr;
-}
-
-SequenceState* World::runningState(uint64_t id) const {
-    for (const auto& s : m_sequences) {
-        if (s->id == id) {
-            return s->finished ? nullptr : s.get();
-        }
-    }
-    return nullptr;
-}
-
-size_t World::runningSequenceCount() const {
-    return static_cast<size_t>(std::count_if(m_sequences.begin(), m_sequences.end(),
-                                             [](const auto& s) { return !s->finished; }));
-}
-
-namespace {
-bool isReady(const SequenceState& s, long frame, double now) {
-    if (s.finished || s.running) {
-        return false;
-    }
-    switch (s.wait) {
-    case SequenceWait::NextFrame:
-        return s.suspendedFrame < frame;
-    case SequenceWait::Seconds:
-        return now >= s.resumeAt;
-    case SequenceWait::Ready:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
-void World::resumeSequences() {
-    const double now = Clock::timeExact();
-    const size_t count = m_sequences.size();
-    for (size_t i = 0; i < count; ++i) {
-        SequenceState& s = *m_sequences[i];
-        if (isReady(s, m_frame, now)) {
-            resume(s);
-        }
-    }
-    // Sequences that waited for one that ended in this pass resume in this frame too.
-    while (m_wakePending) {
-        m_wakePending = false;
-        for (size_t i = 0; i < m_sequences.size(); ++i) {
-            SequenceState& s = *m_sequences[i];
-            if (!s.finished && !s.running && s.wait == SequenceWait::Ready) {
-                resume(s);
-            }
-        }
-    }
-    compactSequences();
-}
-
-void World::compactSequences() {
-    size_t kept = 0;
-    for (size_t i = 0; i < m_sequences.size(); ++i) {
-        if (m_sequences[i]->finished) {
-            m_spareStates.push_back(std::move(m_sequences[i]));
-        } else if (kept++ != i) {
-            m_sequences[kept - 1] = std::move(m_sequences[i]);
-        }
-    }
-    m_sequences.resize(kept);
-}
-
-std::unique_ptr<SequenceState> World::takeSpareState() {
-    if (m_spareStates.empty()) {
-        return std::make_unique<SequenceState>();
-    }
-    std::unique_ptr<SequenceState> state = std::move(m_spareStates.back());
-    m_spareStates.pop_back();
-    std::string name = std::move(state->name);
-    *state = SequenceState{};
-    state->name = std::move(name);
-    return state;
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceScheduler.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <any>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -78,14 +80,20 @@ public:
     void step(float deltaTime);
     long frame() const { return m_frame; }
 
-    // --- timed sequences (used by Component)
-    SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence);
-    void stopSequences(const Component& owner, std::string_view name);
-    void stopAllSequences(const Component& owner);
-    bool isSequenceRunning(const Component& owner, std::string_view name) const;
-    bool isSequenceRunning(uint64_t id) const;
-    size_t runningSequenceCount() const;
-    SequenceState* runningState(uint64_t id) const;
+    // --- timed sequences (used by Component), run by the world's SequenceScheduler
+    SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence) {
+        return m_sequences.start(owner, name, std::move(sequence));
+    }
+    void stopSequences(const Component& owner, std::string_view name) {
+        m_sequences.stop(owner, name);
+    }
+    void stopAllSequences(const Component& owner) { m_sequences.stopAll(owner); }
+    bool isSequenceRunning(const Component& owner, std::string_view name) const {
+        return m_sequences.isRunning(owner, name);
+    }
+    bool isSequenceRunning(uint64_t id) const { return m_sequences.isRunning(id); }
+    size_t runningSequenceCount() const { return m_sequences.runningCount(); }
+    SequenceState* runningState(uint64_t id) const { return m_sequences.runningState(id); }
 
     // --- systems
     ColliderSystem& colliders() { return *m_colliders; }
@@ -108,12 +116,6 @@ public:
 
 private:
     void runUpdates();
-    void resumeSequences();
-    void resume(SequenceState& state);
-    void finish(SequenceState& state);
-    void stopState(SequenceState& state);
-    void compactSequences();
-    std::unique_ptr<SequenceState> takeSpareState();
     void processDestroys();
     void compactComponentLists();
     void destroyNow(GameObject& object);
@@ -129,11 +131,7 @@ private:
     std::vector<UpdateSlot> m_updating;
     std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
-    std::vector<std::unique_ptr<SequenceState>> m_sequences;
-    // Records of ended sequences, reused by the next starts (their name keeps its storage).
-    std::vector<std::unique_ptr<SequenceState>> m_spareStates;
-    uint64_t m_nextSequenceId = 1;
-    bool m_wakePending = false;
+    SequenceScheduler m_sequences;
     bool m_reloadRequested = false;
     long m_frame = 0;
     std::function<void(World&)> m_sceneBuilder;

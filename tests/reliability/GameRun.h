@@ -1,6 +1,7 @@
 #pragma once
 // A whole game run for the reliability tests, with the helpers they share.
 #include "app/GameSession.h"
+#include "engine/backends/headless/HeadlessApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "platform/ads/AdPolicy.h"
@@ -27,7 +28,7 @@ namespace reliability {
 constexpr unsigned kSoakSeed = 20261222;
 // Time for a press to act and a screen switch behind the fader to finish.
 constexpr float kSettleSeconds = 2.5f;
-constexpr float kFrameTime = GameSession::kHeadlessStep;
+constexpr float kFrameTime = engine::headless::HeadlessApp::kFrameTime;
 
 // A new folder of its own under /tmp, whatever else runs at the same time.
 std::filesystem::path freshDataDir(const std::string& name);

@@ -17,23 +17,25 @@ TestWorld::TestWorld(engine::WorldOptions options) {
     engine::ProcessStatics::startFresh(12345);
     engine::Log::setEchoToStderr(false);
     m_world = std::make_unique<engine::World>(std::move(options));
+    m_app = std::make_unique<engine::headless::HeadlessApp>(*m_world);
 }
 
 TestWorld::~TestWorld() {
+    m_app.reset();
     m_world.reset();
     engine::MainThreadQueue::clear();
 }
 
 void TestWorld::step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        m_world->step(deltaTime);
+        m_app->frame(deltaTime);
     }
 }
 
 void TestWorld::stepSeconds(float seconds, float deltaTime) {
     const double end = engine::Clock::timeExact() + seconds;
     while (engine::Clock::timeExact() < end) {
-        m_world->step(deltaTime);
+        m_app->frame(deltaTime);
     }
 }
 

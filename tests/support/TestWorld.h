@@ -1,6 +1,7 @@
 #pragma once
 // Test harness: a fresh process state and a world on the headless backend, stepped
 // with a fixed frame time, with pointer presses at screen or world points.
+#include "engine/backends/headless/HeadlessApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -20,6 +21,7 @@ public:
 
     engine::World& world() { return *m_world; }
     engine::World* operator->() { return m_world.get(); }
+    engine::headless::HeadlessApp& app() { return *m_app; }
 
     // Steps n frames of the fixed frame time (1/60 s unless given).
     void step(int frames = 1, float deltaTime = 1.0f / 60.0f);
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<engine::headless::HeadlessApp> m_app;
     engine::Vec2 m_pointer{};
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // The world's sound output: opens an SDL audio device (16-bit stereo), installs
 // a sample mixer on the world's audio system and feeds the device from it in SDL's audio
-// callback. Closing stops the callback before the world gets its headless mixer back, so
-// the world must outlive this object. When no device opens, the world keeps the
-// headless mixer and ok() is false (logged).
+// callback. Closing stops the callback before the world gets a silent NullMixer back, so
+// the world must outlive this object. When no device opens, the world keeps the mixer
+// it had and ok() is false (logged).
 #include <SDL.h>
 
 #include <atomic>

@@ -5,18 +5,17 @@
 #include "engine/audio/AudioEventLog.h"
 #include "engine/audio/Mixer.h"
 
-namespace engine {
+namespace engine::headless {
 
 class HeadlessMixer : public Mixer {
 public:
     void onEvent(const AudioCue& cue) override { m_events.record(cue); }
     void present(std::span<const AudioVoice>) override {}
-
-    const AudioEventLog& events() const { return m_events; }
-    void clearEvents() { m_events.clear(); }
+    const AudioEventLog* events() const override { return &m_events; }
+    void clearEvents() override { m_events.clear(); }
 
 private:
     AudioEventLog m_events;
 };
 
-} // namespace engine
+} // namespace engine::headless
