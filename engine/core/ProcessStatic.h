@@ -13,7 +13,6 @@
 #include <concepts>
 #include <cstddef>
 #include <ranges>
-#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -115,13 +114,13 @@ class ProcessStatic final : public ProcessStatics::Entry, public process_static:
 
 public:
     // Not explicit: a static member may be declared without an initialiser.
-    ProcessStatic(std::source_location where = std::source_location::current())
+    ProcessStatic(SourcePlace where = SourcePlace::here())
         : Entry(&restoreEntry, &entryHasInitialValue, where), Storage(T{}), m_initial{} {}
     explicit ProcessStatic(const T& initial,
-                           std::source_location where = std::source_location::current()) requires
-        kKeepsInitial : Entry(&restoreEntry, &entryHasInitialValue, where),
-                        Storage(initial),
-                        m_initial(initial) {}
+                           SourcePlace where = SourcePlace::here()) requires kKeepsInitial
+        : Entry(&restoreEntry, &entryHasInitialValue, where),
+          Storage(initial),
+          m_initial(initial) {}
 
     ProcessStatic& operator=(T value) {
         Storage::stored() = std::move(value);

@@ -7,9 +7,9 @@
 namespace engine {
 
 ProcessStatics::Entry::Entry(Restore restore, HasInitialValue hasInitialValue,
-                             const std::source_location& where)
-    : m_restore(restore), m_hasInitialValue(hasInitialValue), m_file(where.file_name()),
-      m_line(where.line()) {
+                             const SourcePlace& where)
+    : m_restore(restore), m_hasInitialValue(hasInitialValue), m_file(where.file),
+      m_line(where.line) {
     registered().push_back(this);
 }
 

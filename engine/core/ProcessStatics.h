@@ -4,11 +4,23 @@
 // initial value back and seeds the random generator, as a new process would, so every
 // run and every test starts from the same state.
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// Where something is written in the source: the place that calls here(), when here() is a
+// default argument (as std::source_location::current() would give, which not every
+// standard library we build with has).
+struct SourcePlace {
+    const char* file;
+    uint_least32_t line;
+
+    static constexpr SourcePlace here(const char* file = __builtin_FILE(),
+                                      uint_least32_t line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 class ProcessStatics {
 public:
@@ -29,7 +41,7 @@ public:
     protected:
         using Restore = void (*)(Entry&);
         using HasInitialValue = bool (*)(const Entry&);
-        Entry(Restore restore, HasInitialValue hasInitialValue, const std::source_location& where);
+        Entry(Restore restore, HasInitialValue hasInitialValue, const SourcePlace& where);
         ~Entry() = default;
 
     private:
