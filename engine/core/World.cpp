@@ -27,9 +27,6 @@ World::World(WorldOptions options)
       m_resources(std::make_unique<Resources>()), m_screen(std::make_unique<Screen>()),
       m_application(std::make_unique<Application>()), m_gui(std::make_unique<Gui>()) {
     m_identity = std::move(options.identity);
-    if (m_identity.screen.width <= 0 || m_identity.screen.height <= 0) {
-        m_identity.screen = WorldOptions::kFallbackScreen;
-    }
     m_screen->setSize(static_cast<float>(m_identity.screen.width),
                       static_cast<float>(m_identity.screen.height));
     m_application->setIdentifier(m_identity.packageId);

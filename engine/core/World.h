@@ -40,10 +40,9 @@ using Template = std::function<GameObject&(World&)>;
 
 struct WorldOptions {
     std::unique_ptr<SettingsStore> store; // in-memory when empty
-    // Gives the application its package identifier and the screen its size; without a
-    // screen size the screen is kFallbackScreen.
+    // Gives the application its package identifier and the screen its size (the
+    // application's, or a backend's once it knows the window).
     AppIdentity identity;
-    static constexpr PixelSize kFallbackScreen{720, 1280};
 };
 
 class World {
