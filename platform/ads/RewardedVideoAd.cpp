@@ -26,9 +26,10 @@ void RewardedVideoAd::deliverFinished(bool watchedToEnd) {
 }
 
 void RewardedVideoAd::resetForNewProcess() {
-    resetState();
-    onAdStarted.clear();
-    onAdRewarded.clear();
+    RewardedVideoAd& ad = instance();
+    ad.resetState();
+    ad.onAdStarted.clear();
+    ad.onAdRewarded.clear();
 }
 
 } // namespace platform::ads

@@ -30,10 +30,10 @@ private:
     RewardedVideoAd();
     void deliverOpened() override;
     void deliverFinished(bool watchedToEnd) override;
-    void resetForNewProcess();
+    // Static, so that the registration below names no member of the class it is inside.
+    static void resetForNewProcess();
 
-    static inline engine::ProcessStatics::Registration s_reset{
-        [] { instance().resetForNewProcess(); }};
+    static inline engine::ProcessStatics::Registration s_reset{[] { resetForNewProcess(); }};
 };
 
 } // namespace platform::ads
