@@ -1,0 +1,70 @@
+#include "app/web/WebGame.h"
+
+#include "app/web/WebUrlOpener.h"
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/backends/web/LocalStorageSettingsStore.h"
+#include "engine/backends/web/WebPage.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Random.h"
+#include "game/race/C_GameCar.h"
+#include "game/shell/A_Scena.h"
+#include "game/shell/C_Core.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/host/DesktopHost.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app::web {
+namespace {
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
+} // namespace
+
+WebGame::WebGame(const WebGameOptions& options) {
+    engine::ProcessStatics::resetAll();
+    engine::Clock::reset();
+    engine::MainThreadQueue::clear();
+    engine::Random::seed(options.seed);
+    engine::WorldOptions worldOptions;
+    worldOptions.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
+    m_world = std::make_unique<engine::World>(std::move(worldOptions));
+    m_app = std::make_unique<engine::web::WebApp>(*m_world, kCanvas, kFont);
+    platform::url::UrlOpener::install(std::make_unique<WebUrlOpener>());
+    platform::host::DesktopHost::headless()->setQuitAnswer(platform::host::QuitAnswer::Exit);
+    content::build(*m_world);
+    if (options.autopilot) {
+        m_autopilot = std::make_unique<Autopilot>(*m_world, m_races, AutopilotProfile{},
+                                                  options.seed, options.races);
+        m_app->setBeforeStep([this] {
+            if (!m_autopilot->done()) {
+                m_autopilot->beforeFrame();
+            }
+        });
+    }
+}
+
+WebGame::~WebGame() = default;
+
+std::string WebGame::state() const {
+    const A_Scena* screen = C_Core::mc_scenaActive;
+    nlohmann::json state{
+        {"frames", m_app->frames()},
+        {"paused", m_app->paused()},
+        {"ended", m_app->ended()},
+        {"screen", screen ? screen->gameObject().name() : ""},
+        {"side", C_GameCar::m_carPosSide},
+        {"frameWork", m_app->frameWork()},
+        {"draws", m_app->renderer().drawCount()},
+        {"autopilotDone", m_autopilot && m_autopilot->done()},
+        {"races", m_races.str()},
+        {"stored",
+         engine::web::WebPage::load(engine::web::LocalStorageSettingsStore::kKey).value_or("")},
+    };
+    return state.dump();
+}
+
+} // namespace app::web
