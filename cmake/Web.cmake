@@ -63,7 +63,7 @@ target_include_directories(crystalroad_page PRIVATE ${PROJECT_SOURCE_DIR})
 target_include_directories(crystalroad_page SYSTEM PRIVATE ${cr_web_include})
 target_link_libraries(crystalroad_page PRIVATE cr::app nlohmann_json::nlohmann_json)
 target_link_options(crystalroad_page PRIVATE ${cr_web_memory} -sENVIRONMENT=web
-    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
     --preload-file ${CR_WEB_FONT}@/fonts/DejaVuSans.ttf)
 set_target_properties(crystalroad_page PROPERTIES OUTPUT_NAME crystalroad
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/build/web)

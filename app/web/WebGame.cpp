@@ -1,5 +1,6 @@
 #include "app/web/WebGame.h"
 
+#include "app/TouchPoint.h"
 #include "app/web/WebUrlOpener.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
@@ -10,9 +11,12 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Random.h"
+#include "engine/input/Pointer.h"
+#include "game/garage/C_Menu_Cars.h"
 #include "game/race/C_GameCar.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Core.h"
+#include "game/shell/C_Fader.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/host/DesktopHost.h"
 
@@ -51,12 +55,23 @@ WebGame::~WebGame() = default;
 
 std::string WebGame::state() const {
     const A_Scena* screen = C_Core::mc_scenaActive;
+    const C_Core* core = C_Core::mc_this;
+    // Start-up done, no screen switch and no change of the garage's car under way.
+    const bool settled = core && screen && core->mc_fader &&
+                         !core->mc_fader->gameObject().activeInHierarchy() &&
+                         !C_Menu_Cars::m_isCarShow;
     nlohmann::json state{
         {"frames", m_app->frames()},
+        {"steps", m_world->frame()},
         {"paused", m_app->paused()},
         {"ended", m_app->ended()},
         {"screen", screen ? screen->gameObject().name() : ""},
+        {"settled", settled},
         {"side", C_GameCar::m_carPosSide},
+        {"speed", C_GameCar::m_speedCur},
+        {"pointer",
+         {m_world->pointer().position().x, m_world->pointer().position().y,
+          m_world->pointer().held()}},
         {"frameWork", m_app->frameWork()},
         {"draws", m_app->renderer().drawCount()},
         {"autopilotDone", m_autopilot && m_autopilot->done()},
@@ -65,6 +80,16 @@ std::string WebGame::state() const {
          engine::web::WebPage::load(engine::web::LocalStorageSettingsStore::kKey).value_or("")},
     };
     return state.dump();
+}
+
+std::string WebGame::where(const std::string& name) const {
+    const std::optional<engine::Vec2> point = TouchPoint::onObject(*m_world, name);
+    if (!point) {
+        return "null";
+    }
+    const engine::Vec2 drawable = m_app->letterbox().toDrawable(*point);
+    const double ratio = engine::web::WebPage::pixelRatio();
+    return nlohmann::json{{"x", drawable.x / ratio}, {"y", drawable.y / ratio}}.dump();
 }
 
 } // namespace app::web

@@ -25,9 +25,13 @@ public:
     ~WebGame();
 
     void start() { m_app->start(); }
-    // The game's state as JSON: frames, pause, the screen on, the player's lane, the
+    // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
+    // has settled, the player's lane and speed, the
     // last frame's work, races the autopilot finished, the stored progress.
     std::string state() const;
+    // Where in the page (CSS pixels) a finger touches the active object of that name, as
+    // JSON {"x":..,"y":..}; null when it cannot be touched now.
+    std::string where(const std::string& name) const;
 
 private:
     std::ostringstream m_races; // the autopilot's race lines

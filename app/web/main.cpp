@@ -55,6 +55,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_state() {
     return g_state.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_where(const char* name) {
+    g_state = g_game ? g_game->where(name) : "null";
+    return g_state.c_str();
+}
+
 int main() {
     app::web::WebGameOptions options;
     options.autopilot = query("autopilot") == std::string("1");

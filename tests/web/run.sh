@@ -18,3 +18,10 @@ if [ "$races" -ne 3 ]; then
     exit 1
 fi
 echo "web-node: 3 races played"
+
+# The page in headless chromium, driven by playwright-core (pointed at Debian's chromium).
+cd tests/web
+if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules ]; then
+    npm ci --no-audit --no-fund
+fi
+node --test browser.test.js

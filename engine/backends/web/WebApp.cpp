@@ -19,10 +19,23 @@ namespace engine::web {
 WebApp::WebApp(World& world, const std::string& canvas, const std::string& fontFile)
     : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas) {
     m_world.resources().setImageDecoder(&WebImageCodec::decodePng);
+    // A hidden page gets no animation frames: the pause and the flush come with the event.
+    emscripten_set_visibilitychange_callback(
+        this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> int {
+            static_cast<WebApp*>(self)->setPaused(event->hidden != 0);
+            return 0;
+        });
+    // A page being closed may never be shown again: what is unsaved is written now.
+    emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
+        static_cast<WebApp*>(self)->m_world.store().flush();
+        return nullptr;
+    });
     updateLayout();
 }
 
 WebApp::~WebApp() {
+    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
     end();
 }
 
@@ -53,6 +66,7 @@ bool WebApp::frame() {
             m_beforeStep();
         }
         m_world.step(frameTime(start));
+        m_input.afterStep();
     }
     m_renderer.draw(m_world, m_box);
     m_frameWork = emscripten_get_now() - start;

@@ -36,10 +36,13 @@ void WebInput::setMapping(double pixelRatio, const Letterbox& box) {
 }
 
 void WebInput::beginFrame() {
-    if (m_releasePending) {
+    if (m_releasePending && !m_pressedThisFrame) {
         m_world.pointer().setRaw(false, m_releaseAt);
         m_releasePending = false;
     }
+}
+
+void WebInput::afterStep() {
     m_pressedThisFrame = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Touches and the mouse on the page's canvas as the world's pointer: the first finger on
 // the canvas is the pointer and further fingers are ignored until it lifts; the left mouse
-// button too. A press and its release within one frame still reach the game (the release
-// waits a frame). The page neither scrolls, zooms nor shows a menu for them.
+// button too. A press and its release between two frames still reach the game (the release
+// waits for a step). The page neither scrolls, zooms nor shows a menu for them.
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
 
@@ -26,8 +26,12 @@ public:
 
     // CSS pixels to drawable pixels, and the game area in them.
     void setMapping(double pixelRatio, const Letterbox& box);
-    // A frame starts: a release held back from the last frame goes through.
+    // A frame starts: a release held back until a step had seen its press goes through.
+    // Events come between frames, so a quick tap's press and release both arrive before
+    // the step that must see the press.
     void beginFrame();
+    // The world has stepped: the presses so far have been seen.
+    void afterStep();
     // Lets go of everything (the page was hidden).
     void releaseAll();
     // Whether a touch or click has come: the page may start its sound after one.
