@@ -51,10 +51,13 @@ test('the page loads into the garage with no console error and draws it', async 
   await context.close();
 });
 
-test('play opens the level map, level 1 starts a race and a tap changes lanes', async () => {
+test('play starts the sound and opens the level map, level 1 starts a race and a tap changes lanes', async () => {
   const { page, errors, context } = await openGame(browser, server.url);
   await waitState(page, started);
+  assert.strictEqual(await page.evaluate(() => window.crystalroadAudio.context), null,
+    'no sound before the first touch');
   await tap(page, 'but_Play');
+  await page.waitForFunction(() => window.crystalroadAudio.context !== null);
   await waitState(page, (s) => s.settled && s.screen === 'Levels');
   await tap(page, 'level_Tile0');
   const racing = await waitState(page, (s) => s.settled && s.screen === 'Game' && s.side !== 0);

@@ -17,7 +17,8 @@
 namespace engine::web {
 
 WebApp::WebApp(World& world, const std::string& canvas, const std::string& fontFile)
-    : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas) {
+    : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas),
+      m_audio(world) {
     m_world.resources().setImageDecoder(&WebImageCodec::decodePng);
     // A hidden page gets no animation frames: the pause and the flush come with the event.
     emscripten_set_visibilitychange_callback(
@@ -102,6 +103,7 @@ void WebApp::setPaused(bool paused) {
     }
     m_paused = paused;
     m_world.application().setPaused(paused);
+    m_audio.setPaused(paused);
     if (paused) {
         m_input.releaseAll();
         m_world.store().flush();
@@ -124,6 +126,7 @@ void WebApp::end() {
         return;
     }
     m_ended = true;
+    m_audio.setPaused(true);
     m_world.store().flush();
     WebPage::goodbye();
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The game in a browser page: ties the canvas's WebGL renderer, the touch and mouse input
-// and the page's storage to a world and runs its frames on the browser's animation frames,
-// each stepping the world by the time since the last one, at most 1/3 s, in the desktop's
+// The game in a browser page: ties the canvas's WebGL renderer, the touch and mouse input,
+// the sound and the page's storage to a world and runs its frames on the browser's animation
+// frames, each stepping the world by the time since the last one, at most 1/3 s, in the desktop's
 // order (input, layout, pause, step, drawing). The canvas fills the viewport at the
 // device's pixel ratio, the 9:16 game area letterboxed in it, and follows resizes. A hidden
 // page pauses the game like an unfocused window and writes the settings store; the game
 // asking to quit ends the run, with the store written and the goodbye screen shown.
+#include "engine/backends/web/WebAudio.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebRenderer.h"
 #include "engine/render/Letterbox.h"
@@ -55,6 +56,7 @@ private:
     std::string m_canvas;
     WebRenderer m_renderer;
     WebInput m_input;
+    WebAudio m_audio;
     Letterbox m_box;
     std::function<void()> m_beforeStep;
     bool m_paused = false;
