@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 # As root it runs apt-get; otherwise it prints the exact command to run.
+# With --web: what the browser build and its tests need too (emscripten, chromium, node).
 set -euo pipefail
 packages=(cmake ninja-build g++ clang clang-format git libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           fonts-dejavu-core xvfb xauth)
+if [ "${1:-}" = "--web" ]; then
+    packages+=(emscripten libstb-dev chromium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

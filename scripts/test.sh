@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the formatting, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test through CTest, then
-# runs the code that works on several threads again under ThreadSanitizer.
+# runs the code that works on several threads again under ThreadSanitizer, then the
+# browser build and its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -26,3 +27,4 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp"
 "${display[@]}" ctest --preset tsan
+tests/web/run.sh

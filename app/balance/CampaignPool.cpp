@@ -104,12 +104,16 @@ CampaignPool::play(const std::filesystem::path& executable, const std::string& p
 }
 
 int CampaignPool::cores() {
+#ifdef __EMSCRIPTEN__
+    return 1; // the web toolchain's C library knows no processor sets
+#else
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) != 0) {
         return 1;
     }
     return std::max(CPU_COUNT(&set), 1);
+#endif
 }
 
 } // namespace app::balance

@@ -1,5 +1,7 @@
 #include "app/balance/ReportText.h"
 
+#include "engine/core/NumberChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,8 +13,7 @@ std::string fixed(double value, int decimals) {
         return {};
     }
     char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto [end, error] = engine::toCharsFixed(buffer, buffer + sizeof buffer, value, decimals);
     return error == std::errc{} ? std::string(buffer, end) : std::string{};
 }
 

@@ -12,7 +12,6 @@ using Note = Synth::Note;
 
 constexpr Synth::Envelope kPluck{0.002f, 0.06f, 0.4f, 0.06f};
 constexpr Synth::Envelope kBell{0.002f, 0.15f, 0.3f, 0.25f};
-constexpr Synth::Envelope kSwell{0.12f, 0.05f, 0.9f, 0.2f};
 
 // Leads on: two bright notes going up.
 void buttonSelect(Synth& s) {

@@ -11,7 +11,8 @@
 // frame, in the first frame whose game time reaches start + N, or in the frame the
 // awaited sequence ends. A sequence's frame is owned by the world and destroyed when
 // it ends, is stopped, its object is deactivated or its component destroyed.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,17 +27,17 @@ public:
     struct promise_type {
         SequenceState* state = nullptr;
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
         // Frames come from the sequence frame pool.
         static void* operator new(size_t size);
         static void operator delete(void* frame, size_t size);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : m_handle(other.m_handle) { other.m_handle = {}; }
     Sequence& operator=(Sequence&&) = delete;

@@ -40,12 +40,15 @@ int PosixFileSystemOps::rename(const std::filesystem::path& from, const std::fil
 
 int PosixFileSystemOps::renameNoReplace(const std::filesystem::path& from,
                                         const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     const int error =
         outcome(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
     if (error != EINVAL && error != ENOSYS) {
         return error;
     }
-    // File systems without the no-replace flag: a hard link never replaces its target.
+#endif
+    // File systems or C libraries without the no-replace flag: a hard link never replaces
+    // its target.
     if (const int linkError = outcome(::link(from.c_str(), to.c_str()))) {
         return linkError;
     }

@@ -1,6 +1,7 @@
 #include "game/progress/C_dbText.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberChars.h"
 
 #include <array>
 #include <cctype>
@@ -22,7 +23,7 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// from_chars takes a leading "-" but no "+"; a "+" is allowed before the number itself.
+// fromChars takes a leading "-" but no "+"; a "+" is allowed before the number itself.
 std::string_view withoutPlus(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
         text.remove_prefix(1);
@@ -42,7 +43,7 @@ template <class T> T parsed(std::string_view text, const char* kind) {
     T value{};
     if (startsLikeNumber(number)) {
         const auto [end, error] =
-            std::from_chars(number.data(), number.data() + number.size(), value);
+            engine::fromChars(number.data(), number.data() + number.size(), value);
         if (error == std::errc{} && end == number.data() + number.size()) {
             return value;
         }
@@ -99,8 +100,8 @@ float C_dbText::f_ToFloat(std::string_view _text) {
 std::string C_dbText::f_ToText(float _value) {
     // Fixed notation at its shortest round-trip precision: no exponent, no trailing zeros.
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), _value,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        engine::toCharsFixed(buffer.data(), buffer.data() + buffer.size(), _value);
     (void)error; // 64 characters hold every float in fixed notation
     return std::string(buffer.data(), end);
 }

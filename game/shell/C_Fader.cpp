@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+// The message carries an A_Scena*: its type must be complete here, for the pointer's type
+// information to be the one the receiver compares against on every standard library.
+#include "game/shell/A_Scena.h"
 
 namespace {
 constexpr float kRampRate = 1.21f; // per second: each half of a fade lasts about 0.83 s

@@ -1,0 +1,78 @@
+// crystalroad in a browser page: the game on the page's canvas, run on its animation frames.
+#include "app/web/WebGame.h"
+
+#include <emscripten/emscripten.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+std::unique_ptr<app::web::WebGame> g_game;
+std::string g_state;
+
+// clang-format off
+EM_JS(char*, cr_query, (const char* name), {
+    const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const out = _malloc(size);
+    stringToUTF8(value, out, size);
+    return out;
+});
+// clang-format on
+
+std::optional<std::string> query(const char* name) {
+    char* value = cr_query(name);
+    if (!value) {
+        return std::nullopt;
+    }
+    std::string copy(value);
+    std::free(value);
+    return copy;
+}
+
+std::optional<long> number(const char* name) {
+    const std::optional<std::string> text = query(name);
+    long value = 0;
+    if (!text ||
+        std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc{} ||
+        value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+// The page's test hook reads the game's state through this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_state() {
+    g_state = g_game ? g_game->state() : "{}";
+    return g_state.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_where(const char* name) {
+    g_state = g_game ? g_game->where(name) : "null";
+    return g_state.c_str();
+}
+
+int main() {
+    app::web::WebGameOptions options;
+    options.autopilot = query("autopilot") == std::string("1");
+    if (const std::optional<long> races = number("races")) {
+        options.races = static_cast<int>(*races);
+    }
+    if (const std::optional<long> seed = number("seed")) {
+        options.seed = static_cast<uint64_t>(*seed);
+    } else {
+        std::random_device device;
+        options.seed = (static_cast<uint64_t>(device()) << 32) | device();
+    }
+    g_game = std::make_unique<app::web::WebGame>(options);
+    g_game->start();
+    return 0;
+}

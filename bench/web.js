@@ -1,0 +1,75 @@
+// Figures of the browser build (scripts/web.sh builds it): load to first frame in headless
+// chromium on 127.0.0.1, median frame work over 600 race frames, and the bytes a browser
+// downloads, gzip-compressed. Run: node bench/web.js (after npm ci in tests/web).
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { serve, launch, openGame, waitState } = require('../tests/web/WebPage');
+
+function downloadBytes() {
+  const folder = path.resolve(__dirname, '../build/web');
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of fs.readdirSync(folder)) {
+    const bytes = fs.readFileSync(path.join(folder, name));
+    raw += bytes.length;
+    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzipped };
+}
+
+async function firstFrame(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => { const s = window.crystalroad && window.crystalroad.state();
+    return s && s.frames >= 1; }, null, { polling: 'raf', timeout: 60000 });
+  const ms = await page.evaluate(() => performance.now());
+  await context.close();
+  return ms;
+}
+
+// Frame work (step and drawing, as the game measures it) of 600 race frames.
+async function raceFrames(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  const { page } = await openGame(browser, url, { query: '?autopilot=1&races=1&seed=5', context });
+  await waitState(page, (s) => s.settled && s.screen === 'Game' && s.speed > 0, undefined, 120000);
+  const work = await page.evaluate(() => new Promise((resolve) => {
+    const samples = [];
+    let last = -1;
+    const sample = () => {
+      const s = window.crystalroad.state();
+      if (s.frames !== last) {
+        last = s.frames;
+        samples.push(s.frameWork);
+      }
+      if (samples.length < 600) requestAnimationFrame(sample);
+      else resolve(samples);
+    };
+    requestAnimationFrame(sample);
+  }));
+  await context.close();
+  work.sort((a, b) => a - b);
+  return { median: work[300], p95: work[570] };
+}
+
+(async () => {
+  const server = await serve();
+  const browser = await launch();
+  try {
+    const loads = [];
+    for (let i = 0; i < 5; ++i) loads.push(await firstFrame(browser, server.url));
+    loads.sort((a, b) => a - b);
+    const race = await raceFrames(browser, server.url);
+    const bytes = downloadBytes();
+    console.log(`load to first frame: median ${loads[2].toFixed(0)} ms of 5 loads (goal <= 1000 ms)`);
+    console.log(`race frame work: median ${race.median.toFixed(2)} ms, 95th percentile ` +
+      `${race.p95.toFixed(2)} ms over 600 frames (goal <= 2 ms)`);
+    console.log(`download: ${(bytes.gzipped / 1e6).toFixed(2)} MB gzip-compressed ` +
+      `(${(bytes.raw / 1e6).toFixed(2)} MB raw) (goal <= 3 MB)`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+})().catch((e) => { console.error(e); process.exit(1); });

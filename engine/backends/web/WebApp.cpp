@@ -1,0 +1,134 @@
+#include "engine/backends/web/WebApp.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/backends/web/WebImageCodec.h"
+#include "engine/backends/web/WebPage.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::web {
+
+WebApp::WebApp(World& world, const std::string& canvas, const std::string& fontFile)
+    : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas),
+      m_audio(world) {
+    m_world.resources().setImageDecoder(&WebImageCodec::decodePng);
+    // A hidden page gets no animation frames: the pause and the flush come with the event.
+    emscripten_set_visibilitychange_callback(
+        this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> int {
+            static_cast<WebApp*>(self)->setPaused(event->hidden != 0);
+            return 0;
+        });
+    // A page being closed may never be shown again: what is unsaved is written now.
+    emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
+        static_cast<WebApp*>(self)->m_world.store().flush();
+        return nullptr;
+    });
+    updateLayout();
+}
+
+WebApp::~WebApp() {
+    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
+    end();
+}
+
+void WebApp::start() {
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<WebApp*>(self)->frame()) {
+                emscripten_cancel_main_loop();
+            }
+        },
+        this, 0, false);
+}
+
+bool WebApp::frame() {
+    if (m_ended) {
+        return false;
+    }
+    const double start = emscripten_get_now();
+    m_input.beginFrame();
+    updateLayout();
+    setPaused(WebPage::hidden());
+    if (m_world.application().quitRequested()) {
+        end();
+        return false;
+    }
+    if (!m_paused) {
+        if (m_beforeStep) {
+            m_beforeStep();
+        }
+        m_world.step(frameTime(start));
+        m_input.afterStep();
+    }
+    m_renderer.draw(m_world, m_box);
+    m_frameWork = emscripten_get_now() - start;
+    ++m_frames;
+    if (m_world.application().quitRequested()) {
+        end();
+        return false;
+    }
+    return true;
+}
+
+// The canvas follows the viewport at the device's pixel ratio; the game's screen is the
+// letterboxed area in it.
+void WebApp::updateLayout() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(m_canvas.c_str(), &cssWidth, &cssHeight);
+    const double ratio = WebPage::pixelRatio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    int current[2] = {0, 0};
+    emscripten_get_canvas_element_size(m_canvas.c_str(), &current[0], &current[1]);
+    if (current[0] != width || current[1] != height) {
+        emscripten_set_canvas_element_size(m_canvas.c_str(), width, height);
+    }
+    m_box = Letterbox(m_world.identity().screen, width, height);
+    m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
+    m_input.setMapping(ratio, m_box);
+}
+
+void WebApp::setPaused(bool paused) {
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    m_world.application().setPaused(paused);
+    m_audio.setPaused(paused);
+    if (paused) {
+        m_input.releaseAll();
+        m_world.store().flush();
+    } else {
+        m_lastFrame = 0; // the pause is not game time
+    }
+}
+
+float WebApp::frameTime(double now) {
+    const double last = m_lastFrame;
+    m_lastFrame = now;
+    if (last == 0) {
+        return kFrameTime;
+    }
+    return std::min(static_cast<float>((now - last) / 1000.0), kLongestFrame);
+}
+
+void WebApp::end() {
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_audio.setPaused(true);
+    m_world.store().flush();
+    WebPage::goodbye();
+}
+
+} // namespace engine::web

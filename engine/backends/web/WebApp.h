@@ -1,0 +1,69 @@
+#pragma once
+// The game in a browser page: ties the canvas's WebGL renderer, the touch and mouse input,
+// the sound and the page's storage to a world and runs its frames on the browser's animation
+// frames, each stepping the world by the time since the last one, at most 1/3 s, in the desktop's
+// order (input, layout, pause, step, drawing). The canvas fills the viewport at the
+// device's pixel ratio, the 9:16 game area letterboxed in it, and follows resizes. A hidden
+// page pauses the game like an unfocused window and writes the settings store; the game
+// asking to quit ends the run, with the store written and the goodbye screen shown.
+#include "engine/backends/web/WebAudio.h"
+#include "engine/backends/web/WebInput.h"
+#include "engine/backends/web/WebRenderer.h"
+#include "engine/render/Letterbox.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace engine::web {
+
+class WebApp {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+
+    WebApp(World& world, const std::string& canvas, const std::string& fontFile);
+    ~WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // Called before every frame's step (the autopilot sets the pointer there).
+    void setBeforeStep(std::function<void()> beforeStep) { m_beforeStep = std::move(beforeStep); }
+    // Runs frames on the browser's animation frames until the run ends; returns at once.
+    void start();
+    // One frame; false once the run has ended.
+    bool frame();
+
+    bool ended() const { return m_ended; }
+    bool paused() const { return m_paused; }
+    long frames() const { return m_frames; }
+    // Milliseconds of the last frame's step and drawing.
+    double frameWork() const { return m_frameWork; }
+    const Letterbox& letterbox() const { return m_box; }
+    WebInput& input() { return m_input; }
+    WebRenderer& renderer() { return m_renderer; }
+
+private:
+    void updateLayout();
+    void setPaused(bool paused);
+    float frameTime(double now);
+    void end();
+
+    World& m_world;
+    std::string m_canvas;
+    WebRenderer m_renderer;
+    WebInput m_input;
+    WebAudio m_audio;
+    Letterbox m_box;
+    std::function<void()> m_beforeStep;
+    bool m_paused = false;
+    bool m_ended = false;
+    double m_lastFrame = 0; // milliseconds at the last step, 0 before the first
+    long m_frames = 0;
+    double m_frameWork = 0;
+};
+
+} // namespace engine::web

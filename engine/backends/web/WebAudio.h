@@ -1,0 +1,39 @@
+#pragma once
+// The engine's sound in the page: the world's voices mixed by the engine's SampleMixer and
+// played through Web Audio. Browsers allow sound only after a touch or key, so the audio
+// context is made (or resumed) at the first one; until then, or where the browser has no
+// Web Audio, the game runs silent and nothing fails.
+#include "engine/audio/SampleMixer.h"
+#include "engine/core/ProcessStatic.h"
+
+#include <cstdint>
+
+namespace engine {
+class World;
+}
+
+namespace engine::web {
+
+class WebAudio {
+public:
+    static constexpr int kRate = 48000;
+    static constexpr int kChannels = 2;
+
+    explicit WebAudio(World& world);
+    ~WebAudio();
+    WebAudio(const WebAudio&) = delete;
+    WebAudio& operator=(const WebAudio&) = delete;
+
+    void setPaused(bool paused);
+    // Fills `frames` interleaved stereo frames; the page's audio callback calls it.
+    void mix(int16_t* out, int frames);
+    // The one the page's audio callback mixes from; null when there is none.
+    static WebAudio* current() { return s_current; }
+
+private:
+    World& m_world;
+    SampleMixer* m_mixer = nullptr; // owned by the world's audio system
+    static inline ProcessStatic<WebAudio*> s_current{nullptr};
+};
+
+} // namespace engine::web

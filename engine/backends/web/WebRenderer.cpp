@@ -1,0 +1,262 @@
+#include "engine/backends/web/WebRenderer.h"
+
+#include "engine/app/Gui.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+
+#include <GLES3/gl3.h>
+#include <emscripten/html5.h>
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine::web {
+namespace {
+constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
+constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
+constexpr Color kButtonLabel{1, 1, 1, 1};
+
+// Positions in pixels of the drawing area (origin top left) to clip space; the texture's
+// colour (or, for the glyph atlas, its coverage as alpha) times the vertex colour.
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 u_area;
+in vec2 a_position;
+in vec4 a_color;
+in vec2 a_uv;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = vec4(a_position.x / u_area.x * 2.0 - 1.0, 1.0 - a_position.y / u_area.y * 2.0,
+                       0.0, 1.0);
+})";
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+uniform bool u_alphaOnly;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+    vec4 t = texture(u_texture, v_uv);
+    o_color = (u_alphaOnly ? vec4(1.0, 1.0, 1.0, t.r) : t) * v_color;
+})";
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("cannot compile a shader: ") + log);
+    }
+    return shader;
+}
+
+const void* handleOf(GLuint texture) {
+    return reinterpret_cast<const void*>(static_cast<uintptr_t>(texture));
+}
+} // namespace
+
+WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.alpha = false;
+    attributes.antialias = false;
+    attributes.depth = false;
+    attributes.preserveDrawingBuffer = true; // screenshots read the last frame
+    m_context = emscripten_webgl_create_context(canvas.c_str(), &attributes);
+    if (m_context <= 0) {
+        throw std::runtime_error("the browser gives this page no WebGL 2");
+    }
+    emscripten_webgl_make_context_current(m_context);
+    m_program = glCreateProgram();
+    glAttachShader(m_program, compile(GL_VERTEX_SHADER, kVertexShader));
+    glAttachShader(m_program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
+    glBindAttribLocation(m_program, 0, "a_position");
+    glBindAttribLocation(m_program, 1, "a_color");
+    glBindAttribLocation(m_program, 2, "a_uv");
+    glLinkProgram(m_program);
+    glUseProgram(m_program);
+    m_areaUniform = glGetUniformLocation(m_program, "u_area");
+    m_alphaOnlyUniform = glGetUniformLocation(m_program, "u_alphaOnly");
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    m_white = upload(1, 1, white, false);
+    if (m_text.load(fontFile)) {
+        m_glyphs = upload(WebText::kAtlasSize, WebText::kAtlasSize, m_text.atlas().data(), true);
+    }
+}
+
+WebRenderer::~WebRenderer() {
+    emscripten_webgl_destroy_context(m_context);
+}
+
+GLuint WebRenderer::upload(int width, int height, const uint8_t* pixels, bool alphaOnly) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = alphaOnly ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0,
+                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+const WebRenderer::Texture& WebRenderer::texture(const Image& image) {
+    auto found = m_textures.find(image.id());
+    if (found == m_textures.end()) {
+        const std::vector<uint8_t>& pixels = image.pixels();
+        bool opaque = true;
+        for (size_t i = 3; i < pixels.size() && opaque; i += 4) {
+            opaque = pixels[i] == 255;
+        }
+        const Texture made{upload(image.width(), image.height(), pixels.data(), false), opaque};
+        found = m_textures.emplace(image.id(), made).first;
+    }
+    return found->second;
+}
+
+void WebRenderer::draw(World& world, const Letterbox& box) {
+    m_draws = 0;
+    glViewport(0, 0, box.drawableWidth(), box.drawableHeight());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ++m_draws;
+    // The game area, in GL's window coordinates (origin bottom left).
+    const int bottom = box.drawableHeight() - box.y() - box.height();
+    glViewport(box.x(), bottom, box.width(), box.height());
+    glScissor(box.x(), bottom, box.width(), box.height());
+    glEnable(GL_SCISSOR_TEST);
+    glUniform2f(m_areaUniform, static_cast<float>(box.width()), static_cast<float>(box.height()));
+    m_batcher.begin(static_cast<float>(box.width()), static_cast<float>(box.height()));
+    for (const DrawList& list : world.render().drawLists()) {
+        clearArea(list, box);
+        for (const DrawItem& item : list.items) {
+            addItem(item, box);
+        }
+    }
+    drawButtons(world.gui());
+    flush();
+}
+
+void WebRenderer::clearArea(const DrawList& list, const Letterbox&) {
+    if (list.clearFlags != CameraClearFlags::SolidColor) {
+        return;
+    }
+    flush();
+    glClearColor(list.background.r, list.background.g, list.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT); // inside the scissor: the game area only
+    ++m_draws;
+}
+
+void WebRenderer::addItem(const DrawItem& item, const Letterbox& box) {
+    if (item.kind == DrawKind::Text) {
+        if (item.text) {
+            m_text.add(m_batcher, {handleOf(m_glyphs), {}, false}, *item.text,
+                       box.toArea(item.position),
+                       {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
+        }
+        return;
+    }
+    BatchQuad quad{{}, item.uv, item.repeat && item.image, item.color};
+    for (size_t i = 0; i < 4; ++i) {
+        quad.corners[i] = box.toArea(item.corners[i]);
+    }
+    if (!item.image) {
+        m_batcher.add(quad, {handleOf(m_white), {}, true});
+        return;
+    }
+    const Texture& picture = texture(*item.image);
+    m_batcher.add(quad, {handleOf(picture.name), {}, picture.opaque});
+}
+
+void WebRenderer::addRect(const Rect& rect, Color color) {
+    BatchQuad quad;
+    quad.corners = {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
+                    Vec2{rect.x + rect.width, rect.y + rect.height},
+                    Vec2{rect.x, rect.y + rect.height}};
+    quad.color = color;
+    m_batcher.add(quad, {handleOf(m_white), {}, true});
+}
+
+void WebRenderer::drawButtons(const Gui& gui) {
+    for (const GuiButton& button : gui.buttons()) {
+        const Rect& r = button.rect;
+        addRect(r, kButtonFill);
+        addRect({r.x, r.y, r.width, 1}, kButtonFrame);
+        addRect({r.x, r.y + r.height - 1, r.width, 1}, kButtonFrame);
+        addRect({r.x, r.y, 1, r.height}, kButtonFrame);
+        addRect({r.x + r.width - 1, r.y, 1, r.height}, kButtonFrame);
+        const GuiTextFit::Fitted label = GuiTextFit::buttonLabel(r, button.label, textMeasure());
+        m_text.add(
+            m_batcher, {handleOf(m_glyphs), {}, false}, label.text,
+            {r.x + r.width / 2, r.y + r.height / 2},
+            {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
+    }
+}
+
+GuiTextFit::Measure WebRenderer::textMeasure() const {
+    return
+        [this](std::string_view line, float fontSize) { return m_text.lineWidth(line, fontSize); };
+}
+
+// The frame's vertices go up once; each batch is one draw of its range.
+void WebRenderer::flush() {
+    if (m_batcher.batches().empty()) {
+        m_batcher.clear();
+        return;
+    }
+    const auto& vertices = m_batcher.vertices();
+    const auto& indices = m_batcher.indices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int)),
+                 indices.data(), GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(BatchVertex);
+    for (const DrawBatch& batch : m_batcher.batches()) {
+        const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(batch.texture));
+        const size_t base = static_cast<size_t>(batch.firstVertex) * sizeof(BatchVertex);
+        glVertexAttribPointer(
+            0, 2, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(BatchVertex, position)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(BatchVertex, color)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(BatchVertex, uv)));
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : m_white);
+        glUniform1i(m_alphaOnlyUniform, texture == m_glyphs && m_glyphs != 0 ? 1 : 0);
+        if (batch.blend) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glDrawElements(
+            GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(int)));
+        ++m_draws;
+    }
+    m_batcher.clear();
+}
+
+} // namespace engine::web

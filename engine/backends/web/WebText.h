@@ -1,0 +1,57 @@
+#pragma once
+// Texts for the browser build: the bundled font rasterised once with stb_truetype into a
+// glyph atlas (printable ASCII and Latin-1), each text drawn as one quad per glyph through
+// the frame's batcher, scaled from the atlas size to the text's line height.
+#include "engine/core/Math.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/TextAlignment.h"
+#include "engine/render/TextAnchor.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::web {
+
+struct TextStyle {
+    float fontSize = 0; // line height in pixels
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    float rotation = 0; // degrees, counter-clockwise
+    Color color;
+};
+
+class WebText {
+public:
+    static constexpr int kAtlasSize = 1024;
+    static constexpr float kBakedHeight = 64.0f; // pixels of one line in the atlas
+    static constexpr int kFirst = 32;
+    static constexpr int kCount = 224; // U+0020 .. U+00FF
+
+    // False when the font file cannot be read: texts are then not drawn.
+    bool load(const std::string& fontFile);
+    bool loaded() const { return !m_glyphs.empty(); }
+    // The atlas, one byte of coverage per pixel.
+    const std::vector<uint8_t>& atlas() const { return m_atlas; }
+
+    // Adds the text's glyph quads (anchor in drawing-area pixels, origin top left).
+    void add(DrawBatcher& batcher, const BatchTexture& atlas, std::string_view text, Vec2 anchor,
+             const TextStyle& style) const;
+    float lineWidth(std::string_view line, float fontSize) const;
+
+private:
+    struct Glyph {
+        float u0, v0, u1, v1; // in the atlas, 0..1
+        float x0, y0, x1, y1; // from the pen on the baseline, atlas pixels
+        float advance;
+    };
+    const Glyph* glyph(uint32_t codepoint) const;
+    static std::vector<uint32_t> codepoints(std::string_view line);
+
+    std::vector<uint8_t> m_atlas;
+    std::vector<Glyph> m_glyphs;
+    float m_ascent = 0;
+};
+
+} // namespace engine::web
