@@ -5,6 +5,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "bench/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -33,19 +34,10 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-std::filesystem::path makeDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "crystalroad-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path dataDir = makeDataDir();
+    const std::filesystem::path dataDir = bench::makeTempFolder();
     Options options;
     options.headless = true;
     options.autopilot = true;

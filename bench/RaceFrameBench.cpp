@@ -5,6 +5,7 @@
 // those with two bot cars on the road. Usage: RaceFrameBench [seed] [--trace N] prints
 // the call stacks of the allocations in the first N race frames that allocate.
 #include "bench/AllocationCounter.h"
+#include "bench/TempFolder.h"
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
@@ -110,15 +111,6 @@ void measureFrame(GameSession& session, Figures& figures) {
     figures.maxAllocations = std::max(figures.maxAllocations, allocated);
 }
 
-std::filesystem::path makeDataDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "crystalroad-rbench-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +126,7 @@ int main(int argc, char** argv) {
         }
     }
     const bool hookComplete = bench::allocationHookSeesEverything();
-    const std::filesystem::path dataDir = makeDataDir();
+    const std::filesystem::path dataDir = bench::makeTempFolder();
     options.dataDir = dataDir;
     engine::Log::setEchoToStderr(false);
 

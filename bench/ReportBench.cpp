@@ -3,6 +3,7 @@
 // time with the core count against the goal of 60 s. Usage: ReportBench [runs [profile]]
 // (pin it with taskset -c 0,1 to see two cores).
 #include "app/balance/CampaignPool.h"
+#include "bench/TempFolder.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,21 +22,12 @@ namespace {
 
 constexpr double kGoalSeconds = 60.0;
 
-std::filesystem::path makeDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "crystalroad-rbench-XXXXXX");
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string runs = argc > 1 ? argv[1] : "100";
     const std::string profile = argc > 2 ? argv[2] : "novice";
-    const std::filesystem::path dir = makeDir();
+    const std::filesystem::path dir = bench::makeTempFolder();
     const std::string page = (dir / "report.html").string();
     std::vector<std::string> args{CR_GAME_EXE, "--headless", "--report",
                                   page,        "--runs",     runs,

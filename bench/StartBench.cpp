@@ -1,6 +1,8 @@
 // A headless start of the real executable, as a player's shell or a test runner starts it:
 // from exec until the process has run its first frame, saved and exited, over many runs;
 // and the peak memory of such a run. The window's libraries are never loaded for it.
+#include "bench/TempFolder.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -65,12 +67,7 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "crystalroad-start-XXXXXX");
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        return 2;
-    }
-    const std::filesystem::path dir = pattern;
+    const std::filesystem::path dir = bench::makeTempFolder();
     std::vector<double> times;
     std::vector<double> peaks;
     for (int i = 0; i < kRuns; ++i) {

@@ -11,6 +11,7 @@
 // taskset -c 0,1 xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "bench/TempFolder.h"
 #include "engine/backends/sdl/SdlApp.h"
 #include "engine/core/Log.h"
 #include "game/race/C_Game.h"
@@ -70,15 +71,6 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-std::filesystem::path makeDataDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "crystalroad-wbench-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 struct FrameFigures {
     double ms = 0;
     int draws = 0;         // counted on their way to SDL
@@ -109,7 +101,7 @@ struct GameFigures {
 };
 
 bool runGame(Clock::time_point mainStart, GameFigures& figures) {
-    const std::filesystem::path dataDir = makeDataDir();
+    const std::filesystem::path dataDir = bench::makeTempFolder();
     Options options;
     options.seed = 12345;
     options.dataDir = dataDir;

@@ -1,7 +1,8 @@
 #include "engine/core/LogFile.h"
 
+#include "engine/core/HomeFolder.h"
+
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -14,7 +15,6 @@
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -23,20 +23,6 @@ constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 // Not an errno (those are positive): the path names something else than a regular file.
 constexpr int kNotRegular = -1;
-
-std::filesystem::path homeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir) {
-        return found->pw_dir;
-    }
-    return ".";
-}
 
 // Makes the missing folders of the path, private; 0 or the errno.
 int makeFolders(const std::filesystem::path& path) {
@@ -98,7 +84,7 @@ std::filesystem::path LogFile::defaultFolder(std::string_view folderName) {
     if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
         return std::filesystem::path(xdg) / folderName;
     }
-    return homeDir() / ".local" / "state" / folderName;
+    return HomeFolder::path() / ".local" / "state" / folderName;
 }
 
 LogFile::LogFile(const std::filesystem::path& folder, std::string_view name)

@@ -1,11 +1,11 @@
 #include "engine/storage/FileSettingsStore.h"
 
+#include "engine/core/HomeFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/RegularFile.h"
 #include "engine/storage/SettingsJson.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -31,20 +30,6 @@ template <class Number> bool parsesWhole(std::string_view text, Number& value) {
 
 std::string describe(int error) {
     return std::generic_category().message(error);
-}
-
-std::filesystem::path homeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir) {
-        return found->pw_dir;
-    }
-    return "."; // no home at all: keep the data next to the working directory
 }
 
 std::string utcStamp() {
@@ -78,7 +63,7 @@ std::filesystem::path FileSettingsStore::defaultDataDir(std::string_view folderN
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         return std::filesystem::path(xdg) / folderName;
     }
-    return homeDir() / ".local" / "share" / folderName;
+    return HomeFolder::path() / ".local" / "share" / folderName;
 }
 
 // ---------------------------------------------------------------- folder and loading

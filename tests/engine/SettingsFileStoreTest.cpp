@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"
 
@@ -292,21 +293,7 @@ TEST_F(SettingsFileStoreTest, FolderThatCannotBeCreatedIsReportedAndSavingFails)
     EXPECT_EQ(store.getInt("red"), 1);
 }
 
-// Sets or clears an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedEnv;
 
 TEST(SettingsDataDir, FollowsAnAbsoluteXdgDataHomeOtherwiseHome) {
     struct Case {
