@@ -54,7 +54,8 @@ bool SdlApp::frame() {
         return false;
     }
     if (!m_paused) {
-        m_world.step(frameTime(start));
+        m_world.step(m_timer.next(static_cast<double>(start) /
+                                  static_cast<double>(SDL_GetPerformanceFrequency())));
     }
     draw();
     m_renderer.present();
@@ -114,26 +115,15 @@ void SdlApp::setPaused(bool paused) {
     if (paused) {
         m_world.store().flush();
     } else {
-        m_lastFrame = 0; // the pause is not game time
+        m_timer.restart();
     }
-}
-
-float SdlApp::frameTime(uint64_t now) {
-    const uint64_t last = m_lastFrame;
-    m_lastFrame = now;
-    if (last == 0) {
-        return kFrameTime;
-    }
-    const double seconds =
-        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-    return std::min(static_cast<float>(seconds), kLongestFrame);
 }
 
 // Sleeps out what is left of the frame; nothing is left when vsync already waited.
 void SdlApp::waitForNextFrame(uint64_t frameStart) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    const double remaining = kFrameTime - elapsed;
+    const double remaining = FrameTimer::kFrameTime - elapsed;
     if (remaining > 0.001) {
         SDL_Delay(static_cast<Uint32>(remaining * 1000));
     }

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/FrameTimer.h"
 #include "engine/render/Letterbox.h"
 
 #include <cstdint>
@@ -26,9 +27,6 @@ namespace engine::sdl {
 
 class SdlApp {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
-    static constexpr float kLongestFrame = 1.0f / 3.0f;
-
     // Opens the window (std::runtime_error when it cannot) and installs the PNG decoder
     // and the sound on the world, which must outlive the app.
     explicit SdlApp(World& world, const WindowOptions& options = {});
@@ -69,7 +67,6 @@ private:
     void setPaused(bool paused);
     void applySleepTimeout();
     void draw();
-    float frameTime(uint64_t now);
     void end();
 
     World& m_world;
@@ -82,7 +79,7 @@ private:
     bool m_paused = false;
     std::optional<int> m_sleepTimeout; // as last applied to the screen saver
     bool m_ended = false;
-    uint64_t m_lastFrame = 0; // performance counter at the last step, 0 before the first
+    FrameTimer m_timer;
 };
 
 } // namespace engine::sdl

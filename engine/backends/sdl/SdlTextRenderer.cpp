@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlTextRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextLines.h"
 
 #include <algorithm>
 #include <array>
@@ -21,18 +22,6 @@ Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-// Where a line of that width starts inside a box of the block's width.
-float lineOffset(TextAlignment alignment, float boxWidth, float lineWidth) {
-    switch (alignment) {
-    case TextAlignment::Left:
-        return 0;
-    case TextAlignment::Center:
-        return (boxWidth - lineWidth) / 2;
-    case TextAlignment::Right:
-        return boxWidth - lineWidth;
-    }
-    return 0;
-}
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer)
@@ -105,10 +94,8 @@ SdlTextRenderer::Block* SdlTextRenderer::block(std::string_view text, int pointS
 SdlTextRenderer::Block SdlTextRenderer::render(std::string_view text, TTF_Font& font) const {
     Block block;
     block.lineSkip = std::max(TTF_FontLineSkip(&font), 1);
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line(text.substr(start, end - start));
+    for (const std::string_view piece : TextLines::split(text)) {
+        const std::string line(piece);
         Line& rendered = block.lines.emplace_back();
         SDL_Surface* surface =
             line.empty() ? nullptr
@@ -122,7 +109,6 @@ SdlTextRenderer::Block SdlTextRenderer::render(std::string_view text, TTF_Font& 
             SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
         }
         block.widest = std::max(block.widest, rendered.width);
-        start = end + 1;
     }
     return block;
 }
@@ -157,7 +143,7 @@ int SdlTextRenderer::draw(std::string_view text, Vec2 anchor, const TextStyle& s
             continue;
         }
         const float width = static_cast<float>(line.width) * scale;
-        const SDL_FRect target{left + lineOffset(style.alignment, boxWidth, width),
+        const SDL_FRect target{left + TextLines::offset(style.alignment, boxWidth, width),
                                top + static_cast<float>(i) * style.fontSize, width,
                                static_cast<float>(line.height) * scale};
         const SDL_FPoint pivot{anchor.x - target.x, anchor.y - target.y};

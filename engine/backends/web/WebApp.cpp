@@ -66,7 +66,7 @@ bool WebApp::frame() {
         if (m_beforeStep) {
             m_beforeStep();
         }
-        m_world.step(frameTime(start));
+        m_world.step(m_timer.next(start / 1000.0));
         m_input.afterStep();
     }
     m_renderer.draw(m_world, m_box);
@@ -108,17 +108,8 @@ void WebApp::setPaused(bool paused) {
         m_input.releaseAll();
         m_world.store().flush();
     } else {
-        m_lastFrame = 0; // the pause is not game time
+        m_timer.restart();
     }
-}
-
-float WebApp::frameTime(double now) {
-    const double last = m_lastFrame;
-    m_lastFrame = now;
-    if (last == 0) {
-        return kFrameTime;
-    }
-    return std::min(static_cast<float>((now - last) / 1000.0), kLongestFrame);
 }
 
 void WebApp::end() {

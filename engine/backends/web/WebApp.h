@@ -9,6 +9,7 @@
 #include "engine/backends/web/WebAudio.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebRenderer.h"
+#include "engine/core/FrameTimer.h"
 #include "engine/render/Letterbox.h"
 
 #include <functional>
@@ -22,9 +23,6 @@ namespace engine::web {
 
 class WebApp {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
-    static constexpr float kLongestFrame = 1.0f / 3.0f;
-
     WebApp(World& world, const std::string& canvas, const std::string& fontFile);
     ~WebApp();
     WebApp(const WebApp&) = delete;
@@ -49,7 +47,6 @@ public:
 private:
     void updateLayout();
     void setPaused(bool paused);
-    float frameTime(double now);
     void end();
 
     World& m_world;
@@ -61,7 +58,7 @@ private:
     std::function<void()> m_beforeStep;
     bool m_paused = false;
     bool m_ended = false;
-    double m_lastFrame = 0; // milliseconds at the last step, 0 before the first
+    FrameTimer m_timer;
     long m_frames = 0;
     double m_frameWork = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/backends/web/WebText.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextLines.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -10,30 +11,6 @@
 #include <iterator>
 
 namespace engine::web {
-namespace {
-float lineOffset(TextAlignment alignment, float boxWidth, float lineWidth) {
-    switch (alignment) {
-    case TextAlignment::Left:
-        return 0;
-    case TextAlignment::Center:
-        return (boxWidth - lineWidth) / 2;
-    case TextAlignment::Right:
-        return boxWidth - lineWidth;
-    }
-    return 0;
-}
-
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-} // namespace
 
 bool WebText::load(const std::string& fontFile) {
     std::ifstream in(fontFile, std::ios::binary);
@@ -106,7 +83,7 @@ void WebText::add(DrawBatcher& batcher, const BatchTexture& atlas, std::string_v
         return;
     }
     const float scale = style.fontSize / kBakedHeight;
-    const std::vector<std::string_view> rows = lines(text);
+    const std::vector<std::string_view> rows = TextLines::split(text);
     float boxWidth = 0;
     for (std::string_view row : rows) {
         boxWidth = std::max(boxWidth, lineWidth(row, style.fontSize));
@@ -124,7 +101,7 @@ void WebText::add(DrawBatcher& batcher, const BatchTexture& atlas, std::string_v
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         float pen =
-            left + lineOffset(style.alignment, boxWidth, lineWidth(rows[i], style.fontSize));
+            left + TextLines::offset(style.alignment, boxWidth, lineWidth(rows[i], style.fontSize));
         const float baseline = top + static_cast<float>(i) * style.fontSize + m_ascent * scale;
         for (const uint32_t code : codepoints(rows[i])) {
             const Glyph& g = *glyph(code);
