@@ -2,46 +2,6 @@
 # browser backend instead of SDL, and two programs made of them:
 #   crystalroad (node)  the headless game on the web toolchain, for a quick check under node
 #   crystalroad (page)  index.html, .js, .wasm and the packaged data under build/web/
-# Header-only libraries come from the host's include folder through a folder of links, so
-# the host's C library headers never mix with emscripten's.
-set(cr_web_include ${CMAKE_BINARY_DIR}/host-include)
-file(MAKE_DIRECTORY ${cr_web_include})
-foreach(library nlohmann CLI stb)
-    if(NOT EXISTS ${cr_web_include}/${library})
-        file(CREATE_LINK /usr/include/${library} ${cr_web_include}/${library} SYMBOLIC)
-    endif()
-endforeach()
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${cr_web_include})
-add_library(CLI11::CLI11 INTERFACE IMPORTED)
-target_include_directories(CLI11::CLI11 INTERFACE ${cr_web_include})
-
-# The game throws and catches exceptions: emscripten leaves them out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-# Its standard library has coroutines only under std::experimental (engine/core/Coroutine.h),
-# which its compiler calls deprecated.
-add_compile_options(-Wno-deprecated-experimental-coroutine)
-
-cr_layer(cr_engine engine)
-target_link_libraries(cr_engine PRIVATE nlohmann_json::nlohmann_json)
-cr_layer(cr_platform platform)
-target_link_libraries(cr_platform PUBLIC cr::engine PRIVATE nlohmann_json::nlohmann_json)
-cr_layer(cr_plugin plugin)
-target_link_libraries(cr_plugin PUBLIC cr::platform)
-cr_layer(cr_game game)
-target_link_libraries(cr_game PUBLIC cr::plugin)
-cr_layer(cr_content content)
-target_link_libraries(cr_content PUBLIC cr::game)
-
-file(GLOB_RECURSE app_sources CONFIGURE_DEPENDS app/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/app/(main.cpp|desktop/|web/)")
-add_library(cr_app STATIC ${app_sources})
-add_library(cr::app ALIAS cr_app)
-target_include_directories(cr_app PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(cr_app PUBLIC cr::content PRIVATE CLI11::CLI11)
-target_compile_definitions(cr_app PUBLIC CR_VERSION="${PROJECT_VERSION}")
-cr_warnings(cr_app)
 
 set(cr_web_memory -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 
