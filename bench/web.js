@@ -1,6 +1,7 @@
 // Figures of the browser build (scripts/web.sh builds it): load to first frame in headless
-// chromium on 127.0.0.1, median frame work over 600 race frames, and the bytes a browser
-// downloads, gzip-compressed. Run: node bench/web.js (after npm ci in tests/web).
+// chromium on 127.0.0.1, median frame work and draws of 600 race frames with two bot cars
+// on the road, and the bytes a browser downloads, gzip-compressed.
+// Run: node bench/web.js (after npm ci in tests/web).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -30,28 +31,46 @@ async function firstFrame(browser, url) {
   return ms;
 }
 
-// Frame work (step and drawing, as the game measures it) of 600 race frames.
+// Frame work (step and drawing, as the game measures it) and draws of 600 race frames with
+// two bot cars on the road, over as many races as the autopilot needs to give them.
+const kRaceFrames = 600;
+const kSearchFrames = 60 * 60 * 20;
+
 async function raceFrames(browser, url) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
-  const { page } = await openGame(browser, url, { query: '?autopilot=1&races=1&seed=5', context });
+  const { page } = await openGame(browser, url, { query: '?autopilot=1&seed=5', context });
   await waitState(page, (s) => s.settled && s.screen === 'Game' && s.speed > 0, undefined, 120000);
-  const work = await page.evaluate(() => new Promise((resolve) => {
-    const samples = [];
+  const frames = await page.evaluate(({ wanted, most }) => new Promise((resolve) => {
+    const work = [];
+    const draws = [];
     let last = -1;
+    let seen = 0;
     const sample = () => {
       const s = window.crystalroad.state();
       if (s.frames !== last) {
         last = s.frames;
-        samples.push(s.frameWork);
+        ++seen;
+        if (s.screen === 'Game' && s.botCars >= 2) {
+          work.push(s.frameWork);
+          draws.push(s.draws);
+        }
       }
-      if (samples.length < 600) requestAnimationFrame(sample);
-      else resolve(samples);
+      if (work.length < wanted && seen < most) requestAnimationFrame(sample);
+      else resolve({ work, draws });
     };
     requestAnimationFrame(sample);
-  }));
+  }), { wanted: kRaceFrames, most: kSearchFrames });
   await context.close();
-  work.sort((a, b) => a - b);
-  return { median: work[300], p95: work[570] };
+  if (frames.work.length < kRaceFrames) {
+    throw new Error(`only ${frames.work.length} race frames with two bot cars were seen`);
+  }
+  const sorted = (values) => [...values].sort((a, b) => a - b);
+  const work = sorted(frames.work);
+  const draws = sorted(frames.draws);
+  return {
+    median: work[kRaceFrames / 2], p95: work[Math.floor(kRaceFrames * 0.95)],
+    drawsMedian: draws[kRaceFrames / 2], drawsMost: draws[kRaceFrames - 1],
+  };
 }
 
 (async () => {
@@ -64,8 +83,10 @@ async function raceFrames(browser, url) {
     const race = await raceFrames(browser, server.url);
     const bytes = downloadBytes();
     console.log(`load to first frame: median ${loads[2].toFixed(0)} ms of 5 loads (goal <= 1000 ms)`);
-    console.log(`race frame work: median ${race.median.toFixed(2)} ms, 95th percentile ` +
-      `${race.p95.toFixed(2)} ms over 600 frames (goal <= 2 ms)`);
+    console.log(`race frame work with two bot cars: median ${race.median.toFixed(2)} ms, ` +
+      `95th percentile ${race.p95.toFixed(2)} ms over ${kRaceFrames} frames (goal <= 2 ms)`);
+    console.log(`draws per race frame: median ${race.drawsMedian}, most ${race.drawsMost} ` +
+      '(goal <= 15)');
     console.log(`download: ${(bytes.gzipped / 1e6).toFixed(2)} MB gzip-compressed ` +
       `(${(bytes.raw / 1e6).toFixed(2)} MB raw) (goal <= 3 MB)`);
   } finally {

@@ -11,7 +11,9 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/input/Pointer.h"
 #include "game/garage/C_Menu_Cars.h"
+#include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
+#include "game/race/C_GameDropCars.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
@@ -20,10 +22,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace app::web {
 namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
+
+// Bot cars on the road of a race under way.
+int botCarsOnTheRoad() {
+    if (C_Game::me_statusGame.value() != C_Enums::StatusGame::pull) {
+        return 0;
+    }
+    const auto& slots = C_GameDropCars::mm_dropCar.value();
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(),
+                                          [](const C_GameDropCar* car) { return car != nullptr; }));
+}
 } // namespace
 
 WebGame::WebGame(const WebGameOptions& options) {
@@ -65,6 +79,7 @@ std::string WebGame::state() const {
         {"settled", settled},
         {"side", C_GameCar::m_carPosSide.value()},
         {"speed", C_GameCar::m_speedCur.value()},
+        {"botCars", botCarsOnTheRoad()},
         {"pointer",
          {m_world->pointer().position().x, m_world->pointer().position().y,
           m_world->pointer().held()}},

@@ -27,7 +27,8 @@ public:
     void start() { m_app->start(); }
     // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
     // has settled, the player's lane and speed, the
-    // last frame's work, races the autopilot finished, the stored progress.
+    // bot cars on the road, the last frame's work and draws, races the autopilot finished, the
+    // stored progress.
     std::string state() const;
     // Where in the page (CSS pixels) a finger touches the active object of that name, as
     // JSON {"x":..,"y":..}; null when it cannot be touched now.

@@ -44,11 +44,14 @@ async function launch() {
   return chromium.launch({ executablePath: chromiumPath(), args });
 }
 
-// A phone-sized page with touch; `errors` collects console errors and page errors.
+// A phone: its viewport in CSS pixels, two device pixels each, touch.
+const kPhone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true,
+  isMobile: true };
+
+// A page of the game (on a phone unless given a context); `errors` collects console errors
+// and page errors.
 async function openGame(browser, url, { query = '', context } = {}) {
-  const ctx = context || await browser.newContext({
-    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
+  const ctx = context || await browser.newContext(kPhone);
   const page = await ctx.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -77,4 +80,4 @@ async function tap(page, name) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-module.exports = { serve, launch, openGame, waitState, tap, kTimeout };
+module.exports = { serve, launch, openGame, waitState, tap, kPhone, kTimeout };

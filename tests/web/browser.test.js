@@ -3,7 +3,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { serve, launch, openGame, waitState, tap } = require('./WebPage');
+const { serve, launch, openGame, waitState, tap, kPhone } = require('./WebPage');
 
 let server;
 let browser;
@@ -133,5 +133,76 @@ test('a corrupt stored progress is moved aside with a message', async () => {
   assert.deepStrictEqual(found.aside, ['{"ch0": 1, broken']);
   assert.strictEqual(found.notices.length, 1);
   assert.match(found.shown, /could not be read/);
+  await context.close();
+});
+
+test('a race frame with two bot cars on the road is drawn in a few draws', async () => {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  const { page, errors } = await openGame(browser, server.url, { query: '?autopilot=1&seed=5',
+    context });
+  await waitState(page, (s) => s.screen === 'Game' && s.botCars >= 2, undefined, 180000);
+  const draws = await page.evaluate(() => new Promise((resolve) => {
+    const seen = [];
+    let last = -1;
+    const sample = () => {
+      const s = window.crystalroad.state();
+      if (s.frames !== last && s.screen === 'Game' && s.botCars >= 2) seen.push(s.draws);
+      last = s.frames;
+      if (seen.length < 60) requestAnimationFrame(sample);
+      else resolve(seen);
+    };
+    requestAnimationFrame(sample);
+  }));
+  assert.ok(Math.max(...draws) <= 15, `draws per race frame: ${draws.join(' ')}`);
+  assert.ok(await distinctColours(page) > 20, 'the race is drawn');
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+test('a damaged progress that full storage cannot take a copy of is kept until it can', async () => {
+  const damaged = `{"ch0": 1, broken ${'#'.repeat(4000)}`; // longer than a whole progress
+  const context = await browser.newContext(kPhone);
+  await context.addInitScript((text) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('crystalroad.settings', text);
+    // Filled up to the last character the browser takes.
+    let count = 0;
+    for (let size = 1 << 20; size >= 1;) {
+      try {
+        localStorage.setItem(`filler.${count}`, 'x'.repeat(size));
+        ++count;
+      } catch (e) {
+        size = Math.floor(size / 2);
+      }
+    }
+  }, damaged);
+  const { page } = await openGame(browser, server.url, { context });
+  await page.reload();
+  await waitState(page, started);
+  const shown = () => page.evaluate(() => window.crystalroadPage.notices.join('\n'));
+  assert.match(await shown(), /could not be read .* cannot be moved aside yet/);
+
+  await tap(page, 'but_Play');
+  await waitState(page, (s) => s.settled && s.screen === 'Levels');
+  // A flush was tried: refused, or (what must not happen) written over the damaged text.
+  await page.waitForFunction((text) => /cannot be saved/.test(window.crystalroadPage.notices.join())
+    || localStorage.getItem('crystalroad.settings') !== text, damaged, { timeout: 30000 });
+  const kept = await page.evaluate(() => ({
+    stored: localStorage.getItem('crystalroad.settings'),
+    aside: Object.keys(localStorage).filter((k) => k.startsWith('crystalroad.settings.corrupt-')),
+  }));
+  assert.strictEqual(kept.stored, damaged, 'the damaged progress is never written over');
+  assert.deepStrictEqual(kept.aside, []);
+
+  await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler.'))
+    .forEach((k) => localStorage.removeItem(k)));
+  const saved = await waitState(page, (s) => s.stored.startsWith('{') && !s.stored.includes('broken'));
+  assert.ok(JSON.parse(saved.stored), 'the progress is written');
+  const moved = await page.evaluate(() => Object.keys(localStorage)
+    .filter((k) => k.startsWith('crystalroad.settings.corrupt-'))
+    .map((k) => localStorage.getItem(k)));
+  assert.deepStrictEqual(moved, [damaged]);
+  assert.match(await shown(), /moved aside to crystalroad\.settings\.corrupt-/);
   await context.close();
 });

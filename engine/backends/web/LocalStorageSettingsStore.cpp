@@ -9,6 +9,8 @@
 
 namespace engine::web {
 namespace {
+constexpr int kMaxAsideNames = 1000;
+
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -16,6 +18,11 @@ std::string utcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
     return text;
+}
+
+void tell(const std::string& message) {
+    Log::warning(message);
+    WebPage::notice(message);
 }
 } // namespace
 
@@ -33,29 +40,56 @@ void LocalStorageSettingsStore::load() {
         m_values = std::move(*values);
         return;
     }
-    const std::string aside = m_key + ".corrupt-" + utcStamp();
-    const bool moved = !WebPage::store(aside, *text);
-    if (moved) {
-        WebPage::remove(m_key);
+    m_unreadable = problem;
+    const std::string start = "The saved progress could not be read (" + problem + ")";
+    if (const std::optional<std::string> refusal =
+            moveAside("The game starts from the beginning.")) {
+        tell(start + " and cannot be moved aside yet (" + *refusal +
+             "); it is kept. The game starts from the beginning.");
     }
-    const std::string message = "The saved progress could not be read (" + problem + ")" +
-                                (moved ? "; it was moved aside to " + aside : "") +
-                                ". The game starts from the beginning.";
-    Log::warning(message);
-    WebPage::notice(message);
+}
+
+std::optional<std::string> LocalStorageSettingsStore::moveAside(const std::string& after) {
+    const std::optional<std::string> text = WebPage::load(m_key);
+    if (!text) { // gone meanwhile: nothing left to keep
+        m_unreadable.clear();
+        return std::nullopt;
+    }
+    const std::string base = m_key + ".corrupt-" + utcStamp();
+    std::string aside = base;
+    for (int n = 2; n <= kMaxAsideNames && WebPage::load(aside); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
+    if (std::optional<std::string> refusal = WebPage::store(aside, *text)) {
+        return refusal;
+    }
+    WebPage::remove(m_key);
+    tell("The saved progress could not be read (" + m_unreadable + "); it was moved aside to " +
+         aside + ". " + after);
+    m_unreadable.clear();
+    return std::nullopt;
 }
 
 bool LocalStorageSettingsStore::persist(const Values& values) {
-    const std::optional<std::string> refused =
-        WebPage::store(m_key, SettingsJson::serialise(values));
-    if (!refused) {
-        m_refusalShown = false;
-        return true;
+    if (!m_unreadable.empty()) {
+        if (const std::optional<std::string> refusal =
+                moveAside("The progress made since is saved instead.")) {
+            return refused(*refusal);
+        }
     }
+    if (const std::optional<std::string> refusal =
+            WebPage::store(m_key, SettingsJson::serialise(values))) {
+        return refused(*refusal);
+    }
+    m_refusalShown = false;
+    return true;
+}
+
+bool LocalStorageSettingsStore::refused(const std::string& reason) {
     if (!m_refusalShown) {
         m_refusalShown = true;
         const std::string message =
-            "Progress cannot be saved in this browser (" + *refused + "); the game goes on.";
+            "Progress cannot be saved in this browser (" + reason + "); the game goes on.";
         Log::error(message);
         WebPage::notice(message);
     }

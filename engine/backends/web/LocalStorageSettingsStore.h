@@ -2,10 +2,13 @@
 // The settings store of the browser build: the values live in the browser's local storage
 // under one key, as the same JSON text as the desktop's settings file, written whole in
 // one write per flush. A stored text that is not settings is moved aside under
-// "<key>.corrupt-<time>", with a notice, and the game starts from defaults. Storage that
-// is full or refused gives a notice once and the game goes on from memory.
+// "<key>.corrupt-<time>", with a notice, and the game starts from defaults; while it cannot
+// be moved aside (storage full or refused) it is kept, never overwritten, and every flush
+// tries moving it again before writing. Storage that is full or refused gives a notice
+// once and the game goes on from memory.
 #include "engine/storage/SettingsStore.h"
 
+#include <optional>
 #include <string>
 
 namespace engine::web {
@@ -21,8 +24,13 @@ protected:
 
 private:
     void load();
+    // Moves the unreadable stored text aside under a key not yet taken and tells so, `after`
+    // ending the message; the browser's reason when it refused.
+    std::optional<std::string> moveAside(const std::string& after);
+    bool refused(const std::string& reason);
 
     std::string m_key;
+    std::string m_unreadable; // what is wrong with a stored text still waiting to be moved aside
     bool m_refusalShown = false;
 };
 

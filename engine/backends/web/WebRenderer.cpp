@@ -59,10 +59,6 @@ GLuint compile(GLenum kind, const char* source) {
     }
     return shader;
 }
-
-const void* handleOf(GLuint texture) {
-    return reinterpret_cast<const void*>(static_cast<uintptr_t>(texture));
-}
 } // namespace
 
 WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile) {
@@ -96,44 +92,15 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
         glEnableVertexAttribArray(attribute);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    m_white = upload(1, 1, white, false);
+    m_textures = std::make_unique<WebTextureCache>();
     if (m_text.load(fontFile)) {
-        m_glyphs = upload(WebText::kAtlasSize, WebText::kAtlasSize, m_text.atlas().data(), true);
+        m_glyphs = WebTextureCache::create(WebText::kAtlasSize, WebText::kAtlasSize,
+                                           m_text.atlas().data(), true);
     }
 }
 
 WebRenderer::~WebRenderer() {
     emscripten_webgl_destroy_context(m_context);
-}
-
-GLuint WebRenderer::upload(int width, int height, const uint8_t* pixels, bool alphaOnly) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum format = alphaOnly ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0,
-                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
-const WebRenderer::Texture& WebRenderer::texture(const Image& image) {
-    auto found = m_textures.find(image.id());
-    if (found == m_textures.end()) {
-        const std::vector<uint8_t>& pixels = image.pixels();
-        bool opaque = true;
-        for (size_t i = 3; i < pixels.size() && opaque; i += 4) {
-            opaque = pixels[i] == 255;
-        }
-        const Texture made{upload(image.width(), image.height(), pixels.data(), false), opaque};
-        found = m_textures.emplace(image.id(), made).first;
-    }
-    return found->second;
 }
 
 void WebRenderer::draw(World& world, const Letterbox& box) {
@@ -173,7 +140,7 @@ void WebRenderer::clearArea(const DrawList& list, const Letterbox&) {
 void WebRenderer::addItem(const DrawItem& item, const Letterbox& box) {
     if (item.kind == DrawKind::Text) {
         if (item.text) {
-            m_text.add(m_batcher, {handleOf(m_glyphs), {}, false}, *item.text,
+            m_text.add(m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, *item.text,
                        box.toArea(item.position),
                        {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
         }
@@ -183,12 +150,12 @@ void WebRenderer::addItem(const DrawItem& item, const Letterbox& box) {
     for (size_t i = 0; i < 4; ++i) {
         quad.corners[i] = box.toArea(item.corners[i]);
     }
-    if (!item.image) {
-        m_batcher.add(quad, {handleOf(m_white), {}, true});
+    const TextureAtlas::Entry& picture =
+        item.image ? m_textures->texture(*item.image) : m_textures->white();
+    if (!picture.texture && item.image) {
         return;
     }
-    const Texture& picture = texture(*item.image);
-    m_batcher.add(quad, {handleOf(picture.name), {}, picture.opaque});
+    m_batcher.add(quad, {picture.texture, picture.region, picture.opaque});
 }
 
 void WebRenderer::addRect(const Rect& rect, Color color) {
@@ -197,7 +164,8 @@ void WebRenderer::addRect(const Rect& rect, Color color) {
                     Vec2{rect.x + rect.width, rect.y + rect.height},
                     Vec2{rect.x, rect.y + rect.height}};
     quad.color = color;
-    m_batcher.add(quad, {handleOf(m_white), {}, true});
+    const TextureAtlas::Entry& white = m_textures->white();
+    m_batcher.add(quad, {white.texture, white.region, true});
 }
 
 void WebRenderer::drawButtons(const Gui& gui) {
@@ -210,7 +178,7 @@ void WebRenderer::drawButtons(const Gui& gui) {
         addRect({r.x + r.width - 1, r.y, 1, r.height}, kButtonFrame);
         const GuiTextFit::Fitted label = GuiTextFit::buttonLabel(r, button.label, textMeasure());
         m_text.add(
-            m_batcher, {handleOf(m_glyphs), {}, false}, label.text,
+            m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, label.text,
             {r.x + r.width / 2, r.y + r.height / 2},
             {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
     }
@@ -235,7 +203,7 @@ void WebRenderer::flush() {
                  indices.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = sizeof(BatchVertex);
     for (const DrawBatch& batch : m_batcher.batches()) {
-        const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(batch.texture));
+        const GLuint texture = WebTextureCache::nameOf(batch.texture);
         const size_t base = static_cast<size_t>(batch.firstVertex) * sizeof(BatchVertex);
         glVertexAttribPointer(
             0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -244,7 +212,7 @@ void WebRenderer::flush() {
                               reinterpret_cast<const void*>(base + offsetof(BatchVertex, color)));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(BatchVertex, uv)));
-        glBindTexture(GL_TEXTURE_2D, texture ? texture : m_white);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glUniform1i(m_alphaOnlyUniform, texture == m_glyphs && m_glyphs != 0 ? 1 : 0);
         if (batch.blend) {
             glEnable(GL_BLEND);

@@ -1,20 +1,21 @@
 #pragma once
 // Draws a world's draw lists into the page's canvas with WebGL 2, the same way the desktop
 // does: the letterboxed game area, each camera's clear, its quads cut and gathered into
-// batches of one texture and blend mode by the shared DrawBatcher, texts from the glyph
-// atlas, then the immediate-mode buttons.
+// batches of one texture and blend mode by the shared DrawBatcher (pictures from atlas
+// pages, so that a frame takes a few draws), texts from the glyph atlas, then the
+// immediate-mode buttons.
 #include "engine/app/GuiTextFit.h"
 #include "engine/backends/web/WebText.h"
+#include "engine/backends/web/WebTextureCache.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/Letterbox.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 class Gui;
-class Image;
 class World;
 struct DrawItem;
 struct DrawList;
@@ -36,12 +37,6 @@ public:
     GuiTextFit::Measure textMeasure() const;
 
 private:
-    struct Texture {
-        unsigned name = 0;
-        bool opaque = false; // no pixel lets anything through
-    };
-    const Texture& texture(const Image& image);
-    unsigned upload(int width, int height, const uint8_t* pixels, bool alphaOnly);
     void clearArea(const DrawList& list, const Letterbox& box);
     void addItem(const DrawItem& item, const Letterbox& box);
     void addRect(const Rect& rect, Color color);
@@ -52,8 +47,8 @@ private:
     unsigned m_program = 0;
     unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
     int m_areaUniform = -1, m_alphaOnlyUniform = -1;
-    unsigned m_white = 0, m_glyphs = 0;
-    std::unordered_map<uint64_t, Texture> m_textures; // by image id
+    unsigned m_glyphs = 0;
+    std::unique_ptr<WebTextureCache> m_textures; // made once the context is current
     DrawBatcher m_batcher;
     WebText m_text;
     int m_draws = 0;
