@@ -101,6 +101,12 @@ test('Space or Enter in a race: a tap changes lanes, a hold brakes until it is l
   await page.keyboard.up('Space');
   const after = await waitState(page, (s) => s.speedUp && !s.pointer[2]);
   assert.strictEqual(after.side, cruising.side, 'a hold is no tap: the lane stays');
+  // The key's release goes elsewhere once the page has lost the focus: it lets go then.
+  await page.keyboard.down('Enter');
+  await waitState(page, (s) => s.pointer[2]);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await waitState(page, (s) => !s.pointer[2]);
+  await page.keyboard.up('Enter');
   assert.deepStrictEqual(errors, []);
   await context.close();
 });
