@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopServices.h"
 
+#include "app/desktop/SdlControlKey.h"
 #include "app/desktop/SdlMessageBox.h"
 #include "app/desktop/SdlUrlOpener.h"
 #include "engine/backends/sdl/SdlApp.h"
@@ -69,11 +70,11 @@ bool DesktopServices::filterEvent(const SDL_Event& event) {
         return covered;
     case SDL_KEYDOWN:
         if (!covered) {
-            m_keys.handleKey(event.key);
+            keyEvent(event.key);
         }
         return covered;
     case SDL_KEYUP:
-        m_keys.handleKey(event.key); // a key held before the ad came up is let go
+        keyEvent(event.key); // a key held before the ad came up is let go
         return covered;
     default:
         return false;
@@ -101,7 +102,7 @@ bool DesktopServices::dialogEvent(const SDL_Event& event) {
         }
         return true;
     case SDL_KEYUP:
-        m_keys.handleKey(event.key); // a key held before the dialog came up is let go
+        keyEvent(event.key); // a key held before the dialog came up is let go
         return true;
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
@@ -110,6 +111,14 @@ bool DesktopServices::dialogEvent(const SDL_Event& event) {
         return true;
     default:
         return false;
+    }
+}
+
+// A control key for the keyboard controls; its auto-repeats and other keys are left out.
+void DesktopServices::keyEvent(const SDL_KeyboardEvent& event) {
+    const std::optional<ControlKey> key = controlKey(event.keysym.sym);
+    if (key && event.repeat == 0) {
+        m_keys.handleKey(*key, event.state == SDL_PRESSED);
     }
 }
 

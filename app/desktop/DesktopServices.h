@@ -17,9 +17,9 @@
 // Making it installs the dialog presenter on the desktop host, the URL opener and the
 // app's frame hooks; destroying it removes the hooks and the presenter (the host falls
 // back to its headless presenter). The URL opener stays.
+#include "app/KeyboardControls.h"
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/DialogOverlay.h"
-#include "app/desktop/KeyboardControls.h"
 #include "app/desktop/SdlDialogPresenter.h"
 #include "app/desktop/ToastOverlay.h"
 #include "engine/backends/sdl/SdlFrameHooks.h"
@@ -61,6 +61,7 @@ public:
 private:
     bool pressAt(engine::Vec2 windowPoint);
     bool dialogEvent(const SDL_Event& event);
+    void keyEvent(const SDL_KeyboardEvent& event);
     engine::Vec2 areaPoint(engine::Vec2 windowPoint) const;
 
     engine::sdl::SdlApp& m_app;

@@ -47,6 +47,8 @@ WebGame::WebGame(const WebGameOptions& options) {
     worldOptions.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
     m_app = std::make_unique<engine::web::WebApp>(*m_world, kCanvas, kFont);
+    m_keys = std::make_unique<WebKeys>(*m_world);
+    m_app->setBeginFrame([this] { m_keys->beginFrame(); });
     platform::url::UrlOpener::install(std::make_unique<WebUrlOpener>());
     platform::host::DesktopHost::headless()->setQuitAnswer(platform::host::QuitAnswer::Exit);
     content::build(*m_world);
@@ -79,6 +81,7 @@ std::string WebGame::state() const {
         {"settled", settled},
         {"side", C_GameCar::m_carPosSide.value()},
         {"speed", C_GameCar::m_speedCur.value()},
+        {"speedUp", C_GameCar::m_isSpeedUp.value()},
         {"botCars", botCarsOnTheRoad()},
         {"pointer",
          {m_world->pointer().position().x, m_world->pointer().position().y,

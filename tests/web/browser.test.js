@@ -20,6 +20,27 @@ test.after(async () => {
 
 const started = (s) => s.settled && s.screen === 'Menu';
 
+// From the level map into level 1's race, settled with the car in a lane.
+async function startRace(page) {
+  await waitState(page, (s) => s.settled && s.screen === 'Levels');
+  await tap(page, 'level_Tile0');
+  return waitState(page, (s) => s.settled && s.screen === 'Game' && s.side !== 0);
+}
+
+// Touches the race (through `touch`) until the car has moved to the other lane; whether it
+// did. The race may still be counting down, and its first touch starts it: a touch that
+// comes too early changes nothing, so it is repeated.
+async function changeLane(page, touch) {
+  const from = await waitState(page, (s) => s.side !== 0);
+  for (let attempt = 0; attempt < 10; ++attempt) {
+    await touch();
+    const moved = await waitState(page, (s, side) => s.side === -side, from.side, 5000)
+      .then(() => true, () => false);
+    if (moved) return true;
+  }
+  return false;
+}
+
 async function distinctColours(page) {
   return page.evaluate(() => {
     const canvas = document.getElementById('canvas');
@@ -58,19 +79,74 @@ test('play starts the sound and opens the level map, level 1 starts a race and a
     'no sound before the first touch');
   await tap(page, 'but_Play');
   await page.waitForFunction(() => window.crystalroadAudio.context !== null);
-  await waitState(page, (s) => s.settled && s.screen === 'Levels');
-  await tap(page, 'level_Tile0');
-  const racing = await waitState(page, (s) => s.settled && s.screen === 'Game' && s.side !== 0);
-  // The race may still be counting down: a tap that comes too early changes nothing, so
-  // the tap is repeated until one changes the lane.
-  let changed = false;
-  for (let attempt = 0; attempt < 10 && !changed; ++attempt) {
-    await tap(page, 'race_Touch');
-    changed = await waitState(page, (s, side) => s.side !== side, racing.side, 3000)
-      .then(() => true, () => false);
-  }
-  assert.ok(changed, 'a tap in the race changes lanes');
+  await startRace(page);
+  assert.ok(await changeLane(page, () => tap(page, 'race_Touch')), 'a tap in the race changes lanes');
   assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+test('Space or Enter in a race: a tap changes lanes, a hold brakes until it is let go', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  await waitState(page, started);
+  await tap(page, 'but_Play');
+  await startRace(page);
+  for (const key of ['Space', 'Enter', 'NumpadEnter']) {
+    assert.ok(await changeLane(page, () => page.keyboard.press(key)), `${key} changes lanes`);
+  }
+  const cruising = await waitState(page, (s) => s.speedUp && s.speed > 0 && s.side !== 0);
+  await page.keyboard.down('Space');
+  const braking = await waitState(page, (s, speed) => !s.speedUp && s.speed < speed,
+    cruising.speed);
+  assert.ok(braking.pointer[2], 'Space holds the touch area');
+  await page.keyboard.up('Space');
+  const after = await waitState(page, (s) => s.speedUp && !s.pointer[2]);
+  assert.strictEqual(after.side, cruising.side, 'a hold is no tap: the lane stays');
+  // The key's release goes elsewhere once the page has lost the focus: it lets go then.
+  await page.keyboard.down('Enter');
+  await waitState(page, (s) => s.pointer[2]);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await waitState(page, (s) => !s.pointer[2]);
+  await page.keyboard.up('Enter');
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+test('Escape on the level map goes back to the garage', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  await waitState(page, started);
+  await tap(page, 'but_Play');
+  await waitState(page, (s) => s.settled && s.screen === 'Levels');
+  await page.keyboard.press('Escape');
+  await waitState(page, started);
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+test('the game keys do nothing else in the page: Space does not scroll it', async () => {
+  const { page, context } = await openGame(browser, server.url);
+  await waitState(page, started);
+  // A page that could scroll, and what became of each key after the game had it.
+  await page.evaluate(() => {
+    for (const element of [document.documentElement, document.body]) {
+      element.style.overflow = 'auto';
+      element.style.height = 'auto';
+    }
+    document.body.style.position = 'static';
+    const tall = document.createElement('div');
+    tall.style.height = '5000px';
+    document.body.appendChild(tall);
+    window.keysSeen = [];
+    window.addEventListener('keydown', (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
+  });
+  for (const key of ['Space', 'Enter', 'NumpadEnter', 'KeyA']) {
+    await page.keyboard.press(key);
+  }
+  await page.keyboard.down('Space'); // held: the repeats are the page's no more than the press
+  await page.keyboard.down('Space');
+  await page.keyboard.up('Space');
+  const seen = await page.evaluate(() => [window.keysSeen, window.scrollY]);
+  assert.deepStrictEqual(seen, [[['Space', true], ['Enter', true], ['NumpadEnter', true],
+    ['KeyA', false], ['Space', true], ['Space', true]], 0]);
   await context.close();
 });
 

@@ -56,6 +56,9 @@ bool WebApp::frame() {
     }
     const double start = emscripten_get_now();
     m_input.beginFrame();
+    if (m_beginFrame) {
+        m_beginFrame();
+    }
     updateLayout();
     setPaused(WebPage::hidden());
     if (m_world.application().quitRequested()) {

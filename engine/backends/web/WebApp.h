@@ -28,6 +28,9 @@ public:
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
+    // Called as every frame starts, right after the touches, for the page's other input
+    // (the keyboard); it runs while the game is paused too.
+    void setBeginFrame(std::function<void()> beginFrame) { m_beginFrame = std::move(beginFrame); }
     // Called before every frame's step (the autopilot sets the pointer there).
     void setBeforeStep(std::function<void()> beforeStep) { m_beforeStep = std::move(beforeStep); }
     // Runs frames on the browser's animation frames until the run ends; returns at once.
@@ -55,6 +58,7 @@ private:
     WebInput m_input;
     WebAudio m_audio;
     Letterbox m_box;
+    std::function<void()> m_beginFrame;
     std::function<void()> m_beforeStep;
     bool m_paused = false;
     bool m_ended = false;

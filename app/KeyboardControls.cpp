@@ -1,4 +1,4 @@
-#include "app/desktop/KeyboardControls.h"
+#include "app/KeyboardControls.h"
 
 #include "app/TouchPoint.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +13,7 @@
 #include "game/race/C_GameFinishButton.h"
 #include "game/shell/C_Core.h"
 
-namespace app::desktop {
+namespace app {
 namespace {
 
 using But = C_Enums::ButtonMenu;
@@ -54,22 +54,18 @@ void KeyboardControls::beginFrame() {
     m_pressedThisFrame = false;
 }
 
-void KeyboardControls::handleKey(const SDL_KeyboardEvent& event) {
-    const bool down = event.state == SDL_PRESSED;
-    switch (event.keysym.sym) {
-    case SDLK_SPACE:
+void KeyboardControls::handleKey(ControlKey key, bool down) {
+    switch (key) {
+    case ControlKey::Space:
         holdKey(m_spaceHeld, down);
         break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case ControlKey::Enter:
         holdKey(m_enterHeld, down);
         break;
-    case SDLK_ESCAPE:
-        if (down && event.repeat == 0) {
+    case ControlKey::Escape:
+        if (down) {
             pressOnce(backButton(m_world));
         }
-        break;
-    default:
         break;
     }
 }
@@ -144,4 +140,4 @@ void KeyboardControls::release() {
     }
 }
 
-} // namespace app::desktop
+} // namespace app

@@ -5,26 +5,27 @@
 // garage frame (which closes it), else the garage's quit button, the level map's back
 // button, the finish screen's menu button. Every press goes through the
 // world's pointer at a point of that collider on screen, so the game's own handlers run;
-// a press and release within one frame still reach the game.
+// a press and release within one frame still reach the game. Each front end reads its
+// keys, drops their auto-repeats and hands the control keys in here.
+#include "app/ControlKey.h"
 #include "engine/core/Math.h"
-
-#include <SDL.h>
 
 namespace engine {
 class BoxCollider;
 class World;
 } // namespace engine
 
-namespace app::desktop {
+namespace app {
 
 class KeyboardControls {
 public:
     explicit KeyboardControls(engine::World& world) : m_world(world) {}
 
-    // A frame starts: a release held back from the last frame goes through.
+    // A frame starts, before its keys come: a release held back from the last frame goes
+    // through.
     void beginFrame();
-    // Space, Enter and Escape; other keys are left alone.
-    void handleKey(const SDL_KeyboardEvent& event);
+    // A control key went down or came up (a repeat is no new press: leave those out).
+    void handleKey(ControlKey key, bool down);
 
     // The race's touch area while the race is the screen on; null otherwise.
     static engine::BoxCollider* touchArea();
@@ -47,4 +48,4 @@ private:
     engine::Vec2 m_at{};
 };
 
-} // namespace app::desktop
+} // namespace app

@@ -1,8 +1,8 @@
-// The back key (Escape on the desktop) in the garage: with a frame open it closes the
+// The back key (Escape) in the garage: with a frame open it closes the
 // frame, as a tap beside the frame does, and only then leads to the quit dialog.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/desktop/KeyboardControls.h"
+#include "app/KeyboardControls.h"
 #include "content/scene/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 
 namespace {
@@ -29,17 +27,13 @@ class BackKeyTest : public testing::Test {
 protected:
     BackKeyTest() { game.waitSettled(); }
 
-    // Escape pressed and let go, one frame each, through the desktop's keyboard controls.
+    // Escape pressed and let go, one frame each, through the keyboard controls.
     void pressBack() {
-        SDL_KeyboardEvent event{};
-        event.keysym.sym = SDLK_ESCAPE;
-        event.state = SDL_PRESSED;
         keys.beginFrame();
-        keys.handleKey(event);
+        keys.handleKey(app::ControlKey::Escape, true);
         game.step();
-        event.state = SDL_RELEASED;
         keys.beginFrame();
-        keys.handleKey(event);
+        keys.handleKey(app::ControlKey::Escape, false);
         game.step();
         keys.beginFrame();
         game.stepSeconds(1.5f); // the press animation and a frame's hide
@@ -51,7 +45,7 @@ protected:
     }
 
     E2eGame game{E2eGame::headlessOptions(E2eGame::freshDataDir())};
-    app::desktop::KeyboardControls keys{game.world()};
+    app::KeyboardControls keys{game.world()};
 };
 
 TEST_F(BackKeyTest, BackClosesTheOpenFrameFirst) {
@@ -92,7 +86,7 @@ TEST_F(BackKeyTest, BackClosesTheOpenFrameFirst) {
 
 // Without a frame back is the garage's quit button; with one up, the frames' background.
 TEST_F(BackKeyTest, WithoutAFrameBackIsTheGaragesQuitButton) {
-    const engine::BoxCollider* back = app::desktop::KeyboardControls::backButton(game.world());
+    const engine::BoxCollider* back = app::KeyboardControls::backButton(game.world());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->gameObject().name(), names::kButQuit);
 
@@ -100,7 +94,7 @@ TEST_F(BackKeyTest, WithoutAFrameBackIsTheGaragesQuitButton) {
     ASSERT_TRUE(game.stepUntil([] { return !C_Menu_Cars::m_isCarShow; }));
     game.tap(names::kButBuyCar);
     game.stepSeconds(1.5f);
-    back = app::desktop::KeyboardControls::backButton(game.world());
+    back = app::KeyboardControls::backButton(game.world());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->gameObject().name(), names::kFramesBackground);
 }
