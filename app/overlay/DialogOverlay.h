@@ -1,15 +1,14 @@
 #pragma once
-// The game's own dialog, for when the system's message box cannot be shown: drawn over
+// The game's own dialog, for where the system's message box cannot be shown: drawn over
 // the dimmed game area, a panel with the title, the message and the request's buttons
 // side by side, every text fitted into its place. A click on a button answers with it,
 // Enter answers with the first button (as the system box does) and Escape with the
 // dismiss answer. While a dialog is up it takes every press and key; dialogs asked
 // meanwhile wait their turn.
-#include "app/desktop/DialogRequest.h"
+#include "app/ControlKey.h"
+#include "app/overlay/DialogRequest.h"
 #include "engine/app/GuiTextFit.h"
 #include "engine/core/Math.h"
-
-#include <SDL.h>
 
 #include <deque>
 #include <functional>
@@ -18,12 +17,10 @@
 
 namespace engine {
 class Letterbox;
-}
-namespace engine::sdl {
-class SdlRenderer;
-}
+class OverlayCanvas;
+} // namespace engine
 
-namespace app::desktop {
+namespace app::overlay {
 
 class DialogOverlay {
 public:
@@ -53,10 +50,10 @@ public:
     // A press at a point of the game area (pixels, origin top left), on the layout last
     // drawn; true while a dialog is up (it takes every press).
     bool press(engine::Vec2 areaPoint);
-    // A key went down; true while a dialog is up.
-    bool key(SDL_Keycode key);
+    // A control key went down; true while a dialog is up (it takes every key).
+    bool key(ControlKey key);
 
-    void draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box);
+    void draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box);
 
 private:
     struct Waiting {
@@ -71,4 +68,4 @@ private:
     bool m_cameUp = false;
 };
 
-} // namespace app::desktop
+} // namespace app::overlay
