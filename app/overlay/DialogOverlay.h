@@ -44,6 +44,8 @@ public:
     bool up() const { return !m_waiting.empty(); }
     // The dialog on screen; null when none.
     const DialogRequest* shown() const { return up() ? &m_waiting.front().request : nullptr; }
+    // Where the dialog on screen was last drawn; null when none is, or not yet.
+    const Layout* drawn() const { return m_drawn ? &*m_drawn : nullptr; }
     // True when a dialog came up since the last call.
     bool update();
 
