@@ -1,8 +1,8 @@
 #pragma once
 // The ads on screen and the player's presses on them. Each shown banner takes a strip of
-// the window at the side its position names (bottom unless it asks for the top), outside
-// the game area, and is drawn there with an "Ad" label; its size is measured against the
-// whole window, as a phone measures it against its screen. The top-most full-screen ad
+// the window (or page) at the side its position names (bottom unless it asks for the top),
+// outside the game area, and is drawn there with an "Ad" label; its size is measured
+// against the whole window, as a phone measures it against its screen. The top-most full-screen ad
 // covers the game area with a close button (X) in its top right corner: an interstitial
 // closes on it; a rewarded video counts down and, watched to the end of its countdown,
 // closes with its reward, while the close button before the end closes it without one.

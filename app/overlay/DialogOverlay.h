@@ -1,10 +1,11 @@
 #pragma once
-// The game's own dialog, for where the system's message box cannot be shown: drawn over
-// the dimmed game area, a panel with the title, the message and the request's buttons
-// side by side, every text fitted into its place. A click on a button answers with it,
-// Enter answers with the first button (as the system box does) and Escape with the
-// dismiss answer. While a dialog is up it takes every press and key; dialogs asked
-// meanwhile wait their turn.
+// The game's own dialog, wherever the system's message box cannot be shown (and in the
+// browser page, which has none): drawn over the dimmed game area, a panel with the title,
+// the message and the request's buttons side by side, every text fitted into its place. A
+// click on a button answers with it, Enter answers with the first button (as the system
+// box does) and Escape with the dismiss answer; Space answers nothing, so that a player
+// still steering with it never answers by accident. While a dialog is up it takes every
+// press and key; dialogs asked meanwhile wait their turn.
 #include "app/ControlKey.h"
 #include "app/overlay/DialogRequest.h"
 #include "engine/app/GuiTextFit.h"

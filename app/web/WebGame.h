@@ -37,7 +37,9 @@ public:
     // overlays show (see overlayState()).
     std::string state() const;
     // A control key for the overlays first: see WebServices::key.
-    bool key(ControlKey key, bool down) { return m_services->key(key, down); }
+    bool key(ControlKey key, bool down, bool repeat = false) {
+        return m_services->key(key, down, repeat);
+    }
     // Where in the page (CSS pixels) a finger touches the active object of that name, as
     // JSON {"x":..,"y":..}; null when it cannot be touched now.
     std::string where(const std::string& name) const;

@@ -41,8 +41,11 @@ bool WebServices::pointer(PointerEvent event, engine::Vec2 drawablePoint) {
     return m_overlays.press(drawablePoint, m_app.letterbox(), engine::Clock::time()) || covered;
 }
 
-bool WebServices::key(ControlKey key, bool down) {
-    return down && m_overlays.key(key);
+bool WebServices::key(ControlKey key, bool down, bool repeat) {
+    if (!down) {
+        return false;
+    }
+    return repeat ? m_overlays.covering() : m_overlays.key(key);
 }
 
 engine::Letterbox WebServices::layout(engine::PixelSize shape, int drawableWidth,

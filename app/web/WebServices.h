@@ -33,10 +33,11 @@ public:
     void drawOverlay(engine::OverlayCanvas& canvas, const engine::Letterbox& box) override;
     void drawOnWindow(engine::OverlayCanvas& canvas, const engine::Letterbox& box) override;
 
-    // A control key went down or up, before the game's keyboard controls see it; true
-    // when a dialog or a full-screen ad took it, keeping it from them. A key going up is
-    // never taken: a key held before the dialog came up is let go.
-    bool key(ControlKey key, bool down);
+    // A control key went down or up (`repeat`: the browser repeats a held key's going
+    // down), before the game's keyboard controls see it; true when a dialog or a
+    // full-screen ad took it, keeping it from them. A repeat is taken then but answers no
+    // dialog; a key going up is never taken: a key held before the dialog came up is let go.
+    bool key(ControlKey key, bool down, bool repeat = false);
 
     overlay::GameOverlays& overlays() { return m_overlays; }
 
