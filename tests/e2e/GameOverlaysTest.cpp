@@ -84,9 +84,7 @@ protected:
         ads::AdNetwork::setDefaultPolicy(stays);
     }
 
-    engine::Letterbox layout() {
-        return GameOverlays::layout(t->identity().screen, 360, 640);
-    }
+    engine::Letterbox layout() { return GameOverlays::layout(t->identity().screen, 360, 640); }
     static float now() { return engine::Clock::time(); }
 
     // Draws a frame's overlays on a fresh canvas.
