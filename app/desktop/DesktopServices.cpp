@@ -11,13 +11,16 @@
 
 namespace app::desktop {
 
+using overlay::DialogRequest;
+using overlay::OverlayDialogPresenter;
+
 DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app)
     : DesktopServices(world, app, [&app](const DialogRequest& request) {
           return SdlMessageBox::ask(app.window().handle(), request);
       }) {}
 
 DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app,
-                                 SdlDialogPresenter::Ask ask)
+                                 OverlayDialogPresenter::Ask ask)
     : m_app(app), m_keys(world) {
     auto askThenLetGo = [&app, ask = std::move(ask)](const DialogRequest& request) {
         const std::optional<int> answer = ask(request);
@@ -25,8 +28,8 @@ DesktopServices::DesktopServices(engine::World& world, engine::sdl::SdlApp& app,
         app.input().releaseAll();
         return answer;
     };
-    platform::host::DesktopHost::setPresenter(
-        std::make_unique<SdlDialogPresenter>(std::move(askThenLetGo), m_dialogs, m_toasts));
+    platform::host::DesktopHost::setPresenter(std::make_unique<OverlayDialogPresenter>(
+        std::move(askThenLetGo), m_overlays.dialogs(), m_overlays.toasts()));
     platform::url::UrlOpener::install(std::make_unique<SdlUrlOpener>());
     m_app.setHooks(this);
 }
@@ -38,18 +41,16 @@ DesktopServices::~DesktopServices() {
 
 void DesktopServices::beginFrame() {
     m_keys.beginFrame();
-    const bool adCameUp = m_ads.update(engine::Clock::time());
-    if (m_dialogs.update() || adCameUp) {
+    if (m_overlays.update(engine::Clock::time())) {
         // The game lets go of whatever it held when the dialog or ad came up.
         m_app.input().releaseAll();
     }
 }
 
+// While a dialog or a full-screen ad is up it takes every press and key; otherwise a
+// press on a banner is the banner's.
 bool DesktopServices::filterEvent(const SDL_Event& event) {
-    if (m_dialogs.up()) {
-        return dialogEvent(event);
-    }
-    const bool covered = AdOverlay::fullScreenUp();
+    const bool covered = m_overlays.covering();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
@@ -69,86 +70,54 @@ bool DesktopServices::filterEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
         return covered;
     case SDL_KEYDOWN:
-        if (!covered) {
-            keyEvent(event.key);
-        }
+        keyDown(event.key);
         return covered;
     case SDL_KEYUP:
-        keyEvent(event.key); // a key held before the ad came up is let go
+        keyUp(event.key); // a key held before the dialog or ad came up is let go
         return covered;
     default:
         return false;
     }
 }
 
-// The game's own dialog takes every press and key while it is up.
-bool DesktopServices::dialogEvent(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            m_dialogs.press(areaPoint(
-                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
-        }
-        return true;
-    case SDL_FINGERDOWN: {
-        const SDL_Point size = m_app.window().size();
-        m_dialogs.press(areaPoint({event.tfinger.x * static_cast<float>(size.x),
-                                   event.tfinger.y * static_cast<float>(size.y)}));
-        return true;
+// A control key going down: a covering dialog or ad takes it, else the keyboard controls
+// do; auto-repeats and other keys are left out.
+void DesktopServices::keyDown(const SDL_KeyboardEvent& key) {
+    const std::optional<ControlKey> control = controlKey(key.keysym.sym);
+    if (key.repeat != 0 || !control) {
+        return;
     }
-    case SDL_KEYDOWN:
-        if (event.key.repeat == 0) {
-            m_dialogs.key(event.key.keysym.sym);
-        }
-        return true;
-    case SDL_KEYUP:
-        keyEvent(event.key); // a key held before the dialog came up is let go
-        return true;
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-        return true;
-    default:
-        return false;
+    if (m_overlays.covering()) {
+        m_overlays.key(*control);
+    } else {
+        m_keys.handleKey(*control, true);
     }
 }
 
-// A control key for the keyboard controls; its auto-repeats and other keys are left out.
-void DesktopServices::keyEvent(const SDL_KeyboardEvent& event) {
-    const std::optional<ControlKey> key = controlKey(event.keysym.sym);
-    if (key && event.repeat == 0) {
-        m_keys.handleKey(*key, event.state == SDL_PRESSED);
+void DesktopServices::keyUp(const SDL_KeyboardEvent& key) {
+    if (const std::optional<ControlKey> control = controlKey(key.keysym.sym)) {
+        m_keys.handleKey(*control, false);
     }
 }
 
-engine::Vec2 DesktopServices::areaPoint(engine::Vec2 windowPoint) const {
-    return m_app.letterbox().toArea(m_app.input().toScreen(windowPoint));
-}
-
-// A press on an ad, at a window point.
+// A press on an overlay, at a window point.
 bool DesktopServices::pressAt(engine::Vec2 windowPoint) {
     const engine::Letterbox& box = m_app.letterbox();
-    return m_ads.press(box.toDrawable(m_app.input().toScreen(windowPoint)), box,
-                       engine::Clock::time());
+    return m_overlays.press(box.toDrawable(m_app.input().toScreen(windowPoint)), box,
+                            engine::Clock::time());
 }
 
 engine::Letterbox DesktopServices::layout(engine::PixelSize shape, int drawableWidth,
                                           int drawableHeight) {
-    return AdOverlay::layout(shape, drawableWidth, drawableHeight);
+    return overlay::GameOverlays::layout(shape, drawableWidth, drawableHeight);
 }
 
-void DesktopServices::drawOverlay(engine::sdl::SdlRenderer& renderer,
-                                  const engine::Letterbox& box) {
-    const float now = engine::Clock::time();
-    m_ads.drawFullScreen(renderer, box, now);
-    m_toasts.draw(renderer, box, now);
-    m_dialogs.draw(renderer, box);
+void DesktopServices::drawOverlay(engine::OverlayCanvas& canvas, const engine::Letterbox& box) {
+    m_overlays.drawOverlay(canvas, box, engine::Clock::time());
 }
 
-void DesktopServices::drawOnWindow(engine::sdl::SdlRenderer& renderer,
-                                   const engine::Letterbox& box) {
-    AdOverlay::drawBanners(renderer, box);
+void DesktopServices::drawOnWindow(engine::OverlayCanvas& canvas, const engine::Letterbox& box) {
+    overlay::GameOverlays::drawOnWindow(canvas, box);
 }
 
 } // namespace app::desktop

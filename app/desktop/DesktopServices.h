@@ -18,10 +18,8 @@
 // app's frame hooks; destroying it removes the hooks and the presenter (the host falls
 // back to its headless presenter). The URL opener stays.
 #include "app/KeyboardControls.h"
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/DialogOverlay.h"
-#include "app/desktop/SdlDialogPresenter.h"
-#include "app/desktop/ToastOverlay.h"
+#include "app/overlay/GameOverlays.h"
+#include "app/overlay/OverlayDialogPresenter.h"
 #include "engine/backends/sdl/SdlFrameHooks.h"
 
 namespace engine {
@@ -42,7 +40,8 @@ public:
     // SdlMessageBox::ask shows the real box); what it cannot show (an empty answer) the
     // game's own dialog overlay shows. The game lets go of the pointer and keys once a
     // box is answered, and when its own dialog comes up.
-    DesktopServices(engine::World& world, engine::sdl::SdlApp& app, SdlDialogPresenter::Ask ask);
+    DesktopServices(engine::World& world, engine::sdl::SdlApp& app,
+                    overlay::OverlayDialogPresenter::Ask ask);
     ~DesktopServices() override;
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -51,23 +50,20 @@ public:
     bool filterEvent(const SDL_Event& event) override;
     engine::Letterbox layout(engine::PixelSize shape, int drawableWidth,
                              int drawableHeight) override;
-    void drawOverlay(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
-    void drawOnWindow(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) override;
+    void drawOverlay(engine::OverlayCanvas& canvas, const engine::Letterbox& box) override;
+    void drawOnWindow(engine::OverlayCanvas& canvas, const engine::Letterbox& box) override;
 
-    ToastOverlay& toasts() { return m_toasts; }
-    AdOverlay& ads() { return m_ads; }
-    DialogOverlay& dialogs() { return m_dialogs; }
+    overlay::ToastOverlay& toasts() { return m_overlays.toasts(); }
+    overlay::AdOverlay& ads() { return m_overlays.ads(); }
+    overlay::DialogOverlay& dialogs() { return m_overlays.dialogs(); }
 
 private:
     bool pressAt(engine::Vec2 windowPoint);
-    bool dialogEvent(const SDL_Event& event);
-    void keyEvent(const SDL_KeyboardEvent& event);
-    engine::Vec2 areaPoint(engine::Vec2 windowPoint) const;
+    void keyDown(const SDL_KeyboardEvent& key);
+    void keyUp(const SDL_KeyboardEvent& key);
 
     engine::sdl::SdlApp& m_app;
-    ToastOverlay m_toasts;
-    AdOverlay m_ads;
-    DialogOverlay m_dialogs;
+    overlay::GameOverlays m_overlays;
     KeyboardControls m_keys;
 };
 

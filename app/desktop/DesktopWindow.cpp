@@ -6,11 +6,13 @@
 
 namespace app::desktop {
 
+using overlay::DialogRequest;
+
 namespace {
 
 // Dialogs as message boxes over the window; the quit dialog answered by the command line
 // when it gives an answer.
-SdlDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request) {
+overlay::OverlayDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request) {
     return [window, quit = request.quitAnswer](const DialogRequest& dialog) -> std::optional<int> {
         if (quit && dialog.kind == DialogRequest::Kind::Quit) {
             return static_cast<int>(*quit);

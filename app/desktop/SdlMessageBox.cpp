@@ -7,6 +7,8 @@
 
 namespace app::desktop {
 
+using overlay::DialogRequest;
+
 std::vector<SDL_MessageBoxButtonData> SdlMessageBox::buttons(const DialogRequest& request) {
     std::vector<SDL_MessageBoxButtonData> result;
     bool escapeTaken = false;

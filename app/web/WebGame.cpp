@@ -7,9 +7,13 @@
 #include "engine/app/Application.h"
 #include "engine/backends/web/LocalStorageSettingsStore.h"
 #include "engine/backends/web/WebPage.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
@@ -18,11 +22,15 @@
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Fader.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/host/DesktopHost.h"
+#include "platform/ads/AdPolicy.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/FullScreenAd.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace app::web {
 namespace {
@@ -38,6 +46,29 @@ int botCarsOnTheRoad() {
     return static_cast<int>(std::count_if(slots.begin(), slots.end(),
                                           [](const C_GameDropCar* car) { return car != nullptr; }));
 }
+
+// A policy the page's address gets wrong leaves the ads filled, as they are by default.
+void setAdPolicy(const std::string& text) {
+    try {
+        platform::ads::AdNetwork::setPolicy(platform::ads::parsePolicy(text));
+    } catch (const std::invalid_argument& error) {
+        engine::Log::warning(std::string("ads: ") + error.what() + "; the ads fill");
+        platform::ads::AdNetwork::setPolicy(platform::ads::parsePolicy("fill"));
+    }
+}
+
+nlohmann::json rectJson(const engine::Rect& rect, double ratio) {
+    return {{"x", rect.x / ratio},
+            {"y", rect.y / ratio},
+            {"width", rect.width / ratio},
+            {"height", rect.height / ratio}};
+}
+
+// A rectangle of the game area (pixels, origin its top left) in drawable pixels.
+engine::Rect onCanvas(const engine::Rect& rect, const engine::Letterbox& box) {
+    return {rect.x + static_cast<float>(box.x()), rect.y + static_cast<float>(box.y()), rect.width,
+            rect.height};
+}
 } // namespace
 
 WebGame::WebGame(const WebGameOptions& options) {
@@ -47,10 +78,9 @@ WebGame::WebGame(const WebGameOptions& options) {
     worldOptions.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
     m_world = std::make_unique<engine::World>(std::move(worldOptions));
     m_app = std::make_unique<engine::web::WebApp>(*m_world, kCanvas, kFont);
-    m_keys = std::make_unique<WebKeys>(*m_world);
-    m_app->setBeginFrame([this] { m_keys->beginFrame(); });
+    m_services = std::make_unique<WebServices>(*m_world, *m_app);
     platform::url::UrlOpener::install(std::make_unique<WebUrlOpener>());
-    platform::host::DesktopHost::headless()->setQuitAnswer(platform::host::QuitAnswer::Exit);
+    setAdPolicy(options.ads);
     content::build(*m_world);
     if (options.autopilot) {
         m_autopilot = std::make_unique<Autopilot>(*m_world, m_races, AutopilotProfile{},
@@ -63,7 +93,10 @@ WebGame::WebGame(const WebGameOptions& options) {
     }
 }
 
-WebGame::~WebGame() = default;
+// The services go before the app they hook into.
+WebGame::~WebGame() {
+    m_services.reset();
+}
 
 std::string WebGame::state() const {
     const A_Scena* screen = C_Core::mc_scenaActive;
@@ -92,8 +125,56 @@ std::string WebGame::state() const {
         {"races", m_races.str()},
         {"stored",
          engine::web::WebPage::load(engine::web::LocalStorageSettingsStore::kKey).value_or("")},
+        {"overlay", overlayState()},
     };
     return state.dump();
+}
+
+nlohmann::json WebGame::overlayState() const {
+    using platform::ads::AdNetwork;
+    using platform::ads::FullScreenAd;
+    const engine::Letterbox& box = m_app->letterbox();
+    const double ratio = engine::web::WebPage::pixelRatio();
+    overlay::GameOverlays& overlays = m_services->overlays();
+    nlohmann::json banners = nlohmann::json::array();
+    for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
+        const engine::Rect rect = overlay::AdOverlay::bannerRect(*banner, box);
+        if (rect.width > 0 && rect.height > 0) {
+            banners.push_back(rectJson(rect, ratio));
+        }
+    }
+    nlohmann::json fullScreen = nullptr;
+    if (const FullScreenAd* ad = AdNetwork::shownAd()) {
+        const bool rewarded = ad->kind() == FullScreenAd::Kind::RewardedVideo;
+        const engine::Rect close = overlay::AdOverlay::closeButton(
+            {static_cast<float>(box.width()), static_cast<float>(box.height())});
+        fullScreen = {
+            {"kind", rewarded ? "rewarded" : "interstitial"},
+            {"close", rectJson(onCanvas(close, box), ratio)},
+            {"countdown", rewarded ? nlohmann::json(overlays.ads().countdown(engine::Clock::time()))
+                                   : nlohmann::json(nullptr)}};
+    }
+    nlohmann::json dialog = nullptr;
+    const overlay::DialogOverlay& dialogs = overlays.dialogs();
+    if (const overlay::DialogOverlay::Layout* drawn = dialogs.drawn()) {
+        const overlay::DialogRequest& request = *dialogs.shown();
+        nlohmann::json buttons = nlohmann::json::array();
+        for (size_t i = 0; i < drawn->buttons.size() && i < request.buttons.size(); ++i) {
+            nlohmann::json button = rectJson(onCanvas(drawn->buttons[i], box), ratio);
+            button["text"] = request.buttons[i].text;
+            buttons.push_back(button);
+        }
+        dialog = {{"title", request.title},
+                  {"message", request.message},
+                  {"panel", rectJson(onCanvas(drawn->panel, box), ratio)},
+                  {"buttons", buttons}};
+    }
+    const std::string* toast = overlays.toasts().visible(engine::Clock::time());
+    return {{"gameArea", rectJson(box.area(), ratio)},
+            {"banners", banners},
+            {"fullScreen", fullScreen},
+            {"dialog", dialog},
+            {"toast", toast ? nlohmann::json(*toast) : nlohmann::json(nullptr)}};
 }
 
 std::string WebGame::where(const std::string& name) const {
@@ -104,6 +185,27 @@ std::string WebGame::where(const std::string& name) const {
     const engine::Vec2 drawable = m_app->letterbox().toDrawable(*point);
     const double ratio = engine::web::WebPage::pixelRatio();
     return nlohmann::json{{"x", drawable.x / ratio}, {"y", drawable.y / ratio}}.dump();
+}
+
+std::string WebGame::bounds(const std::string& name) const {
+    const engine::GameObject* object = m_world->find(name);
+    const auto* collider = object ? object->getComponent<engine::BoxCollider>() : nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!collider || !collider->isActiveAndEnabled() || !camera) {
+        return "null";
+    }
+    const engine::Vec3 centre = collider->worldCenter();
+    const engine::Vec3 size = collider->worldSize();
+    const engine::Letterbox& box = m_app->letterbox();
+    const auto corner = [&](float side) {
+        const engine::Vec3 screen = camera->worldToScreenPoint(
+            {centre.x + side * size.x / 2, centre.y + side * size.y / 2, centre.z});
+        return box.toDrawable({screen.x, screen.y});
+    };
+    const engine::Vec2 a = corner(-1), b = corner(1);
+    const engine::Rect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x),
+                            std::abs(a.y - b.y)};
+    return rectJson(rect, engine::web::WebPage::pixelRatio()).dump();
 }
 
 } // namespace app::web

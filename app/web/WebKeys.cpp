@@ -1,5 +1,6 @@
 #include "app/web/WebKeys.h"
 
+#include "app/overlay/GameOverlays.h"
 #include "app/web/WebControlKey.h"
 
 #include <emscripten/html5.h>
@@ -21,8 +22,15 @@ WebKeys::~WebKeys() {
 
 void WebKeys::beginFrame() {
     m_controls.beginFrame();
+}
+
+void WebKeys::deliver(overlay::GameOverlays& overlays) {
     for (const auto& [key, down] : m_keys) {
-        m_controls.handleKey(key, down);
+        if (down && overlays.covering()) {
+            overlays.key(key);
+        } else {
+            m_controls.handleKey(key, down);
+        }
     }
     m_keys.clear();
 }

@@ -60,9 +60,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_where(const char* name) 
     return g_state.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_bounds(const char* name) {
+    g_state = g_game ? g_game->bounds(name) : "null";
+    return g_state.c_str();
+}
+
 int main() {
     app::web::WebGameOptions options;
     options.autopilot = query("autopilot") == std::string("1");
+    if (const std::optional<std::string> ads = query("ads")) {
+        options.ads = *ads;
+    }
     if (const std::optional<long> races = number("races")) {
         options.races = static_cast<int>(*races);
     }

@@ -58,6 +58,37 @@ async function distinctColours(page) {
   });
 }
 
+// The canvas's colour [r, g, b] at a point of the page (CSS pixels).
+async function colourAt(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const canvas = document.getElementById('canvas');
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const ctx = copy.getContext('2d');
+    ctx.drawImage(canvas, 0, 0);
+    const p = ctx.getImageData(Math.floor(px * ratio), Math.floor(py * ratio), 1, 1).data;
+    return [p[0], p[1], p[2]];
+  }, [x, y]);
+}
+
+function near(colour, expected, what) {
+  assert.ok(colour.every((c, i) => Math.abs(c - expected[i]) <= 6),
+    `${what}: ${colour} is not ${expected}`);
+}
+
+const middle = (r) => [r.x + r.width / 2, r.y + r.height / 2];
+const kBannerFill = [245, 242, 219];
+const kAdBackground = [31, 41, 77];
+const kDialogPanel = [242, 242, 247];
+
+// Shot of the page for a look, written beside the build.
+async function shoot(page, name) {
+  await page.screenshot({ path: require('node:path').resolve(__dirname,
+    `../../build/web-shots/${name}.png`) });
+}
+
 test('the page loads into the garage with no console error and draws it', async () => {
   const { page, errors, context } = await openGame(browser, server.url);
   await waitState(page, started);
@@ -235,6 +266,37 @@ test('a race frame with two bot cars on the road is drawn in a few draws', async
   await context.close();
 });
 
+test('a shown banner has a strip of its own, clear of the game and its play button, and takes its taps', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  const s = await waitState(page,
+    (st) => st.settled && st.screen === 'Menu' && st.overlay.banners.length > 0);
+  const banner = s.overlay.banners[0];
+  const area = s.overlay.gameArea;
+  assert.deepStrictEqual([banner.x, banner.width, banner.y + banner.height], [0, 360, 640],
+    'the banner spans the foot of the page');
+  assert.ok(banner.height > 0);
+  assert.ok(area.y + area.height <= banner.y + 0.01, 'the game area ends above the strip');
+  const play = await page.evaluate(() => window.crystalroad.bounds('but_Play'));
+  assert.ok(play && play.width > 0, 'the play button is on screen');
+  assert.ok(play.y + play.height <= banner.y, 'the play button lies wholly above the banner');
+  assert.ok(play.x >= area.x && play.x + play.width <= area.x + area.width &&
+    play.y >= area.y, 'the play button lies inside the game area');
+  await shoot(page, 'banner');
+  near(await colourAt(page, banner.x + 10, middle(banner)[1]), kBannerFill,
+    'the banner is drawn in its strip');
+  assert.ok(await distinctColours(page) > 20, 'the garage is drawn beside the banner');
+
+  // A tap on the banner is the ad's: the game's pointer never moves there.
+  const before = (await page.evaluate(() => window.crystalroad.state())).pointer;
+  await page.touchscreen.tap(...middle(banner));
+  const frames = (await page.evaluate(() => window.crystalroad.state())).frames;
+  const after = await waitState(page, (st, f) => st.frames > f + 5, frames);
+  assert.deepStrictEqual(after.pointer, before);
+  assert.strictEqual(after.screen, 'Menu');
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
 test('a damaged progress that full storage cannot take a copy of is kept until it can', async () => {
   const damaged = `{"ch0": 1, broken ${'#'.repeat(4000)}`; // longer than a whole progress
   const context = await browser.newContext(kPhone);
@@ -280,5 +342,70 @@ test('a damaged progress that full storage cannot take a copy of is kept until i
     .map((k) => localStorage.getItem(k)));
   assert.deepStrictEqual(moved, [damaged]);
   assert.match(await shown(), /moved aside to crystalroad\.settings\.corrupt-/);
+  await context.close();
+});
+
+test('the quit button asks in a dialog drawn in the page: continue closes it, exit says goodbye', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  await waitState(page, started);
+  await tap(page, 'but_Quit');
+  let s = await waitState(page, (st) => st.overlay.dialog !== null);
+  const dialog = s.overlay.dialog;
+  assert.strictEqual(dialog.title, 'Crystal Road');
+  assert.deepStrictEqual(dialog.buttons.map((b) => b.text), ['Exit', 'Continue']);
+  await shoot(page, 'quit-dialog');
+  near(await colourAt(page, dialog.panel.x + 4, middle(dialog.panel)[1]), kDialogPanel,
+    'the dialog\'s panel is drawn');
+  assert.ok(await distinctColours(page) > 20, 'the dimmed garage shows around the dialog');
+
+  // While it is up the game gets no tap: play stays where it is.
+  await tap(page, 'but_Play');
+  s = await waitState(page, (st, f) => st.frames > f + 20, s.frames);
+  assert.strictEqual(s.screen, 'Menu');
+  assert.notStrictEqual(s.overlay.dialog, null);
+
+  await page.touchscreen.tap(...middle(dialog.buttons[1]));
+  s = await waitState(page, (st) => st.overlay.dialog === null);
+  s = await waitState(page, (st, f) => st.frames > f + 10, s.frames);
+  assert.strictEqual(s.ended, false, 'continue keeps the game on');
+  assert.strictEqual(s.screen, 'Menu');
+
+  await tap(page, 'but_Quit');
+  s = await waitState(page, (st) => st.overlay.dialog !== null);
+  await page.touchscreen.tap(...middle(s.overlay.dialog.buttons[0]));
+  await waitState(page, (st) => st.ended);
+  const shown = await page.evaluate(() => [getComputedStyle(document.getElementById('goodbye')).display,
+    getComputedStyle(document.getElementById('canvas')).display]);
+  assert.deepStrictEqual(shown, ['flex', 'none'], 'the goodbye screen replaces the game');
+  await shoot(page, 'goodbye');
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+test('an interstitial covers the game until its close button is tapped', async () => {
+  const { page, errors, context } = await openGame(browser, server.url,
+    { query: '?ads=fill:close=never' });
+  await waitState(page, started);
+  await tap(page, 'but_Play');
+  let s = await waitState(page, (st) => st.overlay.fullScreen !== null);
+  const ad = s.overlay.fullScreen;
+  assert.strictEqual(ad.kind, 'interstitial');
+  await waitState(page, (st, f) => st.frames > f + 2, s.frames);
+  await shoot(page, 'interstitial');
+  const area = s.overlay.gameArea;
+  near(await colourAt(page, area.x + 10, area.y + area.height / 2), kAdBackground,
+    'the ad covers the game area');
+  assert.ok(await distinctColours(page) > 3, 'the ad is drawn, not a blank canvas');
+
+  // Its body is the ad's, not the game's; the close button closes it.
+  await page.touchscreen.tap(area.x + area.width / 2, area.y + area.height * 0.7);
+  s = await waitState(page, (st, f) => st.frames > f + 10, s.frames);
+  assert.notStrictEqual(s.overlay.fullScreen, null);
+  await page.touchscreen.tap(...middle(ad.close));
+  s = await waitState(page, (st) => st.overlay.fullScreen === null);
+  assert.strictEqual(s.screen, 'Levels');
+  await tap(page, 'level_Tile0'); // the game has the screen again
+  await waitState(page, (st) => st.screen === 'Game');
+  assert.deepStrictEqual(errors, []);
   await context.close();
 });

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "app/desktop/AdOverlay.h"
 #include "app/desktop/DesktopServices.h"
+#include "app/overlay/AdOverlay.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -45,7 +45,7 @@ protected:
         open();
         ASSERT_TRUE(app);
         services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [](const app::desktop::DialogRequest& r) { return r.escapeAnswer; });
+            t.world(), *app, [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; });
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.addComponent<engine::Camera>().setBackgroundColor(kGame);
@@ -67,7 +67,7 @@ protected:
 
     // The middle of the close button, in window points.
     static SDL_Point closeButton() {
-        const engine::Rect r = app::desktop::AdOverlay::closeButton({360, 640});
+        const engine::Rect r = app::overlay::AdOverlay::closeButton({360, 640});
         return {static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)};
     }
 
@@ -107,7 +107,7 @@ TEST_F(DesktopAdOverlayTest, InterstitialCoversTheGameUntilItsCloseButtonIsPress
     runAndCapture(1);
     EXPECT_TRUE(near(colorAt({20, 320}), kAdBackground));
     const SDL_Point close = closeButton();
-    const engine::Rect r = app::desktop::AdOverlay::closeButton({360, 640});
+    const engine::Rect r = app::overlay::AdOverlay::closeButton({360, 640});
     EXPECT_TRUE(near(colorAt({r.x + 3, 640 - r.y - 3}), kCloseFill));
 
     click(180, 200); // the ad's body
@@ -225,7 +225,7 @@ TEST_F(DesktopAdOverlayTest, ToastShowsItsTextForItsTimeAboveTheBottom) {
         int showTime;
         float seconds;
     } cases[] = {{0, 2.0f}, {1, 3.5f}};
-    const engine::Rect band = app::desktop::ToastOverlay::band(360, 640);
+    const engine::Rect band = app::overlay::ToastOverlay::band(360, 640);
     const float bandMiddle = 640 - (band.y + band.height / 2);
     for (const auto& c : cases) {
         platform::host::DesktopHost::presenter().showToast(c.showTime, "Saved!");

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
 #include "app/desktop/DesktopServices.h"
-#include "app/desktop/DialogOverlay.h"
-#include "app/desktop/DialogRequest.h"
 #include "app/desktop/SdlMessageBox.h"
+#include "app/overlay/DialogOverlay.h"
+#include "app/overlay/DialogRequest.h"
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "platform/host/DesktopHost.h"
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-using app::desktop::DialogRequest;
 using app::desktop::SdlMessageBox;
+using app::overlay::DialogRequest;
 using window_tests::near;
 
 namespace {
@@ -93,8 +93,8 @@ protected:
     }
 
     // The game's own dialog as drawn in a 360 x 640 window, whose points are its pixels.
-    app::desktop::DialogOverlay::Layout drawnDialog() {
-        return app::desktop::DialogOverlay::layout(*services->dialogs().shown(), {360, 640},
+    app::overlay::DialogOverlay::Layout drawnDialog() {
+        return app::overlay::DialogOverlay::layout(*services->dialogs().shown(), {360, 640},
                                                    app->renderer().textMeasure());
     }
 

@@ -53,7 +53,7 @@ protected:
         open();
         ASSERT_TRUE(app);
         services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [](const app::desktop::DialogRequest& r) { return r.escapeAnswer; });
+            t.world(), *app, [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; });
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.transform().setPosition({0, 0, -10});

@@ -3,7 +3,7 @@
 // event queue presses play, and the sound runs on SDL's dummy driver.
 #include "app/GameSession.h"
 #include "app/Options.h"
-#include "app/desktop/AdOverlay.h"
+#include "app/overlay/AdOverlay.h"
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/sdl/SdlApp.h"
@@ -421,7 +421,7 @@ protected:
             return testing::AssertionFailure() << "not wholly in the game area";
         }
         for (const platform::ads::BannerView* banner : platform::ads::AdNetwork::visibleBanners()) {
-            const Rect ad = app::desktop::AdOverlay::bannerRect(*banner, m_box);
+            const Rect ad = app::overlay::AdOverlay::bannerRect(*banner, m_box);
             if (ad.height <= 0 || overlap(shown, ad)) {
                 return testing::AssertionFailure() << "the banner covers it or has no strip";
             }

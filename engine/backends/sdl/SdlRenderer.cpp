@@ -1,12 +1,12 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
 #include "engine/app/Gui.h"
-#include "engine/backends/sdl/SdlFrameHooks.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameHooks.h"
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ SDL_Point SdlRenderer::outputSize() const {
     return size;
 }
 
-void SdlRenderer::draw(World& world, const Letterbox& box, SdlFrameHooks* hooks) {
+void SdlRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
     SDL_Renderer* renderer = m_renderer.get();
     m_draws = 0;
     SDL_RenderSetViewport(renderer, nullptr);

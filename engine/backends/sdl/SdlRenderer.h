@@ -12,6 +12,7 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/Image.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/OverlayCanvas.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 namespace engine {
+class FrameHooks;
 class World;
 class Gui;
 struct DrawItem;
@@ -29,15 +31,14 @@ struct DrawList;
 
 namespace engine::sdl {
 
-class SdlFrameHooks;
 class SdlWindow;
 
-class SdlRenderer {
+class SdlRenderer : public OverlayCanvas {
 public:
     // Prefers a hardware renderer with vsync and falls back to software; throws
     // std::runtime_error when neither can be made.
     explicit SdlRenderer(SdlWindow& window);
-    ~SdlRenderer();
+    ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -48,14 +49,13 @@ public:
 
     // Draws the world's current draw lists, GUI buttons and the hooks' overlay;
     // present() shows them.
-    void draw(World& world, const Letterbox& box, SdlFrameHooks* hooks = nullptr);
+    void draw(World& world, const Letterbox& box, FrameHooks* hooks = nullptr);
     // For overlays, while draw() runs: positions in pixels, origin top left, of the game
     // area (drawOverlay) or of the whole drawable area (drawOnWindow).
-    void fillRect(const Rect& rect, Color color);
-    void outlineRect(const Rect& rect, Color color);
-    void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style);
-    // How wide the labels above are drawn: for fitting them into their boxes.
-    GuiTextFit::Measure textMeasure();
+    void fillRect(const Rect& rect, Color color) override;
+    void outlineRect(const Rect& rect, Color color) override;
+    void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) override;
+    GuiTextFit::Measure textMeasure() override;
     void present();
     // What is drawn now over the whole output, rows from the top.
     std::unique_ptr<Image> readPixels() const;

@@ -4,8 +4,7 @@
 // Rendered lines are kept while they are drawn frame after frame and dropped once a frame
 // passes without them. Without the font file it logs one error and draws no text.
 #include "engine/core/Math.h"
-#include "engine/render/TextAlignment.h"
-#include "engine/render/TextAnchor.h"
+#include "engine/render/TextStyle.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -18,14 +17,6 @@
 #include <vector>
 
 namespace engine::sdl {
-
-struct TextStyle {
-    float fontSize = 0; // line height in pixels
-    TextAnchor anchor = TextAnchor::MiddleCenter;
-    TextAlignment alignment = TextAlignment::Center;
-    float rotation = 0; // degrees, counter-clockwise
-    Color color;
-};
 
 class SdlTextRenderer {
 public:

@@ -40,6 +40,12 @@ WebApp::~WebApp() {
     end();
 }
 
+void WebApp::setHooks(WebFrameHooks* hooks) {
+    m_hooks = hooks;
+    m_input.setHooks(hooks);
+    updateLayout();
+}
+
 void WebApp::start() {
     emscripten_set_main_loop_arg(
         [](void* self) {
@@ -56,8 +62,8 @@ bool WebApp::frame() {
     }
     const double start = emscripten_get_now();
     m_input.beginFrame();
-    if (m_beginFrame) {
-        m_beginFrame();
+    if (m_hooks) {
+        m_hooks->beginFrame();
     }
     updateLayout();
     setPaused(WebPage::hidden());
@@ -72,7 +78,7 @@ bool WebApp::frame() {
         m_world.step(m_timer.next(start / 1000.0));
         m_input.afterStep();
     }
-    m_renderer.draw(m_world, m_box);
+    m_renderer.draw(m_world, m_box, m_hooks);
     m_frameWork = emscripten_get_now() - start;
     ++m_frames;
     if (m_world.application().quitRequested()) {
@@ -83,7 +89,7 @@ bool WebApp::frame() {
 }
 
 // The canvas follows the viewport at the device's pixel ratio; the game's screen is the
-// letterboxed area in it.
+// letterboxed area in it, between the hooks' banner strips.
 void WebApp::updateLayout() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(m_canvas.c_str(), &cssWidth, &cssHeight);
@@ -95,7 +101,8 @@ void WebApp::updateLayout() {
     if (current[0] != width || current[1] != height) {
         emscripten_set_canvas_element_size(m_canvas.c_str(), width, height);
     }
-    m_box = Letterbox(m_world.identity().screen, width, height);
+    const PixelSize shape = m_world.identity().screen;
+    m_box = m_hooks ? m_hooks->layout(shape, width, height) : Letterbox(shape, width, height);
     m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
     m_input.setMapping(ratio, m_box);
 }

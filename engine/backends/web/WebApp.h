@@ -5,8 +5,10 @@
 // order (input, layout, pause, step, drawing). The canvas fills the viewport at the
 // device's pixel ratio, the 9:16 game area letterboxed in it, and follows resizes. A hidden
 // page pauses the game like an unfocused window and writes the settings store; the game
-// asking to quit ends the run, with the store written and the goodbye screen shown.
+// asking to quit ends the run, with the store written and the goodbye screen shown. Frame
+// hooks (WebFrameHooks) may add to each frame: see their header.
 #include "engine/backends/web/WebAudio.h"
+#include "engine/backends/web/WebFrameHooks.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebRenderer.h"
 #include "engine/core/FrameTimer.h"
@@ -28,11 +30,10 @@ public:
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
-    // Called as every frame starts, right after the touches, for the page's other input
-    // (the keyboard); it runs while the game is paused too.
-    void setBeginFrame(std::function<void()> beginFrame) { m_beginFrame = std::move(beginFrame); }
     // Called before every frame's step (the autopilot sets the pointer there).
     void setBeforeStep(std::function<void()> beforeStep) { m_beforeStep = std::move(beforeStep); }
+    // Null removes them; the hooks must outlive the app or be removed first.
+    void setHooks(WebFrameHooks* hooks);
     // Runs frames on the browser's animation frames until the run ends; returns at once.
     void start();
     // One frame; false once the run has ended.
@@ -58,8 +59,8 @@ private:
     WebInput m_input;
     WebAudio m_audio;
     Letterbox m_box;
-    std::function<void()> m_beginFrame;
     std::function<void()> m_beforeStep;
+    WebFrameHooks* m_hooks = nullptr;
     bool m_paused = false;
     bool m_ended = false;
     FrameTimer m_timer;

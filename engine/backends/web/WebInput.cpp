@@ -53,9 +53,14 @@ void WebInput::releaseAll() {
     m_world.pointer().setRaw(false, m_world.pointer().position());
 }
 
-Vec2 WebInput::toScreen(Vec2 cssPoint) const {
+Vec2 WebInput::toDrawable(Vec2 cssPoint) const {
     const auto ratio = static_cast<float>(m_pixelRatio);
-    return m_box.toScreen({cssPoint.x * ratio, cssPoint.y * ratio});
+    return {cssPoint.x * ratio, cssPoint.y * ratio};
+}
+
+// Whether the hooks keep the event from the game.
+bool WebInput::hooked(WebFrameHooks::PointerEvent event, Vec2 cssPoint) const {
+    return m_hooks && m_hooks->pointer(event, toDrawable(cssPoint));
 }
 
 // Only the first finger on the canvas counts, until it is lifted.
@@ -69,9 +74,8 @@ int WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
         }
         const Vec2 at{static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)};
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !input.m_fingerDown) {
-            input.m_fingerDown = true;
+            input.m_fingerDown = input.press(at, true);
             input.m_finger = touch.identifier;
-            input.press(at, true);
         } else if (input.m_fingerDown && touch.identifier == input.m_finger) {
             if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
                 input.press(at, false);
@@ -92,8 +96,7 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     const Vec2 at{static_cast<float>(event->targetX), static_cast<float>(event->targetY)};
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         input.m_touched = true;
-        input.m_mouseHeld = true;
-        input.press(at, true);
+        input.m_mouseHeld = input.press(at, true);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && input.m_mouseHeld) {
         input.press(at, false);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && input.m_mouseHeld) {
@@ -103,18 +106,27 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     return type != EMSCRIPTEN_EVENT_MOUSEMOVE ? 1 : 0;
 }
 
-void WebInput::press(Vec2 cssPoint, bool wentDown) {
-    const Vec2 screen = toScreen(cssPoint);
+// False when the hooks kept it from the game.
+bool WebInput::press(Vec2 cssPoint, bool wentDown) {
+    using Event = WebFrameHooks::PointerEvent;
+    if (hooked(wentDown ? Event::Down : Event::Move, cssPoint)) {
+        return false;
+    }
+    const Vec2 screen = m_box.toScreen(toDrawable(cssPoint));
     m_world.pointer().setRaw(true, screen);
     if (wentDown) {
         m_pressedThisFrame = true;
         m_releasePending = false;
         m_world.gui().clickAt(m_box.toArea(screen));
     }
+    return true;
 }
 
 void WebInput::release(Vec2 cssPoint) {
-    const Vec2 screen = toScreen(cssPoint);
+    if (hooked(WebFrameHooks::PointerEvent::Up, cssPoint)) {
+        return;
+    }
+    const Vec2 screen = m_box.toScreen(toDrawable(cssPoint));
     if (m_pressedThisFrame) {
         m_releasePending = true;
         m_releaseAt = screen;

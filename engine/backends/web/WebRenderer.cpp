@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 
@@ -103,20 +104,13 @@ WebRenderer::~WebRenderer() {
     emscripten_webgl_destroy_context(m_context);
 }
 
-void WebRenderer::draw(World& world, const Letterbox& box) {
+void WebRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
     m_draws = 0;
-    glViewport(0, 0, box.drawableWidth(), box.drawableHeight());
-    glDisable(GL_SCISSOR_TEST);
+    drawArea(0, 0, box.drawableWidth(), box.drawableHeight(), box.drawableHeight());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     ++m_draws;
-    // The game area, in GL's window coordinates (origin bottom left).
-    const int bottom = box.drawableHeight() - box.y() - box.height();
-    glViewport(box.x(), bottom, box.width(), box.height());
-    glScissor(box.x(), bottom, box.width(), box.height());
-    glEnable(GL_SCISSOR_TEST);
-    glUniform2f(m_areaUniform, static_cast<float>(box.width()), static_cast<float>(box.height()));
-    m_batcher.begin(static_cast<float>(box.width()), static_cast<float>(box.height()));
+    drawArea(box.x(), box.y(), box.width(), box.height(), box.drawableHeight());
     for (const DrawList& list : world.render().drawLists()) {
         clearArea(list, box);
         for (const DrawItem& item : list.items) {
@@ -124,7 +118,26 @@ void WebRenderer::draw(World& world, const Letterbox& box) {
         }
     }
     drawButtons(world.gui());
+    if (hooks) {
+        hooks->drawOverlay(*this, box);
+    }
     flush();
+    if (hooks) {
+        drawArea(0, 0, box.drawableWidth(), box.drawableHeight(), box.drawableHeight());
+        hooks->drawOnWindow(*this, box);
+        flush();
+    }
+}
+
+// What comes next is drawn into that part of the canvas (drawable pixels, origin top left)
+// and cut to it.
+void WebRenderer::drawArea(int x, int y, int width, int height, int drawableHeight) {
+    const int bottom = drawableHeight - y - height; // GL's window origin is bottom left
+    glViewport(x, bottom, width, height);
+    glScissor(x, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glUniform2f(m_areaUniform, static_cast<float>(width), static_cast<float>(height));
+    m_batcher.begin(static_cast<float>(width), static_cast<float>(height));
 }
 
 void WebRenderer::clearArea(const DrawList& list, const Letterbox&) {
@@ -140,9 +153,8 @@ void WebRenderer::clearArea(const DrawList& list, const Letterbox&) {
 void WebRenderer::addItem(const DrawItem& item, const Letterbox& box) {
     if (item.kind == DrawKind::Text) {
         if (item.text) {
-            m_text.add(m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, *item.text,
-                       box.toArea(item.position),
-                       {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
+            drawLabel(*item.text, box.toArea(item.position),
+                      {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
         }
         return;
     }
@@ -158,7 +170,7 @@ void WebRenderer::addItem(const DrawItem& item, const Letterbox& box) {
     m_batcher.add(quad, {picture.texture, picture.region, picture.opaque});
 }
 
-void WebRenderer::addRect(const Rect& rect, Color color) {
+void WebRenderer::fillRect(const Rect& rect, Color color) {
     BatchQuad quad;
     quad.corners = {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
                     Vec2{rect.x + rect.width, rect.y + rect.height},
@@ -168,23 +180,30 @@ void WebRenderer::addRect(const Rect& rect, Color color) {
     m_batcher.add(quad, {white.texture, white.region, true});
 }
 
+void WebRenderer::outlineRect(const Rect& r, Color color) {
+    fillRect({r.x, r.y, r.width, 1}, color);
+    fillRect({r.x, r.y + r.height - 1, r.width, 1}, color);
+    fillRect({r.x, r.y, 1, r.height}, color);
+    fillRect({r.x + r.width - 1, r.y, 1, r.height}, color);
+}
+
+void WebRenderer::drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) {
+    m_text.add(m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, text, anchor, style);
+}
+
 void WebRenderer::drawButtons(const Gui& gui) {
     for (const GuiButton& button : gui.buttons()) {
         const Rect& r = button.rect;
-        addRect(r, kButtonFill);
-        addRect({r.x, r.y, r.width, 1}, kButtonFrame);
-        addRect({r.x, r.y + r.height - 1, r.width, 1}, kButtonFrame);
-        addRect({r.x, r.y, 1, r.height}, kButtonFrame);
-        addRect({r.x + r.width - 1, r.y, 1, r.height}, kButtonFrame);
+        fillRect(r, kButtonFill);
+        outlineRect(r, kButtonFrame);
         const GuiTextFit::Fitted label = GuiTextFit::buttonLabel(r, button.label, textMeasure());
-        m_text.add(
-            m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, label.text,
-            {r.x + r.width / 2, r.y + r.height / 2},
+        drawLabel(
+            label.text, {r.x + r.width / 2, r.y + r.height / 2},
             {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
     }
 }
 
-GuiTextFit::Measure WebRenderer::textMeasure() const {
+GuiTextFit::Measure WebRenderer::textMeasure() {
     return
         [this](std::string_view line, float fontSize) { return m_text.lineWidth(line, fontSize); };
 }

@@ -3,18 +3,21 @@
 // does: the letterboxed game area, each camera's clear, its quads cut and gathered into
 // batches of one texture and blend mode by the shared DrawBatcher (pictures from atlas
 // pages, so that a frame takes a few draws), texts from the glyph atlas, then the
-// immediate-mode buttons.
+// immediate-mode buttons, and last the frame hooks' overlays, over the game area and over
+// the whole canvas.
 #include "engine/app/GuiTextFit.h"
 #include "engine/backends/web/WebText.h"
 #include "engine/backends/web/WebTextureCache.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/OverlayCanvas.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
+class FrameHooks;
 class Gui;
 class World;
 struct DrawItem;
@@ -23,23 +26,29 @@ struct DrawList;
 
 namespace engine::web {
 
-class WebRenderer {
+class WebRenderer : public OverlayCanvas {
 public:
     // Throws std::runtime_error when the canvas gives no WebGL 2 context.
     WebRenderer(const std::string& canvas, const std::string& fontFile);
-    ~WebRenderer();
+    ~WebRenderer() override;
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
-    void draw(World& world, const Letterbox& box);
+    void draw(World& world, const Letterbox& box, FrameHooks* hooks = nullptr);
     // Draw calls sent in the last frame.
     int drawCount() const { return m_draws; }
-    GuiTextFit::Measure textMeasure() const;
+
+    // For overlays, while draw() runs: positions in pixels, origin top left, of the game
+    // area (drawOverlay) or of the whole canvas (drawOnWindow).
+    void fillRect(const Rect& rect, Color color) override;
+    void outlineRect(const Rect& rect, Color color) override;
+    void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) override;
+    GuiTextFit::Measure textMeasure() override;
 
 private:
     void clearArea(const DrawList& list, const Letterbox& box);
     void addItem(const DrawItem& item, const Letterbox& box);
-    void addRect(const Rect& rect, Color color);
+    void drawArea(int x, int y, int width, int height, int drawableHeight);
     void drawButtons(const Gui& gui);
     void flush();
 

@@ -4,8 +4,7 @@
 // the frame's batcher, scaled from the atlas size to the text's line height.
 #include "engine/core/Math.h"
 #include "engine/render/DrawBatcher.h"
-#include "engine/render/TextAlignment.h"
-#include "engine/render/TextAnchor.h"
+#include "engine/render/TextStyle.h"
 
 #include <cstdint>
 #include <string>
@@ -13,14 +12,6 @@
 #include <vector>
 
 namespace engine::web {
-
-struct TextStyle {
-    float fontSize = 0; // line height in pixels
-    TextAnchor anchor = TextAnchor::MiddleCenter;
-    TextAlignment alignment = TextAlignment::Center;
-    float rotation = 0; // degrees, counter-clockwise
-    Color color;
-};
 
 class WebText {
 public:

@@ -1,11 +1,11 @@
-#include "app/desktop/DialogOverlay.h"
+#include "app/overlay/DialogOverlay.h"
 
-#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/OverlayCanvas.h"
 
 #include <algorithm>
 
-namespace app::desktop {
+namespace app::overlay {
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.55f};
@@ -22,7 +22,7 @@ constexpr float kButtonShare = 0.07f;   // a button's height
 constexpr int kTitleLines = 2;          // lines the title and the message may take
 constexpr int kMessageLines = 5;
 
-engine::sdl::TextStyle centred(float size, engine::Color color) {
+engine::TextStyle centred(float size, engine::Color color) {
     return {size, engine::TextAnchor::MiddleCenter, engine::TextAlignment::Center, 0, color};
 }
 
@@ -92,14 +92,14 @@ bool DialogOverlay::press(engine::Vec2 areaPoint) {
     return true;
 }
 
-bool DialogOverlay::key(SDL_Keycode key) {
+bool DialogOverlay::key(ControlKey key) {
     if (!up()) {
         return false;
     }
     const DialogRequest& request = *shown();
-    if (key == SDLK_ESCAPE) {
+    if (key == ControlKey::Escape) {
         answer(request.escapeAnswer);
-    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !request.buttons.empty()) {
+    } else if (key == ControlKey::Enter && !request.buttons.empty()) {
         answer(request.buttons.front().answer);
     }
     return true;
@@ -115,29 +115,28 @@ void DialogOverlay::answer(int chosen) {
     }
 }
 
-void DialogOverlay::draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) {
+void DialogOverlay::draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box) {
     const DialogRequest* request = shown();
     if (!request) {
         return;
     }
     const engine::Vec2 area{static_cast<float>(box.width()), static_cast<float>(box.height())};
-    const engine::GuiTextFit::Measure measure = renderer.textMeasure();
+    const engine::GuiTextFit::Measure measure = canvas.textMeasure();
     m_drawn = layout(*request, area, measure);
-    renderer.fillRect({0, 0, area.x, area.y}, kDim);
-    renderer.fillRect(m_drawn->panel, kPanel);
-    renderer.outlineRect(m_drawn->panel, kFrame);
-    renderer.drawLabel(m_drawn->title.text, m_drawn->titleAt,
-                       centred(m_drawn->title.fontSize, kInk));
-    renderer.drawLabel(m_drawn->message.text, m_drawn->messageAt,
-                       centred(m_drawn->message.fontSize, kInk));
+    canvas.fillRect({0, 0, area.x, area.y}, kDim);
+    canvas.fillRect(m_drawn->panel, kPanel);
+    canvas.outlineRect(m_drawn->panel, kFrame);
+    canvas.drawLabel(m_drawn->title.text, m_drawn->titleAt, centred(m_drawn->title.fontSize, kInk));
+    canvas.drawLabel(m_drawn->message.text, m_drawn->messageAt,
+                     centred(m_drawn->message.fontSize, kInk));
     for (size_t i = 0; i < m_drawn->buttons.size(); ++i) {
         const engine::Rect& rect = m_drawn->buttons[i];
-        renderer.fillRect(rect, kButton);
+        canvas.fillRect(rect, kButton);
         const engine::GuiTextFit::Fitted label =
             engine::GuiTextFit::buttonLabel(rect, request->buttons[i].text, measure);
-        renderer.drawLabel(label.text, {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                           centred(label.fontSize, kButtonText));
+        canvas.drawLabel(label.text, {rect.x + rect.width / 2, rect.y + rect.height / 2},
+                         centred(label.fontSize, kButtonText));
     }
 }
 
-} // namespace app::desktop
+} // namespace app::overlay

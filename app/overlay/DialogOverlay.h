@@ -1,15 +1,15 @@
 #pragma once
-// The game's own dialog, for when the system's message box cannot be shown: drawn over
-// the dimmed game area, a panel with the title, the message and the request's buttons
-// side by side, every text fitted into its place. A click on a button answers with it,
-// Enter answers with the first button (as the system box does) and Escape with the
-// dismiss answer. While a dialog is up it takes every press and key; dialogs asked
-// meanwhile wait their turn.
-#include "app/desktop/DialogRequest.h"
+// The game's own dialog, wherever the system's message box cannot be shown (and in the
+// browser page, which has none): drawn over the dimmed game area, a panel with the title,
+// the message and the request's buttons side by side, every text fitted into its place. A
+// click on a button answers with it, Enter answers with the first button (as the system
+// box does) and Escape with the dismiss answer; Space answers nothing, so that a player
+// still steering with it never answers by accident. While a dialog is up it takes every
+// press and key; dialogs asked meanwhile wait their turn.
+#include "app/ControlKey.h"
+#include "app/overlay/DialogRequest.h"
 #include "engine/app/GuiTextFit.h"
 #include "engine/core/Math.h"
-
-#include <SDL.h>
 
 #include <deque>
 #include <functional>
@@ -18,12 +18,10 @@
 
 namespace engine {
 class Letterbox;
-}
-namespace engine::sdl {
-class SdlRenderer;
-}
+class OverlayCanvas;
+} // namespace engine
 
-namespace app::desktop {
+namespace app::overlay {
 
 class DialogOverlay {
 public:
@@ -47,16 +45,18 @@ public:
     bool up() const { return !m_waiting.empty(); }
     // The dialog on screen; null when none.
     const DialogRequest* shown() const { return up() ? &m_waiting.front().request : nullptr; }
+    // Where the dialog on screen was last drawn; null when none is, or not yet.
+    const Layout* drawn() const { return m_drawn ? &*m_drawn : nullptr; }
     // True when a dialog came up since the last call.
     bool update();
 
     // A press at a point of the game area (pixels, origin top left), on the layout last
     // drawn; true while a dialog is up (it takes every press).
     bool press(engine::Vec2 areaPoint);
-    // A key went down; true while a dialog is up.
-    bool key(SDL_Keycode key);
+    // A control key went down; true while a dialog is up (it takes every key).
+    bool key(ControlKey key);
 
-    void draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box);
+    void draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box);
 
 private:
     struct Waiting {
@@ -71,4 +71,4 @@ private:
     bool m_cameUp = false;
 };
 
-} // namespace app::desktop
+} // namespace app::overlay

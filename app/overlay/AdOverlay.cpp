@@ -1,6 +1,6 @@
-#include "app/desktop/AdOverlay.h"
+#include "app/overlay/AdOverlay.h"
 
-#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/render/OverlayCanvas.h"
 #include "platform/ads/AdLayout.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-namespace app::desktop {
+namespace app::overlay {
 namespace {
 
 using platform::ads::AdNetwork;
@@ -27,7 +27,7 @@ constexpr float kMarginShare = 0.03f; // of the area's width
 constexpr float kTitleShare = 0.08f;  // of the area's height
 constexpr float kLineShare = 0.035f;  // of the area's height
 
-engine::sdl::TextStyle centred(float size, engine::Color color) {
+engine::TextStyle centred(float size, engine::Color color) {
     return {size, engine::TextAnchor::MiddleCenter, engine::TextAlignment::Center, 0, color};
 }
 
@@ -138,38 +138,36 @@ engine::Rect AdOverlay::closeButton(engine::Vec2 areaSize) {
     return {areaSize.x - margin - side, margin, side, side};
 }
 
-void AdOverlay::drawBanners(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box) {
+void AdOverlay::drawBanners(engine::OverlayCanvas& canvas, const engine::Letterbox& box) {
     for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
         const engine::Rect rect = bannerRect(*banner, box);
         if (rect.width <= 0 || rect.height <= 0) {
             continue; // its strip comes with the next layout
         }
-        renderer.fillRect(rect, kBannerFill);
-        renderer.outlineRect(rect, kInk);
-        renderer.drawLabel("Ad", {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                           centred(rect.height * 0.5f, kInk));
+        canvas.fillRect(rect, kBannerFill);
+        canvas.outlineRect(rect, kInk);
+        canvas.drawLabel("Ad", {rect.x + rect.width / 2, rect.y + rect.height / 2},
+                         centred(rect.height * 0.5f, kInk));
     }
 }
 
-void AdOverlay::drawFullScreen(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
+void AdOverlay::drawFullScreen(engine::OverlayCanvas& canvas, const engine::Letterbox& box,
                                float now) const {
     const FullScreenAd* ad = AdNetwork::shownAd();
     if (!ad) {
         return;
     }
     const engine::Vec2 areaSize{static_cast<float>(box.width()), static_cast<float>(box.height())};
-    renderer.fillRect({0, 0, areaSize.x, areaSize.y}, kAdBackground);
+    canvas.fillRect({0, 0, areaSize.x, areaSize.y}, kAdBackground);
     const float middle = areaSize.x / 2;
-    renderer.drawLabel("Ad", {middle, areaSize.y * 0.4f},
-                       centred(areaSize.y * kTitleShare, kAdText));
+    canvas.drawLabel("Ad", {middle, areaSize.y * 0.4f}, centred(areaSize.y * kTitleShare, kAdText));
     const std::string line =
         isRewarded(*ad) ? "Reward in " + std::to_string(countdown(now)) + " s" : "Tap to visit";
-    renderer.drawLabel(line, {middle, areaSize.y * 0.5f},
-                       centred(areaSize.y * kLineShare, kAdText));
+    canvas.drawLabel(line, {middle, areaSize.y * 0.5f}, centred(areaSize.y * kLineShare, kAdText));
     const engine::Rect close = closeButton(areaSize);
-    renderer.fillRect(close, kCloseFill);
-    renderer.drawLabel("X", {close.x + close.width / 2, close.y + close.height / 2},
-                       centred(close.height * 0.7f, kInk));
+    canvas.fillRect(close, kCloseFill);
+    canvas.drawLabel("X", {close.x + close.width / 2, close.y + close.height / 2},
+                     centred(close.height * 0.7f, kInk));
 }
 
-} // namespace app::desktop
+} // namespace app::overlay

@@ -1,8 +1,8 @@
 #pragma once
 // The ads on screen and the player's presses on them. Each shown banner takes a strip of
-// the window at the side its position names (bottom unless it asks for the top), outside
-// the game area, and is drawn there with an "Ad" label; its size is measured against the
-// whole window, as a phone measures it against its screen. The top-most full-screen ad
+// the window (or page) at the side its position names (bottom unless it asks for the top),
+// outside the game area, and is drawn there with an "Ad" label; its size is measured
+// against the whole window, as a phone measures it against its screen. The top-most full-screen ad
 // covers the game area with a close button (X) in its top right corner: an interstitial
 // closes on it; a rewarded video counts down and, watched to the end of its countdown,
 // closes with its reward, while the close button before the end closes it without one.
@@ -13,9 +13,9 @@
 
 #include <vector>
 
-namespace engine::sdl {
-class SdlRenderer;
-} // namespace engine::sdl
+namespace engine {
+class OverlayCanvas;
+} // namespace engine
 
 namespace platform::ads {
 class BannerView;
@@ -23,7 +23,7 @@ class FullScreenAd;
 enum class AdPosition;
 } // namespace platform::ads
 
-namespace app::desktop {
+namespace app::overlay {
 
 class AdOverlay {
 public:
@@ -54,10 +54,10 @@ public:
     static engine::Rect closeButton(engine::Vec2 areaSize);
 
     // The full-screen ad, inside the game area.
-    void drawFullScreen(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
+    void drawFullScreen(engine::OverlayCanvas& canvas, const engine::Letterbox& box,
                         float now) const;
     // The banners, over the whole drawable area.
-    static void drawBanners(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box);
+    static void drawBanners(engine::OverlayCanvas& canvas, const engine::Letterbox& box);
 
 private:
     bool rewardedDone(const platform::ads::FullScreenAd& ad, float now) const;
@@ -66,4 +66,4 @@ private:
     float m_shownAt = 0;
 };
 
-} // namespace app::desktop
+} // namespace app::overlay

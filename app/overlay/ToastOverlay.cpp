@@ -1,9 +1,9 @@
-#include "app/desktop/ToastOverlay.h"
+#include "app/overlay/ToastOverlay.h"
 
-#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/OverlayCanvas.h"
 
-namespace app::desktop {
+namespace app::overlay {
 namespace {
 
 constexpr engine::Color kBand{0.1f, 0.1f, 0.1f, 0.85f};
@@ -40,18 +40,17 @@ engine::Rect ToastOverlay::band(float areaWidth, float areaHeight) {
     return {(areaWidth - width) / 2, areaHeight * (1 - kBottomShare) - height, width, height};
 }
 
-void ToastOverlay::draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box,
-                        float now) {
+void ToastOverlay::draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box, float now) {
     const std::string* message = visible(now);
     if (!message) {
         return;
     }
     const engine::Rect rect =
         band(static_cast<float>(box.width()), static_cast<float>(box.height()));
-    renderer.fillRect(rect, kBand);
-    renderer.drawLabel(*message, {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                       {rect.height * kTextShare, engine::TextAnchor::MiddleCenter,
-                        engine::TextAlignment::Center, 0, kText});
+    canvas.fillRect(rect, kBand);
+    canvas.drawLabel(*message, {rect.x + rect.width / 2, rect.y + rect.height / 2},
+                     {rect.height * kTextShare, engine::TextAnchor::MiddleCenter,
+                      engine::TextAlignment::Center, 0, kText});
 }
 
-} // namespace app::desktop
+} // namespace app::overlay

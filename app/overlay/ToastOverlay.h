@@ -9,12 +9,10 @@
 
 namespace engine {
 class Letterbox;
-}
-namespace engine::sdl {
-class SdlRenderer;
-} // namespace engine::sdl
+class OverlayCanvas;
+} // namespace engine
 
-namespace app::desktop {
+namespace app::overlay {
 
 class ToastOverlay {
 public:
@@ -32,7 +30,7 @@ public:
 
     // The band, in pixels of a game area of that size, origin top left.
     static engine::Rect band(float areaWidth, float areaHeight);
-    void draw(engine::sdl::SdlRenderer& renderer, const engine::Letterbox& box, float now);
+    void draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box, float now);
 
 private:
     struct Toast {
@@ -44,4 +42,4 @@ private:
     float m_frontSince = 0; // game time the front toast appeared
 };
 
-} // namespace app::desktop
+} // namespace app::overlay

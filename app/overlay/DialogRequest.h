@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app::desktop {
+namespace app::overlay {
 
 struct DialogRequest {
     enum class Kind { Popup, Quit };
@@ -34,4 +34,4 @@ struct DialogRequest {
     Kind kind = Kind::Popup;
 };
 
-} // namespace app::desktop
+} // namespace app::overlay

@@ -1,10 +1,10 @@
-#include "app/desktop/DialogRequest.h"
+#include "app/overlay/DialogRequest.h"
 
 #include "platform/host/QuitAnswer.h"
 
 #include <array>
 
-namespace app::desktop {
+namespace app::overlay {
 
 DialogRequest DialogRequest::popup(const std::string& title, const std::string& message,
                                    const std::vector<std::string>& buttons) {
@@ -28,4 +28,4 @@ DialogRequest DialogRequest::quit(int systemLanguage) {
             Kind::Quit};
 }
 
-} // namespace app::desktop
+} // namespace app::overlay
