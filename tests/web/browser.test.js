@@ -153,6 +153,26 @@ test('Escape on the level map goes back to the garage', async () => {
   await context.close();
 });
 
+test('keys answer a dialog that is up: Escape dismisses the quit dialog, Enter exits', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  await waitState(page, started);
+  await page.keyboard.press('Escape'); // the garage's quit button
+  let s = await waitState(page, (st) => st.overlay.dialog !== null);
+  assert.deepStrictEqual(s.overlay.dialog.buttons.map((b) => b.text), ['Exit', 'Continue']);
+  await page.keyboard.press('Escape');
+  s = await waitState(page, (st) => st.overlay.dialog === null);
+  s = await waitState(page, (st, f) => st.frames > f + 10, s.frames);
+  assert.strictEqual(s.ended, false, 'dismissed, the game goes on');
+  assert.strictEqual(s.screen, 'Menu');
+
+  await page.keyboard.press('Escape');
+  await waitState(page, (st) => st.overlay.dialog !== null);
+  await page.keyboard.press('Enter');
+  await waitState(page, (st) => st.ended);
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
 test('the game keys do nothing else in the page: Space does not scroll it', async () => {
   const { page, context } = await openGame(browser, server.url);
   await waitState(page, started);
