@@ -97,6 +97,10 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
     if (m_text.load(fontFile)) {
         m_glyphs = WebTextureCache::create(WebText::kAtlasSize, WebText::kAtlasSize,
                                            m_text.atlas().data(), true);
+        // Texts are drawn far smaller than the atlas: sampled from its mipmaps.
+        glBindTexture(GL_TEXTURE_2D, m_glyphs);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
 }
 

@@ -28,7 +28,7 @@ bool WebText::load(const std::string& fontFile) {
     m_atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     std::vector<stbtt_packedchar> packed(kCount);
     stbtt_pack_context pack{};
-    stbtt_PackBegin(&pack, m_atlas.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+    stbtt_PackBegin(&pack, m_atlas.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr);
     stbtt_PackSetOversampling(&pack, 1, 1);
     const int done =
         stbtt_PackFontRange(&pack, font.data(), 0, kBakedHeight, kFirst, kCount, packed.data());

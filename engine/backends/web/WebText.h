@@ -1,7 +1,8 @@
 #pragma once
 // Texts for the browser build: the bundled font rasterised once with stb_truetype into a
 // glyph atlas (printable ASCII and Latin-1), each text drawn as one quad per glyph through
-// the frame's batcher, scaled from the atlas size to the text's line height.
+// the frame's batcher, scaled from the atlas size to the text's line height (small texts
+// from the atlas's mipmaps, so that thin strokes do not drop out).
 #include "engine/core/Math.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/TextStyle.h"
@@ -17,6 +18,9 @@ class WebText {
 public:
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBakedHeight = 64.0f; // pixels of one line in the atlas
+    // Empty pixels around each glyph, so that the atlas's smaller mipmap levels, which
+    // small texts are drawn from, do not mix neighbouring glyphs down to 1/8 of the size.
+    static constexpr int kPadding = 8;
     static constexpr int kFirst = 32;
     static constexpr int kCount = 224; // U+0020 .. U+00FF
 
