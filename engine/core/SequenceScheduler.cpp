@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-// Records made with the scheduler, and the name length each keeps room for: a game's
-// sequences start without touching the heap.
+// Records made with the scheduler (more than a game runs at once), and the name length
+// each keeps room for.
 constexpr size_t kStatesAhead = 32;
 constexpr size_t kNameRoom = 32;
 constexpr size_t kListRoom = 64;
