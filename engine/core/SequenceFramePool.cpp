@@ -5,18 +5,29 @@
 namespace engine {
 
 SequenceFramePool::Lists::~Lists() {
-    for (FreeFrame*& head : heads) {
-        while (head) {
-            FreeFrame* next = head->next;
-            ::operator delete(head);
-            head = next;
-        }
+    while (newest) {
+        Block* previous = newest->previous;
+        ::operator delete(newest);
+        newest = previous;
     }
 }
 
 SequenceFramePool::Lists& SequenceFramePool::lists() {
     static thread_local Lists s_lists;
     return s_lists;
+}
+
+void* SequenceFramePool::carve(Lists& _lists, size_t _bytes) {
+    if (_lists.carved + _bytes > kBlockBytes) {
+        auto* block = static_cast<Block*>(::operator new(kBlockBytes));
+        block->previous = _lists.newest;
+        _lists.newest = block;
+        ++_lists.blockCount;
+        _lists.carved = kGranule;
+    }
+    void* frame = reinterpret_cast<std::byte*>(_lists.newest) + _lists.carved;
+    _lists.carved += _bytes;
+    return frame;
 }
 
 void* SequenceFramePool::allocate(size_t size) {
@@ -30,7 +41,7 @@ void* SequenceFramePool::allocate(size_t size) {
         --free.count;
         return frame;
     }
-    return ::operator new((sizeClass + 1) * kGranule);
+    return carve(free, (sizeClass + 1) * kGranule);
 }
 
 void SequenceFramePool::release(void* frame, size_t size) {
@@ -51,6 +62,10 @@ void SequenceFramePool::release(void* frame, size_t size) {
 
 size_t SequenceFramePool::freeFrames() {
     return lists().count;
+}
+
+size_t SequenceFramePool::blocks() {
+    return lists().blockCount;
 }
 
 } // namespace engine

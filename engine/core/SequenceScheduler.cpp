@@ -9,9 +9,26 @@
 
 namespace engine {
 
+namespace {
+// Records made with the scheduler (more than a game runs at once), and the name length
+// each keeps room for.
+constexpr size_t kStatesAhead = 32;
+constexpr size_t kNameRoom = 32;
+constexpr size_t kListRoom = 64;
+
+std::unique_ptr<SequenceState> makeState() {
+    auto state = std::make_unique<SequenceState>();
+    state->name.reserve(kNameRoom);
+    return state;
+}
+} // namespace
+
 SequenceScheduler::SequenceScheduler() {
-    m_sequences.reserve(64);
-    m_spareStates.reserve(64);
+    m_sequences.reserve(kListRoom);
+    m_spareStates.reserve(kListRoom);
+    for (size_t i = 0; i < kStatesAhead; ++i) {
+        m_spareStates.push_back(makeState());
+    }
 }
 
 SequenceHandle SequenceScheduler::start(Component& owner, std::string_view name,
@@ -168,7 +185,7 @@ void SequenceScheduler::compact() {
 
 std::unique_ptr<SequenceState> SequenceScheduler::takeSpareState() {
     if (m_spareStates.empty()) {
-        return std::make_unique<SequenceState>();
+        return makeState();
     }
     std::unique_ptr<SequenceState> state = std::move(m_spareStates.back());
     m_spareStates.pop_back();

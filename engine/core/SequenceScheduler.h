@@ -3,8 +3,9 @@
 // (not when its object is inactive); resume() wakes, in start order, every sequence
 // whose wait is over: the next frame, a game time reached, or another sequence that
 // ended (such a waiter resumes in the same pass). A stopped sequence that is running
-// ends when it hands control back. The records of ended sequences are reused by the
-// next starts.
+// ends when it hands control back. Records are made with the scheduler, and those of
+// ended sequences are reused by the next starts, so a game's sequences start without
+// heap allocations.
 #include "engine/core/Sequence.h"
 
 #include <cstdint>

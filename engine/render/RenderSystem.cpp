@@ -104,6 +104,10 @@ void RenderSystem::buildList(const Camera& camera, DrawList& list) const {
     list.background = camera.backgroundColor();
     m_unsorted.clear();
     m_keys.clear();
+    // Room for every renderer: a list grows only in a frame that added renderers.
+    m_unsorted.reserve(m_renderers.size());
+    m_keys.reserve(m_renderers.size());
+    list.items.reserve(m_renderers.size());
     for (size_t word = 0; word < m_activeBits.size(); ++word) {
         for (uint64_t bits = m_activeBits[word]; bits != 0; bits &= bits - 1) {
             addItem(camera, word * 64 + static_cast<size_t>(std::countr_zero(bits)));

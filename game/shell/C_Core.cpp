@@ -30,6 +30,9 @@ void C_Core::f_InitAll() {
     C_db::f_Init();
     mc_audio->f_Init();
     C_Effector::mc_this = mc_effector;
+    if (mc_effector) {
+        mc_effector->f_Init();
+    }
     for (A_Scena* scena : {mc_menu, mc_level, mc_game}) {
         scena->f_Init();
     }

@@ -1,6 +1,5 @@
 #include "game/shell/C_Effector.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,11 +7,11 @@
 
 #include "game/shell/C_EffectTimerHide.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 constexpr int kFireworks = 3;
+constexpr int kFireworksLeast = 8;
 
 // How far above the car an effect appears.
 float offsetAboveCar(int _index) {
@@ -30,6 +29,12 @@ float offsetAboveCar(int _index) {
 
 void C_Effector::f_Init() {
     mc_this = this;
+    for (size_t index = 0; index < kKeptKinds && index < mmh_effects.size(); ++index) {
+        mm_kept[index].reserve(kMadeAhead[index]);
+        while (mm_kept[index].size() < kMadeAhead[index]) {
+            f_Keep(index);
+        }
+    }
 }
 
 void C_Effector::Show(int _index, engine::Vec3 _posCarNow) {
@@ -44,57 +49,52 @@ void C_Effector::ShowFinish() {
 }
 
 engine::Sequence C_Effector::IEFinish() {
-    for (int n = engine::Random::range(8, 13); n > 0; --n) {
+    const int count = engine::Random::range(kFireworksLeast, kFireworksMost + 1);
+    for (int n = count; n > 0; --n) {
+        // Each firework of a finish takes a kept one after those before it, so the newest
+        // is drawn on top.
         f_Spawn(kFireworks,
-                {engine::Random::range(8.0f, 12.0f), engine::Random::range(-2.0f, 2.0f), 0});
+                {engine::Random::range(8.0f, 12.0f), engine::Random::range(-2.0f, 2.0f), 0},
+                static_cast<size_t>(count - n));
         co_await engine::WaitSeconds{engine::Random::range(0.144f, 0.377f)};
     }
 }
 
-void C_Effector::update() {
-    const float step = engine::Clock::deltaTime();
-    for (auto& kind : mm_kept) {
-        for (KeptEffect& kept : kind) {
-            if (!kept.object->activeSelf() || kept.lifetime < 0.0f) {
-                continue;
-            }
-            kept.timeLeft -= step;
-            if (kept.timeLeft < 0.0f) {
-                kept.object->setActive(false);
-            }
-        }
-    }
-}
-
-void C_Effector::f_Spawn(int _index, engine::Vec3 _position) {
+void C_Effector::f_Spawn(int _index, engine::Vec3 _position, size_t _from) {
     if (_index < 0 || static_cast<size_t>(_index) >= mmh_effects.size()) {
         engine::Log::error("effect " + std::to_string(_index) + " has no template");
         return;
     }
     const auto index = static_cast<size_t>(_index);
     if (index >= kKeptKinds) {
-        f_Place(f_Make(index, _position), _position);
+        f_Place(world().instantiate(mmh_effects[index], _position), _position);
         return;
     }
-    std::vector<KeptEffect>& kind = mm_kept[index];
-    auto idle = std::find_if(kind.begin(), kind.end(),
-                             [](const KeptEffect& kept) { return !kept.object->activeSelf(); });
-    if (idle == kind.end()) {
-        engine::GameObject& effect = f_Make(index, _position);
-        // The effector hides this one itself, so that it can be shown again.
-        auto* timer = effect.getComponent<C_EffectTimerHide>();
-        if (timer) {
-            timer->setEnabled(false);
-        }
-        kind.push_back({&effect, timer ? timer->m_period : -1.0f, 0.0f});
-        idle = kind.end() - 1;
+    KeptEffect& effect = f_Idle(index, _from);
+    if (effect.timer) {
+        effect.timer->f_Restart();
     }
-    idle->timeLeft = idle->lifetime;
-    f_Place(*idle->object, _position);
+    f_Place(*effect.object, _position);
 }
 
-engine::GameObject& C_Effector::f_Make(size_t _index, engine::Vec3 _position) {
-    return world().instantiate(mmh_effects[_index], _position);
+C_Effector::KeptEffect& C_Effector::f_Idle(size_t _index, size_t _from) {
+    std::vector<KeptEffect>& kind = mm_kept[_index];
+    for (size_t i = _from; i < kind.size(); ++i) {
+        if (!kind[i].object->activeSelf()) {
+            return kind[i];
+        }
+    }
+    return f_Keep(_index);
+}
+
+C_Effector::KeptEffect& C_Effector::f_Keep(size_t _index) {
+    engine::GameObject& effect = world().instantiate(mmh_effects[_index], {});
+    effect.setActive(false);
+    auto* timer = effect.getComponent<C_EffectTimerHide>();
+    if (timer) {
+        timer->m_keep = true;
+    }
+    return mm_kept[_index].emplace_back(KeptEffect{&effect, timer});
 }
 
 void C_Effector::f_Place(engine::GameObject& _effect, engine::Vec3 _position) {

@@ -2,8 +2,9 @@
 // Spawns the race's short visual effects (diamond pick-up, crash, finish fireworks)
 // from designer-made templates. The effects are drawn by a second camera, so a position
 // seen by the main camera is carried over through the screen point. The race's effects
-// (diamonds, crash) are kept once made: a shown effect whose lifetime is up is hidden,
-// and the next show of that kind uses it again, so a race does not make scene objects.
+// are made ahead, hidden, when the effector is initialised and kept: a shown effect
+// whose lifetime is up is hidden again, and the next show of that kind uses an idle one,
+// so a race does not make scene objects.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessStatic.h"
@@ -11,11 +12,13 @@
 #include "engine/core/World.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 class Camera;
 }
+class C_EffectTimerHide;
 
 class C_Effector : public engine::Component {
 public:
@@ -27,6 +30,7 @@ public:
     // 0 green diamond, 1 other diamond, 2 crash, 3 finish fireworks.
     std::vector<engine::Template> mmh_effects;
 
+    // Publishes the effector and makes the kept effects ahead.
     void f_Init();
     // Spawns effect _index just above the car position seen by the main camera.
     void Show(int _index, engine::Vec3 _posCarNow);
@@ -34,19 +38,23 @@ public:
     void ShowFinish();
     engine::Sequence IEFinish();
 
-    // Hides the kept effects whose lifetime is up.
-    void update() override;
-
 private:
     struct KeptEffect {
         engine::GameObject* object;
-        float lifetime; // the template's, below zero for one that stays
-        float timeLeft;
+        C_EffectTimerHide* timer; // null for an effect that stays once shown
     };
-    static constexpr size_t kKeptKinds = 3;
+    // The most fireworks one finish shows.
+    static constexpr int kFireworksMost = 12;
+    // How many of each kind are made ahead, as many as the game shows at once: the
+    // diamonds of a bot car's eight items, a crash into each of the two bot cars on the
+    // road, every firework of a finish.
+    static constexpr std::array<size_t, 4> kMadeAhead{8, 8, 2, kFireworksMost};
+    static constexpr size_t kKeptKinds = kMadeAhead.size();
 
-    void f_Spawn(int _index, engine::Vec3 _position);
-    engine::GameObject& f_Make(size_t _index, engine::Vec3 _position);
+    // _from: the first kept effect of the kind that may be used.
+    void f_Spawn(int _index, engine::Vec3 _position, size_t _from = 0);
+    KeptEffect& f_Idle(size_t _index, size_t _from);
+    KeptEffect& f_Keep(size_t _index);
     static void f_Place(engine::GameObject& _effect, engine::Vec3 _position);
 
     std::array<std::vector<KeptEffect>, kKeptKinds> mm_kept;

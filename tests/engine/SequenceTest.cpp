@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -151,8 +152,38 @@ struct Blinker : engine::Component {
         co_await engine::NextFrame{};
         ++blinks;
     }
+    // A sequence whose frame holds `Bytes` bytes across its wait.
+    template <size_t Bytes> engine::Sequence Hold() {
+        std::array<unsigned char, Bytes> bytes{};
+        bytes.fill(static_cast<unsigned char>(Bytes));
+        co_await engine::NextFrame{};
+        blinks +=
+            bytes.front() == bytes.back() && bytes.back() == static_cast<unsigned char>(Bytes);
+    }
 };
 } // namespace
+
+// Frames of sizes not seen before are carved from the pool's block: only when it is used
+// up does the pool take another from the heap, and frames from both stay sound.
+TEST(SequenceFrames, NewFrameSizesComeFromTheBlockUntilItIsUsedUp) {
+    TestWorld t;
+    auto& blinker = t->createObject("blinker").addComponent<Blinker>();
+    blinker.startSequence("Blink", blinker.Blink());
+    const size_t blocks = engine::SequenceFramePool::blocks();
+    EXPECT_GE(blocks, 1u);
+    blinker.startSequence("Hold", blinker.Hold<100>());
+    blinker.startSequence("Hold", blinker.Hold<300>());
+    blinker.startSequence("Hold", blinker.Hold<700>());
+    EXPECT_EQ(engine::SequenceFramePool::blocks(), blocks);
+    // Far more than one block holds, all running at once.
+    for (int i = 0; i < 40; ++i) {
+        blinker.startSequence("Hold", blinker.Hold<1500>());
+    }
+    EXPECT_GT(engine::SequenceFramePool::blocks(), blocks);
+    t.step();
+    EXPECT_EQ(blinker.blinks, 2 + 3 + 40);
+    EXPECT_FALSE(blinker.isSequenceRunning("Hold"));
+}
 
 // A sequence that ended gives its frame back; the next start of its kind takes it again.
 TEST(SequenceFrames, AnEndedSequencesFrameIsUsedAgain) {

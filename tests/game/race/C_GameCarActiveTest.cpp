@@ -50,10 +50,11 @@ struct RaceContacts : ::testing::Test {
         part.me_color = _color;
         return part;
     }
-    int spawned(const std::string& _name) {
+    // The effects of that name on the screen.
+    int shown(const std::string& _name) {
         int count = 0;
         for (const auto& object : t->objects()) {
-            count += object->name() == _name;
+            count += object->name() == _name && object->activeSelf();
         }
         return count;
     }
@@ -70,7 +71,7 @@ TEST_F(RaceContacts, ACrystalIsCollectedIntoTheRacesCount) {
     EXPECT_FALSE(part.gameObject().activeSelf());
     EXPECT_EQ(s.car->mm_takeCristal, (std::array<int, 5>{0, 0, 0, 1, 0}));
     EXPECT_EQ(s.f_OneShots(), (std::vector<std::string>{"Sound/Common/9_cristalAdd"}));
-    EXPECT_EQ(spawned("fx0") + spawned("fx1"), 0);
+    EXPECT_EQ(shown("fx0") + shown("fx1"), 0);
 }
 
 TEST_F(RaceContacts, ADiamondShowsItsEffectAndStartsItsTimer) {
@@ -88,11 +89,11 @@ TEST_F(RaceContacts, ADiamondShowsItsEffectAndStartsItsTimer) {
         s.panel->f_Reset();
         s.f_ClearSounds();
         engine::Log::clearCapture();
-        const int before = spawned(c.effect);
+        const int before = shown(c.effect);
         C_GameDropPart& part = showItem(false, c.color);
         s.carActive->onTriggerEnter2D(colliderOf(part));
         EXPECT_FALSE(part.gameObject().activeSelf());
-        EXPECT_EQ(spawned(c.effect), before + 1) << c.effect;
+        EXPECT_EQ(shown(c.effect), before + 1) << c.effect;
         EXPECT_EQ(s.green->m_isWork, c.green);
         EXPECT_EQ(s.blue->m_isWork, c.blue);
         EXPECT_TRUE(engine::Log::contains(C_Enums::ToString(c.color)));
@@ -110,7 +111,7 @@ TEST_F(RaceContacts, ACrashCostsALifeBrakesHardAndProtectsFor089Seconds) {
     EXPECT_EQ(s.red->m_stepCur, 2);
     EXPECT_FALSE(first.mh_transCarOnly->gameObject().activeSelf());
     EXPECT_TRUE(first.mh_objEffectPoke->activeSelf());
-    EXPECT_EQ(spawned("fx2"), 1);
+    EXPECT_EQ(shown("fx2"), 1);
     EXPECT_EQ(s.f_OneShotCount("Sound/Common/11_taran"), 1);
     EXPECT_TRUE(C_GameCarActive::m_isPoke);
     EXPECT_EQ(C_GameCarActive::m_speedDown, 2.33f);
@@ -165,10 +166,10 @@ TEST_F(RaceContacts, TheFinishLineWinsTheRace) {
     EXPECT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::finish);
     EXPECT_TRUE(C_GameFinish::m_isWin);
     EXPECT_EQ(s.f_OneShotCount("Sound/Common/12_finish"), 1);
-    EXPECT_EQ(spawned("fx3"), 1); // the first firework goes off at once
+    EXPECT_EQ(shown("fx3"), 1); // the first firework goes off at once
     t.stepSeconds(5.0f);
-    EXPECT_GE(spawned("fx3"), 8);
-    EXPECT_LE(spawned("fx3"), 12);
+    EXPECT_GE(shown("fx3"), 8);
+    EXPECT_LE(shown("fx3"), 12);
 }
 
 TEST_F(RaceContacts, OtherContactsAreIgnored) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct Effects : ::testing::Test {
     engine::GameObject& effectObject = t->createObject("Effect Camera");
     engine::Camera& effectCamera = effectObject.addComponent<engine::Camera>();
     C_Effector& effector = t->createObject("effector").addComponent<C_Effector>();
+    // Lifetime of each effect template.
+    std::array<float, 4> lives{10.0f, 10.0f, 10.0f, 10.0f};
 
     void SetUp() override {
         mainObject.setTag("MainCamera");
@@ -44,10 +48,11 @@ struct Effects : ::testing::Test {
         effector.mh_cameraMain = &mainCamera;
         effector.mh_cameraEffect = &effectCamera;
         for (int i = 0; i < 4; ++i) {
-            effector.mmh_effects.push_back(effectTemplate(i, 10.0f));
+            effector.mmh_effects.push_back(effectTemplate(i, lives[static_cast<size_t>(i)]));
         }
         effector.f_Init();
     }
+    // Every effect of that name, shown or hidden.
     std::vector<engine::GameObject*> spawned(const std::string& name) {
         std::vector<engine::GameObject*> found;
         for (const auto& o : t.world().objects()) {
@@ -57,6 +62,29 @@ struct Effects : ::testing::Test {
         }
         return found;
     }
+    // The effects of that name on the screen.
+    std::vector<engine::GameObject*> shown(const std::string& name) {
+        std::vector<engine::GameObject*> found = spawned(name);
+        std::erase_if(found, [](const engine::GameObject* o) { return !o->activeSelf(); });
+        return found;
+    }
+    size_t placeOf(const engine::GameObject* object) {
+        const auto& objects = t.world().objects();
+        return static_cast<size_t>(
+            std::find_if(objects.begin(), objects.end(),
+                         [object](const auto& o) { return o.get() == object; }) -
+            objects.begin());
+    }
+};
+
+// Crash effects that go off after 0.11 seconds.
+struct ShortCrash : Effects {
+    ShortCrash() { lives[2] = 0.11f; }
+};
+
+// Fireworks that go off after 1.2 seconds, while their finish goes on.
+struct ShortFireworks : Effects {
+    ShortFireworks() { lives[3] = 1.2f; }
 };
 
 } // namespace
@@ -70,7 +98,7 @@ TEST_F(Effects, ShownJustAboveTheCarInTheEffectCamerasWorld) {
     const Case cases[] = {{0, 2 * 0.5f}, {1, 2 * 0.5f}, {2, 2 * 0.9f}, {3, 2 * 1.4f}};
     for (const Case& c : cases) {
         effector.Show(c.index, {0.34f, 0.4f, 5.0f});
-        const auto objects = spawned("fx" + std::to_string(c.index));
+        const auto objects = shown("fx" + std::to_string(c.index));
         ASSERT_EQ(objects.size(), 1u) << c.index;
         const engine::GameObject& fx = *objects[0];
         EXPECT_TRUE(fx.activeSelf());
@@ -105,16 +133,36 @@ TEST(EffectTimerHide, RemovesItsEffectWhenTheLifetimeIsUp) {
     }
 }
 
+// A kept effect is hidden, not removed, when its lifetime is up; restarted and shown again
+// it lives its whole lifetime once more.
+TEST(EffectTimerHide, AKeptEffectIsHiddenAndLivesItsLifetimeAgainAfterARestart) {
+    TestWorld t;
+    engine::GameObject& fx = t->instantiate(effectTemplate(0, 0.06f), {});
+    auto& timer = *fx.getComponent<C_EffectTimerHide>();
+    timer.m_keep = true;
+    for (int round = 0; round < 2; ++round) {
+        timer.f_Restart();
+        fx.setActive(true);
+        t.step(3);
+        EXPECT_TRUE(fx.activeSelf()) << round;
+        t.step();
+        EXPECT_FALSE(fx.activeSelf()) << round;
+        EXPECT_FALSE(fx.destroyed()) << round;
+        t.step(30);
+        EXPECT_EQ(t->objectCount(), 1u) << round;
+    }
+}
+
 TEST_F(Effects, FinishFireworksAtRandomInTheirArea) {
-    effector.mmh_effects[3] = effectTemplate(3, 100.0f);
+    // Each lives longer than the longest finish (12 x 0.377 s).
     effector.ShowFinish();
-    EXPECT_EQ(spawned("fx3").size(), 1u); // the first at once
+    EXPECT_EQ(shown("fx3").size(), 1u); // the first at once
     int frames = 0;
     while (effector.isSequenceRunning("IEFinish") && frames < 1000) {
         t.step();
         ++frames;
     }
-    const auto fireworks = spawned("fx3");
+    const auto fireworks = shown("fx3");
     EXPECT_GE(fireworks.size(), 8u);
     EXPECT_LE(fireworks.size(), 12u);
     for (const engine::GameObject* fx : fireworks) {
@@ -131,16 +179,16 @@ TEST_F(Effects, FinishFireworksEndWithTheEffector) {
     effector.ShowFinish();
     effector.gameObject().setActive(false);
     t.step(700);
-    EXPECT_EQ(spawned("fx3").size(), 0u); // the first is gone after its life, none followed
+    EXPECT_EQ(shown("fx3").size(), 0u); // the first is gone after its life, none followed
 }
 
-// A race effect is kept once shown: when its lifetime is up it is hidden, and the next
-// show of that kind uses it again for a full lifetime.
-TEST_F(Effects, RaceEffectsAreHiddenAndShownAgainNotMadeAgain) {
-    effector.mmh_effects[2] = effectTemplate(2, 0.11f);
+// A race effect is kept: when its lifetime is up it is hidden, and the next show of that
+// kind uses it again for a full lifetime.
+TEST_F(ShortCrash, RaceEffectsAreHiddenAndShownAgainNotMadeAgain) {
+    const size_t made = spawned("fx2").size();
     effector.Show(2, {0, 0, 0});
-    ASSERT_EQ(spawned("fx2").size(), 1u);
-    engine::GameObject& crash = *spawned("fx2")[0];
+    ASSERT_EQ(shown("fx2").size(), 1u);
+    engine::GameObject& crash = *shown("fx2")[0];
     t.step(6);
     EXPECT_TRUE(crash.activeSelf());
     t.step(2);
@@ -148,16 +196,74 @@ TEST_F(Effects, RaceEffectsAreHiddenAndShownAgainNotMadeAgain) {
     EXPECT_FALSE(crash.destroyed());
 
     effector.Show(2, {0.2f, 0, 0});
-    ASSERT_EQ(spawned("fx2").size(), 1u);
-    EXPECT_EQ(spawned("fx2")[0], &crash);
+    ASSERT_EQ(shown("fx2").size(), 1u);
+    EXPECT_EQ(shown("fx2")[0], &crash);
     EXPECT_TRUE(crash.activeSelf());
     EXPECT_NEAR(crash.transform().position().x, 10.4f, 1e-4f);
     EXPECT_EQ(crash.transform().localRotationZ(), 0.0f);
-    // Shown while still on screen: a second one is made beside it.
+    // Shown while still on screen: a second one shows beside it.
     effector.Show(2, {0, 0, 0});
-    EXPECT_EQ(spawned("fx2").size(), 2u);
+    EXPECT_EQ(shown("fx2").size(), 2u);
+    EXPECT_EQ(spawned("fx2").size(), made);
     t.step(6);
     EXPECT_TRUE(crash.activeSelf());
     t.step(2);
     EXPECT_FALSE(crash.activeSelf());
+    EXPECT_EQ(shown("fx2").size(), 0u);
+}
+
+// The effects a race shows are made when the effector is initialised, hidden, so a race
+// makes no scene objects: not for its diamonds and crashes, nor for the fireworks.
+TEST_F(Effects, TheRacesEffectsAreMadeAheadAndHidden) {
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "fx" + std::to_string(i);
+        EXPECT_GE(spawned(name).size(), 2u) << name;
+        EXPECT_EQ(shown(name).size(), 0u) << name;
+    }
+    EXPECT_GE(spawned("fx3").size(), 12u); // the most fireworks a finish shows
+    const size_t objects = t->objectCount();
+    for (int i = 0; i < 3; ++i) {
+        effector.Show(i, {0, 0, 0});
+        effector.Show(i, {0.34f, 0, 0});
+    }
+    for (int finish = 0; finish < 2; ++finish) {
+        effector.ShowFinish();
+        t.step(700);
+    }
+    EXPECT_EQ(t->objectCount(), objects);
+}
+
+// When every kept effect of a kind is on the screen, one more is made and kept too.
+TEST_F(Effects, AShowWhileAllOfAKindAreOnScreenMakesOneMore) {
+    const size_t made = spawned("fx2").size();
+    for (size_t i = 0; i <= made; ++i) {
+        effector.Show(2, {0, 0, 0});
+    }
+    EXPECT_EQ(shown("fx2").size(), made + 1);
+    EXPECT_EQ(spawned("fx2").size(), made + 1);
+    t.step(700);
+    EXPECT_EQ(shown("fx2").size(), 0u);
+    EXPECT_EQ(spawned("fx2").size(), made + 1);
+}
+
+// A later firework of a finish is drawn over the earlier ones (renderers draw in the order
+// they were made), in every finish.
+TEST_F(ShortFireworks, EachFireworkOfAFinishIsDrawnOverThoseBeforeIt) {
+    for (int finish = 0; finish < 3; ++finish) {
+        effector.ShowFinish();
+        std::vector<const engine::GameObject*> order;
+        for (int frames = 0; frames < 400; ++frames) {
+            for (const engine::GameObject* fx : shown("fx3")) {
+                if (std::find(order.begin(), order.end(), fx) == order.end()) {
+                    order.push_back(fx);
+                }
+            }
+            t.step();
+        }
+        ASSERT_GE(order.size(), 8u) << finish;
+        for (size_t i = 1; i < order.size(); ++i) {
+            EXPECT_LT(placeOf(order[i - 1]), placeOf(order[i])) << finish << " " << i;
+        }
+        t.step(700);
+    }
 }
