@@ -25,7 +25,7 @@ void AudioEventLog::setUp() {
         return;
     }
     m_slots.resize(kCapacity);
-    m_names = std::make_unique_for_overwrite<char[]>(2 * kCapacity * kNameRoom);
+    m_names.reset(new char[2 * kCapacity * kNameRoom]); // left unset, filled as events come
 }
 
 std::string_view AudioEventLog::keep(size_t place, std::string_view name) {

@@ -31,7 +31,7 @@ void LogCapture::setUp() {
     m_lines.reserve(kLines);
     m_lineSlots.reserve(kLines);
     m_freeSlots.reserve(kLines);
-    m_room = std::make_unique_for_overwrite<char[]>(kLines * kLineRoom);
+    m_room.reset(new char[kLines * kLineRoom]); // left unset: pages are touched as lines fill them
 }
 
 uint32_t LogCapture::takeSlot() {
