@@ -1,12 +1,16 @@
 #pragma once
 // The most recent sound events, oldest first, in a ring of fixed size: a game that runs
-// for hours keeps only the last kCapacity events. The ring and room for the names are
-// made with the first event; after that recording reuses them and does not allocate.
+// for hours keeps only the last kCapacity events. The ring and one block with room for
+// the names are made with the first event (a longer name grows a text of its own for its
+// place, kept for the next names there); after that recording does not allocate.
 #include "engine/audio/AudioCue.h"
 #include "engine/audio/AudioEvent.h"
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -58,8 +62,13 @@ public:
     Iterator end() const { return {this, size()}; }
 
 private:
+    void setUp();
+    std::string_view keep(size_t place, std::string_view name);
+
     std::vector<AudioEvent> m_slots;
-    size_t m_oldest = 0; // slot of index 0
+    std::unique_ptr<char[]> m_names;      // two places of kNameRoom bytes a slot
+    std::vector<std::string> m_longNames; // per place, once a name did not fit its room
+    size_t m_oldest = 0;                  // slot of index 0
     size_t m_count = 0;
 };
 

@@ -43,14 +43,15 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
 
 void GameObject::refreshHierarchyActive(bool parentActive) {
     const bool active = parentActive && m_active;
-    if (active != m_activeInHierarchy) {
-        m_activeInHierarchy = active;
-        for (auto& c : m_components) {
-            c->notifyActivity();
-        }
+    if (active == m_activeInHierarchy) {
+        return; // the objects below already agree with this one
+    }
+    m_activeInHierarchy = active;
+    for (auto& c : m_components) {
+        c->notifyActivity();
     }
     for (GameObject* child : m_children) {
-        child->refreshHierarchyActive(m_activeInHierarchy);
+        child->refreshHierarchyActive(active);
     }
 }
 
@@ -65,12 +66,19 @@ void GameObject::setActive(bool active) {
     }
 }
 
+// The few running sequences are asked first: most trees have none, and need no walk.
 void GameObject::stopSequencesInTree() {
+    if (m_world.sequencesRunIn(*this)) {
+        stopEverySequenceInTree();
+    }
+}
+
+void GameObject::stopEverySequenceInTree() {
     for (auto& c : m_components) {
         m_world.stopAllSequences(*c);
     }
     for (GameObject* child : m_children) {
-        child->stopSequencesInTree();
+        child->stopEverySequenceInTree();
     }
 }
 

@@ -100,7 +100,9 @@ private:
     friend class World;
     void attach(std::unique_ptr<Component> component);
     void stopSequencesInTree();
-    // Keeps the cached hierarchy flag of this subtree up to date.
+    void stopEverySequenceInTree();
+    // Keeps the cached hierarchy flag of this subtree up to date; a subtree whose root keeps
+    // its flag is left as it is.
     void refreshHierarchyActive(bool parentActive);
 
     World& m_world;

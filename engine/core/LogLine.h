@@ -1,7 +1,8 @@
 #pragma once
 // One line of the engine's log: its level, its text and, for warnings and errors, whether
-// it reports trouble or routine running.
-#include <string>
+// it reports trouble or routine running. The text is the log capture's, valid while the
+// capture keeps the line.
+#include <string_view>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ enum class LogKind { Trouble, Routine };
 
 struct LogLine {
     LogLevel level;
-    std::string text;
+    std::string_view text;
     LogKind kind = LogKind::Trouble;
 };
 

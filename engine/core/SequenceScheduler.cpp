@@ -183,6 +183,21 @@ void SequenceScheduler::compact() {
     m_sequences.resize(kept);
 }
 
+// An ended record's owner may be gone; one that has not ended belongs to a live component.
+bool SequenceScheduler::anyRunningIn(const GameObject& root) const {
+    return std::any_of(m_sequences.begin(), m_sequences.end(), [&](const auto& s) {
+        if (s->finished) {
+            return false;
+        }
+        for (const GameObject* o = &s->owner->gameObject(); o; o = o->parent()) {
+            if (o == &root) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 std::unique_ptr<SequenceState> SequenceScheduler::takeSpareState() {
     if (m_spareStates.empty()) {
         return makeState();

@@ -87,6 +87,8 @@ public:
         m_sequences.stop(owner, name);
     }
     void stopAllSequences(const Component& owner) { m_sequences.stopAll(owner); }
+    // Whether a sequence that has not ended belongs to that object or one below it.
+    bool sequencesRunIn(const GameObject& root) const { return m_sequences.anyRunningIn(root); }
     bool isSequenceRunning(const Component& owner, std::string_view name) const {
         return m_sequences.isRunning(owner, name);
     }

@@ -70,10 +70,13 @@ std::string recordedOwner(int fd) {
     return isNumber ? "process " + owner : "process unknown";
 }
 
+// Writes over the previous owner's id and then cuts what is left of it. Emptying the file
+// first would cost a journal flush on close on ext4 (which treats a truncation to zero as
+// a file being replaced), a millisecond or more of every start.
 void recordOwner(int fd) {
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 ||
-        ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    if (::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
         Log::warning("the lock file of the data folder cannot record this game's process id (" +
                      describe(errno) + ")");
     }

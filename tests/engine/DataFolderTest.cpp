@@ -185,11 +185,17 @@ TEST_F(DataFolderTest, ASecondClaimIsRefusedNamingTheOwnerUntilTheFirstEnds) {
     EXPECT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
 }
 
+// Whatever an ended game left in the lock file, longer or shorter than this process id,
+// the file then holds this id alone.
 TEST_F(DataFolderTest, AStaleLockFileOfAnEndedGameIsTakenOver) {
-    std::ofstream(dir / DataFolder::lockFileName(kGame)) << "999999999\n";
-    std::string problem;
-    ASSERT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
-    EXPECT_EQ(readBytes(dir / DataFolder::lockFileName(kGame)), std::to_string(::getpid()) + "\n");
+    for (const char* stale : {"999999999999999999\n", "7\n", "", "12345 and some words\n"}) {
+        std::ofstream(dir / DataFolder::lockFileName(kGame)) << stale;
+        std::string problem;
+        ASSERT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
+        EXPECT_EQ(readBytes(dir / DataFolder::lockFileName(kGame)),
+                  std::to_string(::getpid()) + "\n")
+            << "over " << stale;
+    }
 }
 
 TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedAndItsTargetUntouched) {

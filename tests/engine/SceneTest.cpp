@@ -66,6 +66,46 @@ TEST(Scene, ActiveInHierarchyNeedsEveryParentActive) {
     EXPECT_EQ(t->find("leaf"), &leaf);
 }
 
+// After any series of activations and moves between parents, an object is active in the
+// hierarchy exactly when it and every object above it are active.
+TEST(Scene, ActiveInHierarchyFollowsEveryActivationAndMove) {
+    TestWorld t;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* parent = i == 0 ? nullptr : objects[static_cast<size_t>((i - 1) / 2)];
+        objects.push_back(&t->createObject("o" + std::to_string(i), parent));
+    }
+    const auto expected = [](const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->parent()) {
+            if (!p->activeSelf()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 400; ++step) {
+        GameObject& o = *objects[next(12)];
+        if (next(4) == 0) { // a move under an object that is not below it, or to the top
+            GameObject* target = objects[next(12)];
+            for (const GameObject* p = target; p && target; p = p->parent()) {
+                target = p == &o ? nullptr : target;
+            }
+            o.setParent(target);
+        } else {
+            o.setActive(next(2) == 0);
+        }
+        for (const GameObject* each : objects) {
+            ASSERT_EQ(each->activeInHierarchy(), expected(*each))
+                << each->name() << " after step " << step;
+        }
+    }
+}
+
 TEST(Scene, InactiveComponentsGetNoCallsAndStartOnFirstActiveFrame) {
     journal().clear();
     TestWorld t;

@@ -98,6 +98,35 @@ TEST(Sequence, DeactivatingAParentEndsChildSequences) {
     EXPECT_EQ(t->runningSequenceCount(), 0u);
 }
 
+// Deactivating a tree ends the sequences of objects anywhere below it, and only those.
+TEST(Sequence, DeactivatingATreeEndsTheSequencesBelowItAndNoOthers) {
+    TestWorld t;
+    auto& root = t->createObject("root");
+    auto& mid = t->createObject("mid", &root);
+    auto& deep = t->createObject("deep", &mid);
+    auto& other = t->createObject("other");
+    auto& sibling = t->createObject("sibling", &root);
+    auto& inDeep = deep.addComponent<Recorder>();
+    auto& inOther = other.addComponent<Recorder>();
+    auto& inSibling = sibling.addComponent<Recorder>();
+    inDeep.startSequence("f", inDeep.Frames("d", 50));
+    inOther.startSequence("f", inOther.Frames("o", 50));
+    inSibling.startSequence("f", inSibling.Frames("s", 50));
+
+    sibling.setActive(false); // a leaf of the tree
+    EXPECT_FALSE(t->isSequenceRunning(inSibling, "f"));
+    EXPECT_TRUE(t->isSequenceRunning(inDeep, "f"));
+    other.setActive(true); // already active: nothing changes
+    mid.setActive(false);
+    mid.setActive(true);
+    EXPECT_FALSE(t->isSequenceRunning(inDeep, "f"));
+    EXPECT_TRUE(t->isSequenceRunning(inOther, "f"));
+    root.setActive(false); // nothing is left running below it
+    t.step(2);
+    EXPECT_EQ(t->runningSequenceCount(), 1u);
+    EXPECT_EQ(inOther.events.back(), "o2");
+}
+
 TEST(Sequence, DestroyWhileSuspendedIsClean) {
     TestWorld t;
     auto& o = t->createObject("o");

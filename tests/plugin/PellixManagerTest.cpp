@@ -27,7 +27,7 @@ std::vector<std::string> createWarnings() {
     std::vector<std::string> lines;
     for (const engine::LogLine& line : Log::captured()) {
         if (line.level == LogLevel::Warning && line.text.starts_with("Create ")) {
-            lines.push_back(line.text);
+            lines.emplace_back(line.text);
         }
     }
     return lines;

@@ -113,7 +113,7 @@ std::vector<std::string> GameRun::lines(engine::LogLevel level) const {
     std::vector<std::string> found;
     for (const engine::LogLine& line : engine::Log::captured()) {
         if (line.level == level) {
-            found.push_back(line.text);
+            found.emplace_back(line.text);
         }
     }
     return found;

@@ -117,7 +117,7 @@ TEST(SecurityTest, TheAdAccountAndTokenAppearInNoLogAnalyticsOrSavedFile) {
 
     std::vector<std::string> texts;
     for (const engine::LogLine& line : engine::Log::captured()) {
-        texts.push_back(line.text);
+        texts.emplace_back(line.text);
     }
     for (const auto& entry : std::filesystem::directory_iterator(run.dataDir())) {
         texts.push_back(fileText(entry.path()));

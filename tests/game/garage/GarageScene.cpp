@@ -319,7 +319,7 @@ std::vector<std::string> GarageScene::oneShots() {
     std::vector<std::string> clips;
     for (const engine::AudioEvent& event : t->audio().events()) {
         if (event.kind == engine::AudioEventKind::OneShot) {
-            clips.push_back(event.clip);
+            clips.emplace_back(event.clip);
         }
     }
     return clips;

@@ -348,7 +348,7 @@ std::vector<std::string> RaceScene::f_OneShots() const {
     std::vector<std::string> clips;
     for (const engine::AudioEvent& event : t->audio().events()) {
         if (event.kind == engine::AudioEventKind::OneShot) {
-            clips.push_back(event.clip);
+            clips.emplace_back(event.clip);
         }
     }
     return clips;

@@ -55,7 +55,7 @@ struct Music : ::testing::Test {
     }
 };
 
-bool isRaceTrack(const std::string& clip) {
+bool isRaceTrack(std::string_view clip) {
     return clip == "Sound/Music/game_0" || clip == "Sound/Music/game_1" ||
            clip == "Sound/Music/game_2";
 }

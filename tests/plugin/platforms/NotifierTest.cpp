@@ -46,7 +46,7 @@ protected:
         std::vector<std::string> lines;
         for (const engine::LogLine& line : Log::captured()) {
             if (line.level == LogLevel::Error) {
-                lines.push_back(line.text);
+                lines.emplace_back(line.text);
             }
         }
         return lines;
