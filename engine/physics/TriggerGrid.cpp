@@ -15,69 +15,107 @@ int64_t TriggerGrid::Range::cells() const {
 }
 
 void TriggerGrid::reset(int exponent) {
-    m_exponent = exponent;
-    m_perCell = std::ldexp(1.0, -exponent);
+    m_exponent = std::clamp(exponent, -kWidestExponent, kWidestExponent);
+    m_perCell = std::ldexp(1.0f, -m_exponent);
     std::fill(m_slots.begin(), m_slots.end(), Slot{});
     m_liveCells = 0;
 }
 
-// In double, where no float overflows on the way; the far ends of the float range share
-// the outermost cells.
+// Any order-keeping mapping would do: two boxes that overlap then share a cell. The far
+// ends of the float range share the outermost cells.
 int TriggerGrid::cellOf(float value) const {
-    constexpr double kFar = 1 << 30;
-    return static_cast<int>(
-        std::clamp(std::floor(static_cast<double>(value) * m_perCell), -kFar, kFar));
+    constexpr float kFar = 1 << 30;
+    const float at = std::clamp(value * m_perCell, -kFar, kFar);
+    const int toward0 = static_cast<int>(at);
+    return toward0 - (at < static_cast<float>(toward0) ? 1 : 0);
 }
 
 TriggerGrid::Range TriggerGrid::rangeOf(float minX, float minY, float maxX, float maxY) const {
     return {cellOf(minX), cellOf(minY), cellOf(maxX), cellOf(maxY)};
 }
 
-void TriggerGrid::insert(uint32_t box, const Range& range, bool trigger) {
+// Within 2^24 cells of the origin a cell number is exact as a float, and the cell of a
+// value is the one whose number is at most the scaled value and more than it less one.
+TriggerGrid::Stay TriggerGrid::stayOf(const Range& range) {
+    const auto exact = [](int cell) {
+        return std::abs(cell) < (1 << 24) ? static_cast<float>(cell) : NAN;
+    };
+    return {exact(range.x0), exact(range.y0), exact(range.x1), exact(range.y1)};
+}
+
+bool TriggerGrid::stays(const Stay& stay, float minX, float minY, float maxX, float maxY) const {
+    const auto within = [this](float value, float cell) {
+        const float at = value * m_perCell;
+        return at >= cell && at < cell + 1.0f;
+    };
+    return within(minX, stay.x0) && within(minY, stay.y0) && within(maxX, stay.x1) &&
+           within(maxY, stay.y1);
+}
+
+template <typename F> void TriggerGrid::forEachCell(const Range& range, F&& f) {
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {
-            Cell& cell = cellAt(x, y);
-            cell.items.push_back(box);
-            if (trigger) {
-                std::swap(cell.items.back(), cell.items[cell.triggers]);
-                ++cell.triggers;
-            }
+            f(x, y);
         }
     }
+}
+
+void TriggerGrid::insert(uint32_t box, const Range& range, bool trigger) {
+    forEachCell(range, [&](int x, int y) { addTo(cellAt(x, y), box, trigger); });
 }
 
 void TriggerGrid::erase(uint32_t box, const Range& range) {
-    for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) {
-            Cell& cell = existingCell(x, y);
-            std::vector<uint32_t>& items = cell.items;
-            size_t at =
-                static_cast<size_t>(std::find(items.begin(), items.end(), box) - items.begin());
-            if (at < cell.triggers) { // the last trigger fills the gap, and leaves its own
-                items[at] = items[--cell.triggers];
-                at = cell.triggers;
-            }
-            items[at] = items.back();
-            items.pop_back();
-            if (items.empty()) {
-                dropCell(x, y);
-            }
+    forEachCell(range, [&](int x, int y) { takeFrom(x, y, box); });
+}
+
+void TriggerGrid::move(uint32_t box, const Range& from, const Range& to, bool trigger) {
+    forEachCell(from, [&](int x, int y) {
+        if (!to.contains(x, y)) {
+            takeFrom(x, y, box);
         }
-    }
+    });
+    forEachCell(to, [&](int x, int y) {
+        if (!from.contains(x, y)) {
+            addTo(cellAt(x, y), box, trigger);
+        }
+    });
 }
 
 void TriggerGrid::renumber(uint32_t from, uint32_t to, const Range& range) {
-    for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) {
-            std::vector<uint32_t>& items = existingCell(x, y).items;
-            *std::find(items.begin(), items.end(), from) = to;
-        }
+    forEachCell(range, [&](int x, int y) {
+        std::vector<uint32_t>& items = existingCell(x, y).items;
+        *std::find(items.begin(), items.end(), from) = to;
+    });
+}
+
+void TriggerGrid::addTo(Cell& cell, uint32_t box, bool trigger) {
+    cell.items.push_back(box);
+    if (trigger) {
+        std::swap(cell.items.back(), cell.items[cell.triggers]);
+        ++cell.triggers;
+    }
+}
+
+void TriggerGrid::takeFrom(int x, int y, uint32_t box) {
+    Cell& cell = existingCell(x, y);
+    std::vector<uint32_t>& items = cell.items;
+    size_t at = static_cast<size_t>(std::find(items.begin(), items.end(), box) - items.begin());
+    if (at < cell.triggers) { // the last trigger fills the gap, and leaves its own
+        items[at] = items[--cell.triggers];
+        at = cell.triggers;
+    }
+    items[at] = items.back();
+    items.pop_back();
+    if (items.empty()) {
+        dropCell(x, y);
     }
 }
 
 size_t TriggerGrid::home(uint64_t key) const {
-    const uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 29)) & (m_slots.size() - 1);
+    uint64_t h =
+        (key ^ (key >> 33)) * 0xFF51AFD7ED558CCDull; // every key bit reaches every slot bit
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(h ^ (h >> 33)) & (m_slots.size() - 1);
 }
 
 size_t TriggerGrid::find(uint64_t key) const {

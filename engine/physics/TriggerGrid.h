@@ -5,6 +5,7 @@
 // only cells that hold a box exist, so the grid has no edge and a box may be anywhere.
 // In each cell the triggers come first. A grid that has grown to a scene's size does not
 // allocate while the scene runs: emptied cells keep their storage for the next ones.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,7 @@ public:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         friend bool operator==(const Range&, const Range&) = default;
         int64_t cells() const;
+        bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     };
     struct Cell {
         int x = 0, y = 0;
@@ -25,14 +27,25 @@ public:
         std::vector<uint32_t> items; // the boxes' numbers
     };
 
-    // Empties the grid and sets the cell side to 2^exponent.
+    // Empties the grid and sets the cell side to 2^exponent (at most 2^100, at least 2^-100).
     void reset(int exponent);
     int exponent() const { return m_exponent; }
     // Cells covered by a box with finite corners (a far corner may be infinite).
     Range rangeOf(float minX, float minY, float maxX, float maxY) const;
+    // A range as the floats a box's scaled corners are checked against each frame, NaN
+    // where a float cannot hold the cell number exactly.
+    struct Stay {
+        float x0 = NAN, y0 = NAN, x1 = NAN, y1 = NAN;
+    };
+    static Stay stayOf(const Range& range);
+    // Whether rangeOf would give the range again: a quick test for a box that moved a
+    // little. It may say no to a far box whose cells are the same.
+    bool stays(const Stay& stay, float minX, float minY, float maxX, float maxY) const;
 
     void insert(uint32_t box, const Range& range, bool trigger);
     void erase(uint32_t box, const Range& range);
+    // Touches only the cells the box leaves or enters.
+    void move(uint32_t box, const Range& from, const Range& to, bool trigger);
     // The box listed as `from` is listed as `to` from now on.
     void renumber(uint32_t from, uint32_t to, const Range& range);
 
@@ -49,6 +62,9 @@ private:
     };
 
     int cellOf(float value) const;
+    template <typename F> static void forEachCell(const Range& range, F&& f);
+    void addTo(Cell& cell, uint32_t box, bool trigger);
+    void takeFrom(int x, int y, uint32_t box);
     size_t home(uint64_t key) const;
     size_t find(uint64_t key) const; // the slot holding the key, or the empty one to put it in
     Cell& cellAt(int x, int y);      // created when missing
@@ -57,7 +73,8 @@ private:
     void grow();
 
     int m_exponent = 0;
-    double m_perCell = 1;                              // 1 / cell side
+    static constexpr int kWidestExponent = 100;
+    float m_perCell = 1;                               // 1 / cell side
     std::vector<Slot> m_slots = std::vector<Slot>(64); // open addressing, at most half full
     std::vector<Cell> m_cells; // [0, m_liveCells) in use, the rest kept for reuse
     size_t m_liveCells = 0;

@@ -9,23 +9,29 @@
 
 namespace engine {
 namespace {
-bool finite(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
-           std::isfinite(r.height);
+bool finite(const auto& b) {
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
+           std::isfinite(b.maxY);
 }
+// All four tests at once: one branch, which rarely goes the other way.
 bool overlaps(const auto& a, const auto& b) {
-    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+    return (a.minX < b.maxX) & (b.minX < a.maxX) & (a.minY < b.maxY) & (b.minY < a.maxY);
 }
 bool pairLess(const TriggerSystem::Pair& x, const TriggerSystem::Pair& y) {
     return std::tie(x.first, x.second) < std::tie(y.first, y.second);
 }
+// Every bit of both serials reaches the low bits, which pick the slot.
 uint64_t pairHash(uint64_t first, uint64_t second) {
-    return (first * 0x9E3779B97F4A7C15ull) ^ (second + 0x632BE59BD9B4E019ull + (first << 6));
+    uint64_t h = first * 0x9E3779B97F4A7C15ull + second;
+    h = (h ^ (h >> 32)) * 0xD6E8FEB86659FD93ull;
+    return h ^ (h >> 32);
 }
 // A box spanning more cells than this is tested against every box instead.
 constexpr int64_t kMostCellsPerBox = 16;
 // Up to this many active boxes every pair is tested: cheaper than building the grid.
 constexpr size_t kEveryPairUpTo = 32;
+// Cell side over the mean box size, before rounding up to a power of two.
+constexpr double kCellPerBox = 1.0;
 } // namespace
 
 TriggerSystem::TriggerSystem() {
@@ -99,7 +105,13 @@ void TriggerSystem::dispatchContacts() {
     }
 }
 
+// One pass over the boxes: world bounds, then the grid cells under the cell size of the
+// last frames. Only when the mean box size calls for other cells do they go in again.
 void TriggerSystem::refreshCandidates() {
+    if (m_active.size() <= kEveryPairUpTo) {
+        dropGrid();
+    }
+    m_big.clear();
     double extents = 0;
     size_t counted = 0;
     for (uint32_t i = 0; i < m_active.size(); ++i) {
@@ -110,39 +122,44 @@ void TriggerSystem::refreshCandidates() {
         box.minY = r.y;
         box.maxX = r.x + r.width;
         box.maxY = r.y + r.height;
-        c.finite = finite(r);
-        if (c.finite) {
-            extents += std::max(r.width, r.height);
-            ++counted;
-        }
         const bool trigger = c.collider->isTrigger();
         if (trigger != c.trigger) { // triggers sit first in their cells
             leaveGrid(i);
             c.trigger = trigger;
         }
+        if (!m_gridInUse) {
+            c.finite = finite(box);
+        } else if (!(c.inGrid && m_grid.stays(c.stay, box.minX, box.minY, box.maxX, box.maxY))) {
+            place(i);
+        }
+        if (c.finite) {
+            extents += std::max(r.width, r.height);
+            ++counted;
+        }
     }
-    if (m_active.size() <= kEveryPairUpTo) {
-        dropGrid();
-        return;
+    if (m_active.size() > kEveryPairUpTo && planGrid(extents, counted)) {
+        m_big.clear();
+        for (uint32_t i = 0; i < m_active.size(); ++i) {
+            place(i);
+        }
     }
-    planGrid(extents, counted);
-    placeInGrid();
 }
 
-// Cells the power of two nearest above twice the mean box size; the grid is built again
-// only when that is off by more than a factor of two.
-void TriggerSystem::planGrid(double extents, size_t counted) {
-    const double cell = counted ? 2.0 * extents / static_cast<double>(counted) : 0.0;
+// Cells the power of two nearest above the mean box size; the grid is built again only
+// when that is off by more than a factor of two. Tells whether it was emptied.
+bool TriggerSystem::planGrid(double extents, size_t counted) {
+    const double cell = counted ? kCellPerBox * extents / static_cast<double>(counted) : 0.0;
     int exponent = 0;
     if (cell > 0 && std::isfinite(cell)) {
         std::frexp(cell, &exponent);
     }
     if (m_gridInUse && std::abs(exponent - m_grid.exponent()) <= 1) {
-        return;
+        return false;
     }
     dropGrid();
     m_grid.reset(exponent);
     m_gridInUse = true;
+    return true;
 }
 
 void TriggerSystem::dropGrid() {
@@ -157,31 +174,30 @@ void TriggerSystem::dropGrid() {
 }
 
 // A box moves in the grid only when the cells it covers changed.
-void TriggerSystem::placeInGrid() {
-    m_big.clear();
-    for (uint32_t i = 0; i < m_active.size(); ++i) {
-        Candidate& c = m_active[i];
-        Box& box = m_boxes[i];
-        TriggerGrid::Range cells;
-        if (c.finite) {
-            cells = m_grid.rangeOf(box.minX, box.minY, box.maxX, box.maxY);
-        }
-        c.big = !c.finite || cells.cells() > kMostCellsPerBox;
-        if (c.inGrid && (c.big || cells != c.cells)) {
-            leaveGrid(i);
-        }
-        if (c.big) {
-            m_big.push_back(i);
-            continue;
-        }
-        box.cellX0 = cells.x0;
-        box.cellY0 = cells.y0;
-        if (!c.inGrid) {
-            c.cells = cells;
-            m_grid.insert(i, cells, c.trigger);
-            c.inGrid = true;
-        }
+void TriggerSystem::place(uint32_t index) {
+    Candidate& c = m_active[index];
+    Box& box = m_boxes[index];
+    c.finite = finite(box);
+    TriggerGrid::Range cells;
+    if (c.finite) {
+        cells = m_grid.rangeOf(box.minX, box.minY, box.maxX, box.maxY);
     }
+    c.big = !c.finite || cells.cells() > kMostCellsPerBox;
+    if (c.big) {
+        leaveGrid(index);
+        m_big.push_back(index);
+        return;
+    }
+    box.cellX0 = cells.x0;
+    box.cellY0 = cells.y0;
+    if (!c.inGrid) {
+        m_grid.insert(index, cells, c.trigger);
+        c.inGrid = true;
+    } else if (cells != c.cells) {
+        m_grid.move(index, c.cells, cells, c.trigger);
+    }
+    c.cells = cells;
+    c.stay = TriggerGrid::stayOf(cells);
 }
 
 void TriggerSystem::leaveGrid(uint32_t index) {

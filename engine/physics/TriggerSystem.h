@@ -54,6 +54,7 @@ private:
         Collider2D* collider;
         uint64_t id;
         TriggerGrid::Range cells{}; // in the grid while inGrid
+        TriggerGrid::Stay stay{};   // the same cells, for the quick test
         bool trigger = false;
         bool finite = false;
         bool big = false;    // tested against every other box instead of through the grid
@@ -63,9 +64,9 @@ private:
     void append(Collider2D& collider, uint64_t id);
     void removeAt(size_t index);
     void refreshCandidates();
-    void planGrid(double extents, size_t counted);
+    bool planGrid(double extents, size_t counted);
     void dropGrid();
-    void placeInGrid();
+    void place(uint32_t index);
     void leaveGrid(uint32_t index);
     void findOverlaps();
     void findInCell(const TriggerGrid::Cell& cell);
