@@ -10,12 +10,15 @@
 namespace engine {
 namespace {
 bool finite(const auto& b) {
-    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
-           std::isfinite(b.maxY);
+    return std::isfinite(b.minX()) && std::isfinite(b.minY()) && std::isfinite(b.maxX()) &&
+           std::isfinite(b.maxY());
 }
-// All four tests at once: one branch, which rarely goes the other way.
-bool overlaps(const auto& a, const auto& b) {
-    return (a.minX < b.maxX) & (b.minX < a.maxX) & (a.minY < b.maxY) & (b.minY < a.maxY);
+// b.minX < a.maxX, b.minY < a.maxY, a.minX < b.maxX and a.minY < b.maxY at once; a
+// box that is not a number meets nothing.
+template <typename Lanes> bool below(Lanes corners, Lanes reach) {
+    using Halves = long long __attribute__((vector_size(16)));
+    const Halves below = reinterpret_cast<Halves>(corners < reach);
+    return (below[0] & below[1]) == -1;
 }
 bool pairLess(const TriggerSystem::Pair& x, const TriggerSystem::Pair& y) {
     return std::tie(x.first, x.second) < std::tie(y.first, y.second);
@@ -74,7 +77,7 @@ void TriggerSystem::activityChanged(Collider2D& collider) {
 
 void TriggerSystem::append(Collider2D& collider, uint64_t id) {
     m_active.push_back({&collider, id});
-    m_boxes.push_back({});
+    m_boxes.push_back(Box{});
 }
 
 // The last box takes the place of the one that leaves.
@@ -118,10 +121,7 @@ void TriggerSystem::refreshCandidates() {
         Candidate& c = m_active[i];
         const Rect r = c.collider->worldBounds();
         Box& box = m_boxes[i];
-        box.minX = r.x;
-        box.minY = r.y;
-        box.maxX = r.x + r.width;
-        box.maxY = r.y + r.height;
+        box.corners = Lanes{r.x, r.y, -(r.x + r.width), -(r.y + r.height)};
         const bool trigger = c.collider->isTrigger();
         if (trigger != c.trigger) { // triggers sit first in their cells
             leaveGrid(i);
@@ -129,7 +129,8 @@ void TriggerSystem::refreshCandidates() {
         }
         if (!m_gridInUse) {
             c.finite = finite(box);
-        } else if (!(c.inGrid && m_grid.stays(c.stay, box.minX, box.minY, box.maxX, box.maxY))) {
+        } else if (!(c.inGrid &&
+                     m_grid.stays(c.stay, box.minX(), box.minY(), box.maxX(), box.maxY()))) {
             place(i);
         }
         if (c.finite) {
@@ -180,7 +181,7 @@ void TriggerSystem::place(uint32_t index) {
     c.finite = finite(box);
     TriggerGrid::Range cells;
     if (c.finite) {
-        cells = m_grid.rangeOf(box.minX, box.minY, box.maxX, box.maxY);
+        cells = m_grid.rangeOf(box.minX(), box.minY(), box.maxX(), box.maxY());
     }
     c.big = !c.finite || cells.cells() > kMostCellsPerBox;
     if (c.big) {
@@ -215,7 +216,7 @@ void TriggerSystem::findOverlaps() {
     if (!m_gridInUse) {
         for (uint32_t i = 0; i < m_boxes.size(); ++i) {
             for (uint32_t j = i + 1; j < m_boxes.size(); ++j) {
-                if (overlaps(m_boxes[i], m_boxes[j])) {
+                if (below(m_boxes[j].corners, m_boxes[i].reach())) {
                     addPair(i, j);
                 }
             }
@@ -242,9 +243,10 @@ void TriggerSystem::findInCell(const TriggerGrid::Cell& cell) {
     const size_t count = cell.items.size();
     for (size_t i = 0; i < cell.triggers; ++i) {
         const Box& a = m_boxes[items[i]];
+        const Lanes reach = a.reach();
         for (size_t j = i + 1; j < count; ++j) {
             const Box& b = m_boxes[items[j]];
-            if (overlaps(a, b) && std::max(a.cellX0, b.cellX0) == cell.x &&
+            if (below(b.corners, reach) && std::max(a.cellX0, b.cellX0) == cell.x &&
                 std::max(a.cellY0, b.cellY0) == cell.y) {
                 addPair(items[i], items[j]);
             }
@@ -259,7 +261,7 @@ void TriggerSystem::findWithBigBoxes() {
             if (i == big || (m_active[i].big && i > big)) {
                 continue;
             }
-            if (overlaps(m_boxes[big], m_boxes[i])) {
+            if (below(m_boxes[i].corners, m_boxes[big].reach())) {
                 addPair(big, i);
             }
         }

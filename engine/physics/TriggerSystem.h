@@ -45,10 +45,20 @@ public:
     };
 
 private:
-    // What the cell search reads of an active box, beside the others in m_boxes.
+    // What the cell search reads of an active box, beside the others in m_boxes. The
+    // corners are kept as (minX, minY, -maxX, -maxY): one four-lane compare (a GCC and
+    // Clang vector) with another box's reach tells whether the two overlap.
+    using Lanes = float __attribute__((vector_size(16)));
     struct Box {
-        float minX, minY, maxX, maxY;
+        Lanes corners;
         int cellX0, cellY0; // the first cell it covers
+        float minX() const { return corners[0]; }
+        float minY() const { return corners[1]; }
+        float maxX() const { return -corners[2]; }
+        float maxY() const { return -corners[3]; }
+        // (maxX, maxY, -minX, -minY): another box overlaps this one when its corners are
+        // below the reach in every lane.
+        Lanes reach() const { return Lanes{-corners[2], -corners[3], -corners[0], -corners[1]}; }
     };
     struct Candidate {
         Collider2D* collider;
