@@ -34,22 +34,30 @@ TriggerGrid::Range TriggerGrid::rangeOf(float minX, float minY, float maxX, floa
     return {cellOf(minX), cellOf(minY), cellOf(maxX), cellOf(maxY)};
 }
 
-// Within 2^24 cells of the origin a cell number is exact as a float, and the cell of a
-// value is the one whose number is at most the scaled value and more than it less one.
-TriggerGrid::Stay TriggerGrid::stayOf(const Range& range) {
-    const auto exact = [](int cell) {
-        return std::abs(cell) < (1 << 24) ? static_cast<float>(cell) : NAN;
-    };
-    return {exact(range.x0), exact(range.y0), exact(range.x1), exact(range.y1)};
+bool TriggerGrid::all(Mask mask) {
+    using Halves = long long __attribute__((vector_size(16)));
+    const Halves halves = reinterpret_cast<Halves>(mask);
+    return (halves[0] & halves[1]) == -1;
 }
 
-bool TriggerGrid::stays(const Stay& stay, float minX, float minY, float maxX, float maxY) const {
-    const auto within = [this](float value, float cell) {
-        const float at = value * m_perCell;
-        return at >= cell && at < cell + 1.0f;
-    };
-    return within(minX, stay.x0) && within(minY, stay.y0) && within(maxX, stay.x1) &&
-           within(maxY, stay.y1);
+// Within 2^24 cells of the origin a cell number is exact as a float: a scaled minimum is
+// in cell c when it is in [c, c + 1), a scaled maximum when its negation is in
+// (-c - 1, -c], that is [next above -c - 1, next above -c).
+TriggerGrid::Stay TriggerGrid::stayOf(const Range& range) {
+    constexpr int kExact = 1 << 24;
+    if (std::max({std::abs(range.x0), std::abs(range.y0), std::abs(range.x1),
+                  std::abs(range.y1)}) >= kExact) {
+        return {};
+    }
+    const auto up = [](float value) { return std::nextafter(value, INFINITY); };
+    const float x0 = static_cast<float>(range.x0), y0 = static_cast<float>(range.y0);
+    const float x1 = static_cast<float>(range.x1), y1 = static_cast<float>(range.y1);
+    return {Lanes{x0, y0, up(-x1 - 1), up(-y1 - 1)}, Lanes{x0 + 1, y0 + 1, up(-x1), up(-y1)}};
+}
+
+bool TriggerGrid::stays(const Stay& stay, Lanes corners) const {
+    const Lanes at = corners * m_perCell;
+    return all((at >= stay.low) & (at < stay.high));
 }
 
 template <typename F> void TriggerGrid::forEachCell(const Range& range, F&& f) {

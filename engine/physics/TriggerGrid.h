@@ -32,15 +32,21 @@ public:
     int exponent() const { return m_exponent; }
     // Cells covered by a box with finite corners (a far corner may be infinite).
     Range rangeOf(float minX, float minY, float maxX, float maxY) const;
-    // A range as the floats a box's scaled corners are checked against each frame, NaN
-    // where a float cannot hold the cell number exactly.
+    // Four floats handled at once (a GCC and Clang vector): a box's corners are kept as
+    // (minX, minY, -maxX, -maxY).
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = int __attribute__((vector_size(16)));
+    static bool all(Mask mask);
+
+    // A range as the scaled corners a box may have and keep it, each lane in [low, high);
+    // no lane holds where a float cannot hold the cell number exactly.
     struct Stay {
-        float x0 = NAN, y0 = NAN, x1 = NAN, y1 = NAN;
+        Lanes low = Lanes{} + NAN, high = Lanes{} + NAN;
     };
     static Stay stayOf(const Range& range);
     // Whether rangeOf would give the range again: a quick test for a box that moved a
     // little. It may say no to a far box whose cells are the same.
-    bool stays(const Stay& stay, float minX, float minY, float maxX, float maxY) const;
+    bool stays(const Stay& stay, Lanes corners) const;
 
     void insert(uint32_t box, const Range& range, bool trigger);
     void erase(uint32_t box, const Range& range);

@@ -15,10 +15,8 @@ bool finite(const auto& b) {
 }
 // b.minX < a.maxX, b.minY < a.maxY, a.minX < b.maxX and a.minY < b.maxY at once; a
 // box that is not a number meets nothing.
-template <typename Lanes> bool below(Lanes corners, Lanes reach) {
-    using Halves = long long __attribute__((vector_size(16)));
-    const Halves below = reinterpret_cast<Halves>(corners < reach);
-    return (below[0] & below[1]) == -1;
+bool below(TriggerGrid::Lanes corners, TriggerGrid::Lanes reach) {
+    return TriggerGrid::all(corners < reach);
 }
 bool pairLess(const TriggerSystem::Pair& x, const TriggerSystem::Pair& y) {
     return std::tie(x.first, x.second) < std::tie(y.first, y.second);
@@ -117,7 +115,8 @@ void TriggerSystem::refreshCandidates() {
     m_big.clear();
     double extents = 0;
     size_t counted = 0;
-    for (uint32_t i = 0; i < m_active.size(); ++i) {
+    const uint32_t count = static_cast<uint32_t>(m_active.size()); // no box comes or goes here
+    for (uint32_t i = 0; i < count; ++i) {
         Candidate& c = m_active[i];
         const Rect r = c.collider->worldBounds();
         Box& box = m_boxes[i];
@@ -129,8 +128,7 @@ void TriggerSystem::refreshCandidates() {
         }
         if (!m_gridInUse) {
             c.finite = finite(box);
-        } else if (!(c.inGrid &&
-                     m_grid.stays(c.stay, box.minX(), box.minY(), box.maxX(), box.maxY()))) {
+        } else if (!(c.inGrid && m_grid.stays(c.stay, box.corners))) {
             place(i);
         }
         if (c.finite) {

@@ -45,10 +45,10 @@ public:
     };
 
 private:
-    // What the cell search reads of an active box, beside the others in m_boxes. The
-    // corners are kept as (minX, minY, -maxX, -maxY): one four-lane compare (a GCC and
-    // Clang vector) with another box's reach tells whether the two overlap.
-    using Lanes = float __attribute__((vector_size(16)));
+    // What the cell search reads of an active box, beside the others in m_boxes. With the
+    // corners as (minX, minY, -maxX, -maxY), one four-lane compare with another box's
+    // reach tells whether the two overlap.
+    using Lanes = TriggerGrid::Lanes;
     struct Box {
         Lanes corners;
         int cellX0, cellY0; // the first cell it covers
