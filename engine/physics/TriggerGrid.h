@@ -14,6 +14,12 @@ namespace engine {
 
 class TriggerGrid {
 public:
+    // Four floats handled at once (a GCC and Clang vector): a box's corners are kept as
+    // (minX, minY, -maxX, -maxY).
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = int __attribute__((vector_size(16)));
+    static bool all(Mask mask);
+
     // The cells a box covers, both ends included.
     struct Range {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -30,14 +36,8 @@ public:
     // Empties the grid and sets the cell side to 2^exponent (at most 2^100, at least 2^-100).
     void reset(int exponent);
     int exponent() const { return m_exponent; }
-    // Cells covered by a box with finite corners (a far corner may be infinite).
+    // Cells covered by a box with finite corners.
     Range rangeOf(float minX, float minY, float maxX, float maxY) const;
-    // Four floats handled at once (a GCC and Clang vector): a box's corners are kept as
-    // (minX, minY, -maxX, -maxY).
-    using Lanes = float __attribute__((vector_size(16)));
-    using Mask = int __attribute__((vector_size(16)));
-    static bool all(Mask mask);
-
     // A range as the scaled corners a box may have and keep it, each lane in [low, high);
     // no lane holds where a float cannot hold the cell number exactly.
     struct Stay {
@@ -78,8 +78,8 @@ private:
     void dropCell(int x, int y);
     void grow();
 
-    int m_exponent = 0;
     static constexpr int kWidestExponent = 100;
+    int m_exponent = 0;
     float m_perCell = 1;                               // 1 / cell side
     std::vector<Slot> m_slots = std::vector<Slot>(64); // open addressing, at most half full
     std::vector<Cell> m_cells; // [0, m_liveCells) in use, the rest kept for reuse

@@ -8,8 +8,8 @@
 //
 // Only the active boxes are visited: a box joins the active list when it becomes active
 // and enabled and leaves it when it stops. A few dozen are tested pair by pair; more are
-// kept in a grid of cells about twice the mean box size (see TriggerGrid), where a box
-// moves only when the cells it covers change, and only a trigger and a box sharing a
+// kept in a grid whose cells are up to twice the mean box size (see TriggerGrid), where a
+// box moves only when the cells it covers change, and only a trigger and a box sharing a
 // cell with it are tested, so a frame costs about the active boxes plus their overlaps.
 // Boxes that cover many cells (or have no finite extent) are tested against every other.
 #include "engine/core/Math.h"

@@ -85,20 +85,67 @@ struct BreakCase {
 
 class TriggerReentry : public testing::TestWithParam<BreakCase> {};
 
-TEST_P(TriggerReentry, ReportedAgainOnceTheContactWasBroken) {
-    TestWorld t;
-    auto& group = t->createObject("group");
-    Body car = addBody(t, "car", {0, 0, 0});
-    Body bot = addBody(t, "bot", {0.2f, 0, 0}, &group);
-    t.step();
-    ASSERT_EQ(car.recorder.others.size(), 1u);
+// Enough boxes far from the others that contacts are found through the grid.
+void addCrowd(TestWorld& t) {
+    for (int i = 0; i < 40; ++i) {
+        addBody(t, "crowd" + std::to_string(i), {static_cast<float>(i) * 2.0f, 5, 0});
+    }
+}
 
-    GetParam().set(bot, false);
-    t.step(2);
-    GetParam().set(bot, true);
-    t.step(2);
-    EXPECT_EQ(car.recorder.others, (Strings{"bot", "bot"})) << GetParam().what;
-    EXPECT_EQ(bot.recorder.others, (Strings{"car", "car"})) << GetParam().what;
+TEST_P(TriggerReentry, ReportedAgainOnceTheContactWasBroken) {
+    for (const bool crowded : {false, true}) {
+        TestWorld t;
+        if (crowded) {
+            addCrowd(t);
+        }
+        auto& group = t->createObject("group");
+        Body car = addBody(t, "car", {0, 0, 0});
+        Body bot = addBody(t, "bot", {0.2f, 0, 0}, &group);
+        t.step();
+        ASSERT_EQ(car.recorder.others.size(), 1u);
+
+        GetParam().set(bot, false);
+        t.step(2);
+        GetParam().set(bot, true);
+        t.step(2);
+        EXPECT_EQ(car.recorder.others, (Strings{"bot", "bot"}))
+            << GetParam().what << (crowded ? ", among many" : "");
+        EXPECT_EQ(bot.recorder.others, (Strings{"car", "car"}))
+            << GetParam().what << (crowded ? ", among many" : "");
+    }
+}
+
+// Switched off and on again between two frames, a box was never out of a test.
+TEST(TriggerContact, NotReportedAgainWhenSwitchedOffAndOnBetweenFrames) {
+    for (const bool crowded : {false, true}) {
+        TestWorld t;
+        if (crowded) {
+            addCrowd(t);
+        }
+        Body car = addBody(t, "car", {0, 0, 0});
+        Body bot = addBody(t, "bot", {0.2f, 0, 0});
+        t.step();
+        bot.box.setEnabled(false);
+        bot.box.setEnabled(true);
+        bot.object.setActive(false);
+        bot.object.setActive(true);
+        t.step(2);
+        EXPECT_EQ(car.recorder.others, Strings{"bot"}) << (crowded ? "among many" : "");
+    }
+}
+
+// A box destroyed in a frame and a new one at its place make a new contact.
+TEST(TriggerContact, ANewBoxWhereADestroyedOneWasIsANewContact) {
+    TestWorld t;
+    addCrowd(t);
+    Body car = addBody(t, "car", {0, 0, 0});
+    Body bot = addBody(t, "bot", {0.2f, 0, 0});
+    t.step();
+    t->destroy(bot.object);
+    t.step();
+    addBody(t, "bot2", {0.2f, 0, 0});
+    t.step();
+    EXPECT_EQ(car.recorder.others, (Strings{"bot", "bot2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"object deactivated", [](Body& b, bool on) { b.object.setActive(on); }},
         BreakCase{"parent deactivated", [](Body& b, bool on) { b.object.parent()->setActive(on); }},
         BreakCase{"collider disabled", [](Body& b, bool on) { b.box.setEnabled(on); }},
-        BreakCase{"moved apart", [](Body& b, bool on) {
+        BreakCase{"moved apart",
+                  [](Body& b, bool on) {
                       b.object.transform().setPosition({on ? 0.2f : 3.0f, 0, 0});
+                  }},
+        BreakCase{"sent to the far end of the float range", [](Body& b, bool on) {
+                      b.object.transform().setPosition({on ? 0.2f : -3e38f, on ? 0.0f : 3e38f, 0});
                   }}));
 
 TEST(TriggerContact, NoneWhileABoxDoesNotTakePart) {
