@@ -121,21 +121,18 @@ Transform::Affine Transform::localInverse() const {
     return a;
 }
 
-const Transform::World& Transform::world() const {
-    if (m_worldStale) {
-        const Transform* p = parent();
-        if (p) {
-            const World& pw = p->world();
-            m_world.toWorld = local().then(pw.toWorld);
-            m_world.lossyScale = {pw.lossyScale.x * m_localScale.x,
-                                  pw.lossyScale.y * m_localScale.y,
-                                  pw.lossyScale.z * m_localScale.z};
-            m_world.rotationZ = m_localRotationZ + pw.rotationZ;
-        } else {
-            m_world = {local(), m_localScale, m_localRotationZ};
-        }
-        m_worldStale = false;
+const Transform::World& Transform::refreshWorld() const {
+    const Transform* p = parent();
+    if (p) {
+        const World& pw = p->world();
+        m_world.toWorld = local().then(pw.toWorld);
+        m_world.lossyScale = {pw.lossyScale.x * m_localScale.x, pw.lossyScale.y * m_localScale.y,
+                              pw.lossyScale.z * m_localScale.z};
+        m_world.rotationZ = m_localRotationZ + pw.rotationZ;
+    } else {
+        m_world = {local(), m_localScale, m_localRotationZ};
     }
+    m_worldStale = false;
     return m_world;
 }
 

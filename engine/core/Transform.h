@@ -57,7 +57,8 @@ private:
         float rotationZ = 0;
     };
 
-    const World& world() const;
+    const World& world() const { return m_worldStale ? refreshWorld() : m_world; }
+    const World& refreshWorld() const;
     const Affine& fromWorld() const;
     Affine local() const;
     Affine localInverse() const;

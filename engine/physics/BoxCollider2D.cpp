@@ -7,8 +7,9 @@
 namespace engine {
 
 Rect BoxCollider2D::worldBounds() const {
-    const Vec3 centre = transform().transformPoint({m_offset.x, m_offset.y, 0});
-    const Vec3 scale = transform().lossyScale();
+    const Transform& t = transform();
+    const Vec3 centre = t.transformPoint({m_offset.x, m_offset.y, 0});
+    const Vec3 scale = t.lossyScale();
     const float width = std::abs(m_size.x * scale.x);
     const float height = std::abs(m_size.y * scale.y);
     return {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};

@@ -9,28 +9,35 @@
 
 namespace engine {
 namespace {
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+bool finite(const auto& b) {
+    return std::isfinite(b.minX()) && std::isfinite(b.minY()) && std::isfinite(b.maxX()) &&
+           std::isfinite(b.maxY());
 }
-bool finite(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
-           std::isfinite(r.height);
+// b.minX < a.maxX, b.minY < a.maxY, a.minX < b.maxX and a.minY < b.maxY at once; a
+// box that is not a number meets nothing.
+bool below(TriggerGrid::Lanes corners, TriggerGrid::Lanes reach) {
+    return TriggerGrid::all(corners < reach);
 }
 bool pairLess(const TriggerSystem::Pair& x, const TriggerSystem::Pair& y) {
     return std::tie(x.first, x.second) < std::tie(y.first, y.second);
 }
+// Every bit of both serials reaches the low bits, which pick the slot.
 uint64_t pairHash(uint64_t first, uint64_t second) {
-    return (first * 0x9E3779B97F4A7C15ull) ^ (second + 0x632BE59BD9B4E019ull + (first << 6));
+    uint64_t h = first * 0x9E3779B97F4A7C15ull + second;
+    h = (h ^ (h >> 32)) * 0xD6E8FEB86659FD93ull;
+    return h ^ (h >> 32);
 }
 // A box spanning more cells than this is tested against every box instead.
-constexpr int kMostCellsPerBox = 16;
+constexpr int64_t kMostCellsPerBox = 16;
 // Up to this many active boxes every pair is tested: cheaper than building the grid.
 constexpr size_t kEveryPairUpTo = 32;
+// Cell side over the mean box size, before rounding up to a power of two.
+constexpr double kCellPerBox = 1.0;
 } // namespace
 
 TriggerSystem::TriggerSystem() {
     m_active.reserve(64);
+    m_boxes.reserve(64);
     m_touching.reserve(64);
     m_current.reserve(64);
     m_entered.reserve(64);
@@ -40,13 +47,17 @@ TriggerSystem::TriggerSystem() {
 uint64_t TriggerSystem::add(Collider2D& collider) {
     const uint64_t id = m_nextId++;
     if (collider.isActiveAndEnabled()) {
-        m_active.push_back({&collider, id, {}, collider.isTrigger(), false, 0, 0, 0, 0});
+        append(collider, id);
     }
     return id;
 }
 
 void TriggerSystem::remove(Collider2D& collider) {
-    std::erase_if(m_active, [&](const Candidate& c) { return c.collider == &collider; });
+    auto it = std::find_if(m_active.begin(), m_active.end(),
+                           [&](const Candidate& c) { return c.collider == &collider; });
+    if (it != m_active.end()) {
+        removeAt(static_cast<size_t>(it - m_active.begin()));
+    }
     std::erase_if(m_touching, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
     indexTouching();
 }
@@ -56,11 +67,31 @@ void TriggerSystem::activityChanged(Collider2D& collider) {
                            [&](const Candidate& c) { return c.collider == &collider; });
     const bool listed = it != m_active.end();
     if (collider.isActiveAndEnabled() && !listed) {
-        m_active.push_back(
-            {&collider, collider.triggerId(), {}, collider.isTrigger(), false, 0, 0, 0, 0});
+        append(collider, collider.triggerId());
     } else if (!collider.isActiveAndEnabled() && listed) {
-        m_active.erase(it);
+        removeAt(static_cast<size_t>(it - m_active.begin()));
     }
+}
+
+void TriggerSystem::append(Collider2D& collider, uint64_t id) {
+    m_active.push_back({&collider, id});
+    m_boxes.push_back(Box{});
+}
+
+// The last box takes the place of the one that leaves.
+void TriggerSystem::removeAt(size_t index) {
+    leaveGrid(static_cast<uint32_t>(index));
+    const size_t last = m_active.size() - 1;
+    if (index != last) {
+        if (m_active[last].inGrid) {
+            m_grid.renumber(static_cast<uint32_t>(last), static_cast<uint32_t>(index),
+                            m_active[last].cells);
+        }
+        m_active[index] = m_active[last];
+        m_boxes[index] = m_boxes[last];
+    }
+    m_active.pop_back();
+    m_boxes.pop_back();
 }
 
 void TriggerSystem::dispatchContacts() {
@@ -75,127 +106,104 @@ void TriggerSystem::dispatchContacts() {
     }
 }
 
+// One pass over the boxes: world bounds, then the grid cells under the cell size of the
+// last frames. Only when the mean box size calls for other cells do they go in again.
 void TriggerSystem::refreshCandidates() {
-    for (Candidate& c : m_active) {
-        c.bounds = c.collider->worldBounds();
-        c.trigger = c.collider->isTrigger();
+    if (m_active.size() <= kEveryPairUpTo) {
+        dropGrid();
     }
-    if (m_active.size() > kEveryPairUpTo) {
-        planGrid();
-        fillGrid();
-    }
-}
-
-namespace {
-// Cell of a coordinate, in double so that no finite float overflows on the way.
-int cellOf(float value, float origin, double perCell, int count) {
-    const double at = (static_cast<double>(value) - origin) * perCell;
-    return at >= count - 1 ? count - 1 : at > 0 ? static_cast<int>(at) : 0;
-}
-} // namespace
-
-int TriggerSystem::Grid::column(float x) const {
-    return cellOf(x, originX, perCell, columns);
-}
-
-int TriggerSystem::Grid::row(float y) const {
-    return cellOf(y, originY, perCell, rows);
-}
-
-// Cells twice the mean box size over the area the finite boxes cover, no more cells
-// than a few per box.
-void TriggerSystem::planGrid() {
-    float minX = 0, minY = 0, maxX = 0, maxY = 0, extents = 0;
-    size_t counted = 0;
-    for (const Candidate& c : m_active) {
-        if (!finite(c.bounds)) {
-            continue;
-        }
-        const Rect& b = c.bounds;
-        if (counted == 0) {
-            minX = b.x;
-            minY = b.y;
-            maxX = b.x + b.width;
-            maxY = b.y + b.height;
-        }
-        minX = std::min(minX, b.x);
-        minY = std::min(minY, b.y);
-        maxX = std::max(maxX, b.x + b.width);
-        maxY = std::max(maxY, b.y + b.height);
-        extents += std::max(b.width, b.height);
-        ++counted;
-    }
-    Grid& g = m_grid;
-    g.originX = minX;
-    g.originY = minY;
-    const double width = static_cast<double>(maxX) - minX;
-    const double height = static_cast<double>(maxY) - minY;
-    const double span = std::max(width, height);
-    g.cell = counted ? 2.0f * extents / static_cast<float>(counted) : 1.0f;
-    if (!(g.cell > span * 1e-4) || !std::isfinite(g.cell)) {
-        g.cell = span > 0 && span < 1e38 ? static_cast<float>(span) : 1.0f;
-    }
-    // Doubling ends: once the cell is infinite there is one column and one row.
-    const double mostCells = 4.0 * static_cast<double>(counted) + 16.0;
-    while (true) {
-        const double columns = std::floor(width / g.cell) + 1;
-        const double rows = std::floor(height / g.cell) + 1;
-        if (columns * rows <= mostCells) {
-            g.columns = static_cast<int>(columns);
-            g.rows = static_cast<int>(rows);
-            g.perCell = 1.0 / g.cell; // zero once the cell is infinite
-            break;
-        }
-        g.cell *= 2.0f;
-    }
-}
-
-void TriggerSystem::fillGrid() {
-    const Grid& g = m_grid;
-    m_cellStart.assign(static_cast<size_t>(g.columns * g.rows) + 1, 0);
     m_big.clear();
-    for (uint32_t i = 0; i < m_active.size(); ++i) {
+    double extents = 0;
+    size_t counted = 0;
+    const uint32_t count = static_cast<uint32_t>(m_active.size()); // no box comes or goes here
+    for (uint32_t i = 0; i < count; ++i) {
         Candidate& c = m_active[i];
-        c.big = !finite(c.bounds);
-        if (!c.big) {
-            c.cellX0 = g.column(c.bounds.x);
-            c.cellX1 = g.column(c.bounds.x + c.bounds.width);
-            c.cellY0 = g.row(c.bounds.y);
-            c.cellY1 = g.row(c.bounds.y + c.bounds.height);
-            c.big = (c.cellX1 - c.cellX0 + 1) * (c.cellY1 - c.cellY0 + 1) > kMostCellsPerBox;
+        const Rect r = c.collider->worldBounds();
+        Box& box = m_boxes[i];
+        box.corners = Lanes{r.x, r.y, -(r.x + r.width), -(r.y + r.height)};
+        const bool trigger = c.collider->isTrigger();
+        if (trigger != c.trigger) { // triggers sit first in their cells
+            leaveGrid(i);
+            c.trigger = trigger;
         }
-        if (c.big) {
-            m_big.push_back(i);
-            continue;
+        if (!m_gridInUse) {
+            c.finite = finite(box);
+        } else if (!(c.inGrid && m_grid.stays(c.stay, box.corners))) {
+            place(i);
         }
-        for (int y = c.cellY0; y <= c.cellY1; ++y) {
-            for (int x = c.cellX0; x <= c.cellX1; ++x) {
-                ++m_cellStart[static_cast<size_t>(y * g.columns + x) + 1];
-            }
+        if (c.finite) {
+            extents += std::max(r.width, r.height);
+            ++counted;
         }
     }
-    for (size_t i = 1; i < m_cellStart.size(); ++i) {
-        m_cellStart[i] += m_cellStart[i - 1];
+    if (m_active.size() > kEveryPairUpTo && planGrid(extents, counted)) {
+        m_big.clear();
+        for (uint32_t i = 0; i < m_active.size(); ++i) {
+            place(i);
+        }
     }
-    m_cellItems.resize(m_cellStart.back());
-    m_cellFill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    for (uint32_t i = 0; i < m_active.size(); ++i) {
-        const Candidate& c = m_active[i];
-        if (c.big) {
-            continue;
-        }
-        for (int y = c.cellY0; y <= c.cellY1; ++y) {
-            for (int x = c.cellX0; x <= c.cellX1; ++x) {
-                m_cellItems[m_cellFill[static_cast<size_t>(y * g.columns + x)]++] = {
-                    c.bounds.x,
-                    c.bounds.y,
-                    c.bounds.x + c.bounds.width,
-                    c.bounds.y + c.bounds.height,
-                    c.cellX0,
-                    c.cellY0,
-                    i};
-            }
-        }
+}
+
+// Cells the power of two nearest above the mean box size; the grid is built again only
+// when that is off by more than a factor of two. Tells whether it was emptied.
+bool TriggerSystem::planGrid(double extents, size_t counted) {
+    const double cell = counted ? kCellPerBox * extents / static_cast<double>(counted) : 0.0;
+    int exponent = 0;
+    if (cell > 0 && std::isfinite(cell)) {
+        std::frexp(cell, &exponent);
+    }
+    if (m_gridInUse && std::abs(exponent - m_grid.exponent()) <= 1) {
+        return false;
+    }
+    dropGrid();
+    m_grid.reset(exponent);
+    m_gridInUse = true;
+    return true;
+}
+
+void TriggerSystem::dropGrid() {
+    if (!m_gridInUse) {
+        return;
+    }
+    m_grid.reset(0);
+    for (Candidate& c : m_active) {
+        c.inGrid = false;
+    }
+    m_gridInUse = false;
+}
+
+// A box moves in the grid only when the cells it covers changed.
+void TriggerSystem::place(uint32_t index) {
+    Candidate& c = m_active[index];
+    Box& box = m_boxes[index];
+    c.finite = finite(box);
+    TriggerGrid::Range cells;
+    if (c.finite) {
+        cells = m_grid.rangeOf(box.minX(), box.minY(), box.maxX(), box.maxY());
+    }
+    c.big = !c.finite || cells.cells() > kMostCellsPerBox;
+    if (c.big) {
+        leaveGrid(index);
+        m_big.push_back(index);
+        return;
+    }
+    box.cellX0 = cells.x0;
+    box.cellY0 = cells.y0;
+    if (!c.inGrid) {
+        m_grid.insert(index, cells, c.trigger);
+        c.inGrid = true;
+    } else if (cells != c.cells) {
+        m_grid.move(index, c.cells, cells, c.trigger);
+    }
+    c.cells = cells;
+    c.stay = TriggerGrid::stayOf(cells);
+}
+
+void TriggerSystem::leaveGrid(uint32_t index) {
+    Candidate& c = m_active[index];
+    if (c.inGrid) {
+        m_grid.erase(index, c.cells);
+        c.inGrid = false;
     }
 }
 
@@ -203,17 +211,17 @@ void TriggerSystem::fillGrid() {
 void TriggerSystem::findOverlaps() {
     m_current.clear();
     m_entered.clear();
-    if (m_active.size() <= kEveryPairUpTo) {
-        for (size_t i = 0; i < m_active.size(); ++i) {
-            for (size_t j = i + 1; j < m_active.size(); ++j) {
-                addPair(m_active[i], m_active[j]);
+    if (!m_gridInUse) {
+        for (uint32_t i = 0; i < m_boxes.size(); ++i) {
+            for (uint32_t j = i + 1; j < m_boxes.size(); ++j) {
+                if (below(m_boxes[j].corners, m_boxes[i].reach())) {
+                    addPair(i, j);
+                }
             }
         }
     } else {
-        for (int row = 0; row < m_grid.rows; ++row) {
-            for (int column = 0; column < m_grid.columns; ++column) {
-                findInCell(column, row);
-            }
+        for (size_t k = 0; k < m_grid.cellCount(); ++k) {
+            findInCell(m_grid.cell(k));
         }
         findWithBigBoxes();
     }
@@ -225,47 +233,49 @@ void TriggerSystem::findOverlaps() {
     std::sort(m_entered.begin(), m_entered.end(), pairLess);
 }
 
-// Two boxes that overlap share the first cell of both their cell ranges; the pair is
-// tested only there, so a pair sharing several cells is found once.
-void TriggerSystem::findInCell(int column, int row) {
-    const size_t cell = static_cast<size_t>(row * m_grid.columns + column);
-    const uint32_t begin = m_cellStart[cell];
-    const uint32_t end = m_cellStart[cell + 1];
-    for (uint32_t i = begin; i < end; ++i) {
-        const CellItem& a = m_cellItems[i];
-        for (uint32_t j = i + 1; j < end; ++j) {
-            const CellItem& b = m_cellItems[j];
-            if (a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY &&
-                std::max(a.cellX0, b.cellX0) == column && std::max(a.cellY0, b.cellY0) == row) {
-                addPair(m_active[a.index], m_active[b.index]);
+// Each trigger of the cell meets every later box of it. Two boxes that overlap share the
+// first cell of both their cell ranges; the pair is tested only there, so a pair sharing
+// several cells is found once.
+void TriggerSystem::findInCell(const TriggerGrid::Cell& cell) {
+    const uint32_t* items = cell.items.data();
+    const size_t count = cell.items.size();
+    for (size_t i = 0; i < cell.triggers; ++i) {
+        const Box& a = m_boxes[items[i]];
+        const Lanes reach = a.reach();
+        for (size_t j = i + 1; j < count; ++j) {
+            const Box& b = m_boxes[items[j]];
+            if (below(b.corners, reach) && std::max(a.cellX0, b.cellX0) == cell.x &&
+                std::max(a.cellY0, b.cellY0) == cell.y) {
+                addPair(items[i], items[j]);
             }
         }
     }
 }
 
 void TriggerSystem::findWithBigBoxes() {
-    for (size_t k = 0; k < m_big.size(); ++k) {
-        const Candidate& big = m_active[m_big[k]];
+    for (const uint32_t big : m_big) {
         for (uint32_t i = 0; i < m_active.size(); ++i) {
-            const Candidate& other = m_active[i];
             // Two big boxes meet once: the later one in the list tests the earlier.
-            if (i == m_big[k] || (other.big && i > m_big[k])) {
+            if (i == big || (m_active[i].big && i > big)) {
                 continue;
             }
-            addPair(big, other);
+            if (below(m_boxes[i].corners, m_boxes[big].reach())) {
+                addPair(big, i);
+            }
         }
     }
 }
 
-void TriggerSystem::addPair(const Candidate& x, const Candidate& y) {
-    if (!overlaps(x.bounds, y.bounds) || (!x.trigger && !y.trigger) ||
-        &x.collider->gameObject() == &y.collider->gameObject()) {
+void TriggerSystem::addPair(uint32_t x, uint32_t y) {
+    const Candidate& a = m_active[x];
+    const Candidate& b = m_active[y];
+    if ((!a.trigger && !b.trigger) || &a.collider->gameObject() == &b.collider->gameObject()) {
         return;
     }
-    if (x.id < y.id) {
-        m_current.push_back({x.id, y.id, x.collider, y.collider});
+    if (a.id < b.id) {
+        m_current.push_back({a.id, b.id, a.collider, b.collider});
     } else {
-        m_current.push_back({y.id, x.id, y.collider, x.collider});
+        m_current.push_back({b.id, a.id, b.collider, a.collider});
     }
 }
 

@@ -8,11 +8,12 @@
 //
 // Only the active boxes are visited: a box joins the active list when it becomes active
 // and enabled and leaves it when it stops. A few dozen are tested pair by pair; more are
-// sorted into a uniform grid of cells
-// about twice the mean box size, and only boxes sharing a cell are tested, so a frame
-// costs about the active boxes plus their overlaps. Boxes that cover many cells (or
-// have no finite extent) are tested against every other box.
+// kept in a grid whose cells are up to twice the mean box size (see TriggerGrid), where a
+// box moves only when the cells it covers change, and only a trigger and a box sharing a
+// cell with it are tested, so a frame costs about the active boxes plus their overlaps.
+// Boxes that cover many cells (or have no finite extent) are tested against every other.
 #include "engine/core/Math.h"
+#include "engine/physics/TriggerGrid.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,47 +45,54 @@ public:
     };
 
 private:
+    // What the cell search reads of an active box, beside the others in m_boxes. With the
+    // corners as (minX, minY, -maxX, -maxY), one four-lane compare with another box's
+    // reach tells whether the two overlap.
+    using Lanes = TriggerGrid::Lanes;
+    struct Box {
+        Lanes corners;
+        int cellX0, cellY0; // the first cell it covers
+        float minX() const { return corners[0]; }
+        float minY() const { return corners[1]; }
+        float maxX() const { return -corners[2]; }
+        float maxY() const { return -corners[3]; }
+        // (maxX, maxY, -minX, -minY): another box overlaps this one when its corners are
+        // below the reach in every lane.
+        Lanes reach() const { return Lanes{-corners[2], -corners[3], -corners[0], -corners[1]}; }
+    };
     struct Candidate {
         Collider2D* collider;
         uint64_t id;
-        Rect bounds;
-        bool trigger;
-        bool big; // tested against every other box instead of through the grid
-        int cellX0, cellY0, cellX1, cellY1;
-    };
-    struct Grid {
-        float originX = 0, originY = 0, cell = 1;
-        double perCell = 1; // 1 / cell
-        int columns = 1, rows = 1;
-        int column(float x) const;
-        int row(float y) const;
+        TriggerGrid::Range cells{}; // in the grid while inGrid
+        TriggerGrid::Stay stay{};   // the same cells, for the quick test
+        bool trigger = false;
+        bool finite = false;
+        bool big = false;    // tested against every other box instead of through the grid
+        bool inGrid = false; // listed in the cells of `cells`
     };
 
+    void append(Collider2D& collider, uint64_t id);
+    void removeAt(size_t index);
     void refreshCandidates();
-    void planGrid();
-    void fillGrid();
+    bool planGrid(double extents, size_t counted);
+    void dropGrid();
+    void place(uint32_t index);
+    void leaveGrid(uint32_t index);
     void findOverlaps();
-    void findInCell(int column, int row);
+    void findInCell(const TriggerGrid::Cell& cell);
     void findWithBigBoxes();
-    void addPair(const Candidate& x, const Candidate& y);
+    void addPair(uint32_t x, uint32_t y);
     void indexTouching();
     bool wasTouching(const Pair& pair) const;
     void deliver(const Pair& pair);
     static void deliverTo(Collider2D& receiver, Collider2D& other);
 
     uint64_t m_nextId = 1;
-    Grid m_grid;
+    TriggerGrid m_grid;
+    bool m_gridInUse = false;
     // Reused every frame so that a running scene does not allocate.
     std::vector<Candidate> m_active;
-    std::vector<uint32_t> m_cellStart; // per cell, into m_cellItems; one more at the end
-    // A box as a cell holds it: its extent and first cell beside it, for a tight loop.
-    struct CellItem {
-        float minX, minY, maxX, maxY;
-        int cellX0, cellY0;
-        uint32_t index; // into m_active
-    };
-    std::vector<CellItem> m_cellItems;
-    std::vector<uint32_t> m_cellFill; // where the next item of each cell goes
+    std::vector<Box> m_boxes; // one per m_active entry
     std::vector<uint32_t> m_big;
     std::vector<Pair> m_touching;       // the pairs of the last test
     std::vector<uint32_t> m_touchSlots; // open-addressed index of m_touching (index + 1)
