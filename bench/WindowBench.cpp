@@ -2,13 +2,13 @@
 // presented frame, the median frame time (events, world step, drawing and present,
 // without the wait for the next frame and with vsync off) of race frames the autopilot
 // drives in a 720 x 1280 window while two bot cars are on the road, the draws each of
-// those frames sends to SDL, beside a bare SDL loop that only clears and presents a window
-// of that size, and the peak memory of the process. The bare loop is paced like the
-// game's (it sleeps out the rest of each 1/60 s frame): a renderer whose threads rest
-// between frames takes longer per frame than one driven flat out, which the bare loop
-// run without pauses shows too. Needs a display big enough for the
-// window, e.g. xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench; pinned to two cores:
-// taskset -c 0,1 xvfb-run -a -s "-screen 0 1440x1440x24" WindowBench
+// those frames sends to SDL and the pixels they fill, beside a bare SDL loop that only clears and
+// presents a window of that size, and the peak memory of the process. The bare loop is paced like
+// the game's (it sleeps out the rest of each 1/60 s frame): a renderer whose threads rest between
+// frames takes longer per frame than one driven flat out, which the bare loop run without pauses
+// shows too. Needs a display big enough for the window, e.g. xvfb-run -a -s "-screen 0
+// 1440x1440x24" WindowBench; pinned to two cores: taskset -c 0,1 xvfb-run -a -s "-screen 0
+// 1440x1440x24" WindowBench
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "bench/TempFolder.h"
@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,15 @@ constexpr int kSearchFrames = 60 * 60 * 20; // races the autopilot plays to gath
 std::optional<Clock::time_point> g_lastPresent;
 int g_draws = 0;          // calls that draw, since the last present
 int g_presentedDraws = 0; // those of the frame presented last
+
+// Pixels filled, in drawable pixels: by clears, and by what is drawn with and without blending.
+struct Fill {
+    double cleared = 0;
+    double opaque = 0;
+    double blended = 0;
+};
+Fill g_fill;          // since the last present
+Fill g_presentedFill; // of the frame presented last
 
 bool twoBotCarsOnTheRoad() {
     return C_Game::me_statusGame == C_Enums::StatusGame::pull &&
@@ -75,6 +86,7 @@ struct FrameFigures {
     double ms = 0;
     int draws = 0;         // counted on their way to SDL
     int rendererDraws = 0; // as the renderer counts them
+    Fill fill;
 };
 
 // One frame of the session; the time from its start to the end of its present.
@@ -85,7 +97,7 @@ std::optional<FrameFigures> timedFrame(GameSession& session) {
         return std::nullopt;
     }
     return FrameFigures{milliseconds(*g_lastPresent - start), g_presentedDraws,
-                        session.app()->renderer().draws()};
+                        session.app()->renderer().draws(), g_presentedFill};
 }
 
 struct GameFigures {
@@ -95,6 +107,7 @@ struct GameFigures {
     int drawsMedian = 0;
     int drawsMost = 0;
     int countsDiffer = 0; // frames where the renderer's count is not the counted one
+    Fill fillMedian;      // in drawable areas
     int drawableWidth = 0;
     int drawableHeight = 0;
     std::string renderer;
@@ -130,6 +143,9 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
             // as many races as it takes.
             std::vector<double> times;
             std::vector<double> draws;
+            std::vector<double> cleared;
+            std::vector<double> opaque;
+            std::vector<double> blended;
             for (int i = 0; i < kSearchFrames && static_cast<int>(times.size()) < kMeasuredFrames;
                  ++i) {
                 const bool busy = twoBotCarsOnTheRoad();
@@ -140,6 +156,9 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
                 if (frame && busy) {
                     times.push_back(frame->ms);
                     draws.push_back(frame->draws);
+                    cleared.push_back(frame->fill.cleared);
+                    opaque.push_back(frame->fill.opaque);
+                    blended.push_back(frame->fill.blended);
                     figures.drawsMost = std::max(figures.drawsMost, frame->draws);
                     figures.countsDiffer += frame->draws != frame->rendererDraws ? 1 : 0;
                 }
@@ -147,6 +166,12 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
             figures.raceFrames = static_cast<int>(times.size());
             figures.raceFrameMs = median(times);
             figures.drawsMedian = static_cast<int>(median(draws));
+            const double drawable = static_cast<double>(figures.drawableWidth) *
+                                    static_cast<double>(figures.drawableHeight);
+            if (drawable > 0) {
+                figures.fillMedian = {median(cleared) / drawable, median(opaque) / drawable,
+                                      median(blended) / drawable};
+            }
             ok = figures.raceFrames > 0;
         } else {
             std::cerr << "no window: " << err.str() << "\n";
@@ -213,37 +238,109 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     g_lastPresent = Clock::now();
     g_presentedDraws = g_draws;
     g_draws = 0;
+    g_presentedFill = g_fill;
+    g_fill = {};
 }
 
-// Likewise every call that draws, counted on its way: each one is a draw the renderer
-// sends (a clear included).
-#define CR_COUNTED_DRAW(name, params, args)                                                        \
+namespace {
+
+bool blends(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &mode);
+    } else {
+        SDL_GetRenderDrawBlendMode(renderer, &mode);
+    }
+    return mode != SDL_BLENDMODE_NONE;
+}
+
+void addFill(SDL_Renderer* renderer, SDL_Texture* texture, double pixels) {
+    (blends(renderer, texture) ? g_fill.blended : g_fill.opaque) += pixels;
+}
+
+double outputPixels(SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return static_cast<double>(width) * height;
+}
+
+double rectPixels(SDL_Renderer* renderer, const SDL_FRect* rect) {
+    return rect ? static_cast<double>(rect->w) * rect->h : outputPixels(renderer);
+}
+
+// The area of indexed triangles whose positions lie `stride` bytes apart.
+double trianglePixels(const float* xy, int stride, int vertices, const void* indices, int count,
+                      int indexSize) {
+    const auto point = [&](int i) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(xy) + i * stride;
+        return reinterpret_cast<const float*>(bytes);
+    };
+    const auto index = [&](int k) {
+        if (!indices) {
+            return k;
+        }
+        const auto* bytes = static_cast<const unsigned char*>(indices);
+        if (indexSize == 1) {
+            return static_cast<int>(bytes[k]);
+        }
+        if (indexSize == 2) {
+            return static_cast<int>(reinterpret_cast<const uint16_t*>(bytes)[k]);
+        }
+        return reinterpret_cast<const int*>(bytes)[k];
+    };
+    const int corners = indices ? count : vertices;
+    double pixels = 0;
+    for (int k = 0; k + 2 < corners; k += 3) {
+        const float* a = point(index(k));
+        const float* b = point(index(k + 1));
+        const float* c = point(index(k + 2));
+        pixels += std::abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / 2.0;
+    }
+    return pixels;
+}
+
+} // namespace
+
+// Likewise every call that draws, counted on its way with the pixels it fills: each one
+// is a draw the renderer sends (a clear included).
+#define CR_COUNTED_DRAW(name, params, args, fill)                                                  \
     extern "C" int name params {                                                                   \
         using Real = int(*) params;                                                                \
         static const auto real = realSdl<Real>(#name);                                             \
         ++g_draws;                                                                                 \
+        fill;                                                                                      \
         return real ? real args : -1;                                                              \
     }
-CR_COUNTED_DRAW(SDL_RenderClear, (SDL_Renderer * r), (r))
-CR_COUNTED_DRAW(SDL_RenderFillRect, (SDL_Renderer * r, const SDL_Rect* a), (r, a))
-CR_COUNTED_DRAW(SDL_RenderFillRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a))
-CR_COUNTED_DRAW(SDL_RenderDrawRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a))
+CR_COUNTED_DRAW(SDL_RenderClear, (SDL_Renderer * r), (r), g_fill.cleared += outputPixels(r))
+CR_COUNTED_DRAW(SDL_RenderFillRect, (SDL_Renderer * r, const SDL_Rect* a), (r, a),
+                addFill(r, nullptr, a ? static_cast<double>(a->w) * a->h : outputPixels(r)))
+CR_COUNTED_DRAW(SDL_RenderFillRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a),
+                addFill(r, nullptr, rectPixels(r, a)))
+CR_COUNTED_DRAW(
+    SDL_RenderFillRectsF, (SDL_Renderer * r, const SDL_FRect* a, int n), (r, a, n),
+    for (int k = 0; k < n; ++k) { addFill(r, nullptr, rectPixels(r, a + k)); })
+CR_COUNTED_DRAW(SDL_RenderDrawRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a),
+                addFill(r, nullptr, a ? 2.0 * (a->w + a->h) : 0.0))
 CR_COUNTED_DRAW(SDL_RenderCopyF,
                 (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d),
-                (r, t, s, d))
+                (r, t, s, d), addFill(r, t, rectPixels(r, d)))
 CR_COUNTED_DRAW(SDL_RenderCopyExF,
                 (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d,
                  double angle, const SDL_FPoint* c, SDL_RendererFlip f),
-                (r, t, s, d, angle, c, f))
+                (r, t, s, d, angle, c, f), addFill(r, t, rectPixels(r, d)))
 CR_COUNTED_DRAW(SDL_RenderGeometry,
                 (SDL_Renderer * r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* i,
                  int ni),
-                (r, t, v, nv, i, ni))
+                (r, t, v, nv, i, ni),
+                addFill(r, t,
+                        trianglePixels(&v->position.x, sizeof(SDL_Vertex), nv, i, ni, sizeof(int))))
 CR_COUNTED_DRAW(SDL_RenderGeometryRaw,
                 (SDL_Renderer * r, SDL_Texture* t, const float* xy, int xyStride,
                  const SDL_Color* c, int cStride, const float* uv, int uvStride, int nv,
                  const void* i, int ni, int iSize),
-                (r, t, xy, xyStride, c, cStride, uv, uvStride, nv, i, ni, iSize))
+                (r, t, xy, xyStride, c, cStride, uv, uvStride, nv, i, ni, iSize),
+                addFill(r, t, trianglePixels(xy, xyStride, nv, i, ni, iSize)))
 #undef CR_COUNTED_DRAW
 
 int main() {
@@ -271,6 +368,9 @@ int main() {
     std::printf("draws per race frame: median %d, most %d (target <= 15); the renderer's own "
                 "count differs in %d frames\n",
                 game.drawsMedian, game.drawsMost, game.countsDiffer);
+    std::printf("pixels filled per race frame, medians in drawable areas: cleared %.2f, drawn "
+                "without blending %.2f, blended %.2f\n",
+                game.fillMedian.cleared, game.fillMedian.opaque, game.fillMedian.blended);
     std::printf("bare clear + present loop at 60 frames per second, median: %.3f ms\n", bare);
     std::printf("bare loop flat out, median: %.3f ms (race / flat out: %.2f)\n", flatOut,
                 flatOut > 0 ? game.raceFrameMs / flatOut : 0);

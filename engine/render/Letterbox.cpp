@@ -46,6 +46,18 @@ Rect Letterbox::area() const {
             static_cast<float>(m_height)};
 }
 
+std::array<Rect, 4> Letterbox::bars() const {
+    const auto width = static_cast<float>(m_drawableWidth);
+    const auto x = static_cast<float>(m_x);
+    const auto y = static_cast<float>(m_y);
+    const auto areaRight = static_cast<float>(m_x + m_width);
+    const auto areaBottom = static_cast<float>(m_y + m_height);
+    const auto height = static_cast<float>(m_height);
+    return {Rect{0, 0, width, y},
+            Rect{0, areaBottom, width, static_cast<float>(m_drawableHeight) - areaBottom},
+            Rect{0, y, x, height}, Rect{areaRight, y, width - areaRight, height}};
+}
+
 Rect Letterbox::strip(bool top) const {
     const int height = top ? m_top : m_bottom;
     return {0, static_cast<float>(top ? 0 : m_drawableHeight - height),

@@ -8,6 +8,8 @@
 #include "engine/app/AppIdentity.h"
 #include "engine/core/Math.h"
 
+#include <array>
+
 namespace engine {
 
 // Where a banner asks to be: its side of the screen and, across it, left, middle or right.
@@ -35,6 +37,9 @@ public:
     // Whether some of the drawable area lies outside the game area.
     bool hasBars() const { return m_bars; }
 
+    // The drawable area outside the game area: the parts above and below it (full width) and
+    // those left and right of it; a part is empty where there is no bar.
+    std::array<Rect, 4> bars() const;
     // The strip at that side, full drawable width; 0 high when there is none.
     Rect strip(bool top) const;
     // Where a banner of that size is drawn: in the strip of its gravity's side, at its

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using engine::BannerGravity;
 using engine::Letterbox;
 using engine::Rect;
@@ -87,6 +89,39 @@ TEST(Letterbox, GameAreaKeepsTheShapeItIsGiven) {
         EXPECT_EQ(box.y(), c.y) << c.shape.width << ":" << c.shape.height;
         EXPECT_EQ(box.width(), c.width) << c.shape.width << ":" << c.shape.height;
         EXPECT_EQ(box.height(), c.height) << c.shape.width << ":" << c.shape.height;
+    }
+}
+
+TEST(Letterbox, BarsAreTheDrawableAreaAroundTheGameArea) {
+    struct Case {
+        Letterbox box;
+        std::array<Rect, 4> bars; // above, below, left, right
+    };
+    const Case cases[] = {
+        {{kPortrait, 450, 800},
+         {{{0, 0, 450, 0}, {0, 800, 450, 0}, {0, 0, 0, 800}, {450, 0, 0, 800}}}},
+        {{kPortrait, 600, 800},
+         {{{0, 0, 600, 0}, {0, 800, 600, 0}, {0, 0, 75, 800}, {525, 0, 75, 800}}}},
+        {{kPortrait, 450, 1000},
+         {{{0, 0, 450, 100}, {0, 900, 450, 100}, {0, 100, 0, 800}, {450, 100, 0, 800}}}},
+        {{kPortrait, 451, 800},
+         {{{0, 0, 451, 0}, {0, 800, 451, 0}, {0, 0, 0, 800}, {450, 0, 1, 800}}}},
+        // The banner strips are bars too, until a banner is drawn in them.
+        {{kPortrait, 720, 1280, 0, 100},
+         {{{0, 0, 720, 0}, {0, 1180, 720, 100}, {0, 0, 28, 1180}, {692, 0, 28, 1180}}}},
+        {{kPortrait, 450, 800, 64, 64},
+         {{{0, 0, 450, 64}, {0, 736, 450, 64}, {0, 64, 36, 672}, {414, 64, 36, 672}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box.drawableWidth() << "x" << c.box.drawableHeight());
+        const std::array<Rect, 4> bars = c.box.bars();
+        float covered = c.box.area().width * c.box.area().height;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            EXPECT_EQ(bars[i], c.bars[i]) << "bar " << i;
+            covered += bars[i].width * bars[i].height;
+        }
+        // Together with the game area they cover the drawable area once.
+        EXPECT_EQ(covered, static_cast<float>(c.box.drawableWidth() * c.box.drawableHeight()));
     }
 }
 

@@ -176,6 +176,24 @@ TEST_F(WindowRenderTest, LaterCamerasDrawOverEarlierOnesWithoutClearingThem) {
     EXPECT_TRUE(near(colorAt({300, 100}), kBackground));
 }
 
+TEST_F(WindowRenderTest, BarsBesideTheGameAreaStayBlackUnderTheCameraBackground) {
+    app.reset();
+    open(480, 640); // the 360 x 640 game area between bars 60 pixels wide
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->letterbox().x(), 60);
+    addSprite(filled(kWhite), {-0.5f, 0, 0}, kRed); // screen (20, 320): reaches into the bar
+    runAndCapture();
+    const auto drawn = [&](int x, int y) { return shot->pixel(x, y); };
+    constexpr Color kBlack{0, 0, 0, 1};
+    EXPECT_TRUE(near(drawn(10, 320), kBlack));
+    EXPECT_TRUE(near(drawn(50, 320), kBlack)); // under the picture's left part
+    EXPECT_TRUE(near(drawn(470, 320), kBlack));
+    EXPECT_TRUE(near(drawn(60 + 20, 320), kRed));
+    EXPECT_TRUE(near(drawn(60 + 300, 100), kBackground));
+    EXPECT_TRUE(near(drawn(60, 0), kBackground));    // the area's corners
+    EXPECT_TRUE(near(drawn(419, 639), kBackground)); // reach its edges
+}
+
 TEST_F(WindowRenderTest, TextsAreDrawnAroundTheirAnchorPoint) {
     // The label's point is at screen (180, 160); which side of it the text lies on. The
     // text is about 120 x 48 pixels.

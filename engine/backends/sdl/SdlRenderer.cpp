@@ -10,12 +10,14 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace engine::sdl {
 namespace {
+constexpr Color kBars{0, 0, 0, 1};
 constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
 constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
 constexpr Color kButtonLabel{1, 1, 1, 1};
@@ -64,21 +66,17 @@ void SdlRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     const std::vector<DrawList>& lists = world.render().drawLists();
-    // Without bars a first camera that clears with its colour clears the whole frame.
-    if (box.hasBars() || lists.empty() ||
-        lists.front().clearFlags != CameraClearFlags::SolidColor) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        ++m_draws;
-    }
+    clearFrame(lists, box);
     const SDL_Rect area{box.x(), box.y(), box.width(), box.height()};
     SDL_RenderSetViewport(renderer, &area);
     const SDL_Rect clip{0, 0, box.width(), box.height()};
     SDL_RenderSetClipRect(renderer, &clip);
     m_batcher.begin(static_cast<float>(box.width()), static_cast<float>(box.height()));
-    for (const DrawList& list : lists) {
-        clearArea(list, box);
-        for (const DrawItem& item : list.items) {
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (i > 0) { // the frame's clear is the first camera's
+            clearArea(lists[i], box);
+        }
+        for (const DrawItem& item : lists[i].items) {
             drawItem(item, box);
         }
     }
@@ -99,6 +97,35 @@ void SdlRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(m_renderer.get());
+}
+
+// A first camera that clears with its colour clears the whole output, which costs far less
+// than filling its game area, and the bars are then painted black; otherwise the whole
+// output is cleared black.
+void SdlRenderer::clearFrame(const std::vector<DrawList>& lists, const Letterbox& box) {
+    SDL_Renderer* renderer = m_renderer.get();
+    const bool coloured =
+        !lists.empty() && lists.front().clearFlags == CameraClearFlags::SolidColor;
+    Color background = coloured ? lists.front().background : kBars;
+    background.a = 1;
+    setDrawColor(renderer, background);
+    SDL_RenderClear(renderer);
+    ++m_draws;
+    if (!coloured || !box.hasBars()) {
+        return;
+    }
+    std::array<SDL_FRect, 4> bars{};
+    int count = 0;
+    for (const Rect& bar : box.bars()) {
+        if (bar.width > 0 && bar.height > 0) {
+            bars[static_cast<size_t>(count++)] = toSdl(bar);
+        }
+    }
+    setDrawColor(renderer, kBars);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectsF(renderer, bars.data(), count);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    ++m_draws;
 }
 
 void SdlRenderer::clearArea(const DrawList& list, const Letterbox& box) {

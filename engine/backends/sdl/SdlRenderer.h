@@ -73,6 +73,7 @@ private:
     };
     static SDL_Renderer* create(SdlWindow& window);
 
+    void clearFrame(const std::vector<DrawList>& lists, const Letterbox& box);
     void clearArea(const DrawList& list, const Letterbox& box);
     void drawItem(const DrawItem& item, const Letterbox& box);
     void drawQuad(const DrawItem& item, const Letterbox& box);
