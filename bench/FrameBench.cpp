@@ -77,10 +77,10 @@ engine::WorldOptions freshWorldOptions() {
     return options;
 }
 
-void BM_Frame(benchmark::State& state) {
-    engine::World world(freshWorldOptions());
-    buildScene(world);
-    for (int i = 0; i < 120; ++i) {
+// Steps the world `warmUp` frames, then times one frame per iteration and counts the heap
+// allocations per frame.
+void measureFrames(benchmark::State& state, engine::World& world, int warmUp) {
+    for (int i = 0; i < warmUp; ++i) {
         world.step(1.0f / 60.0f);
     }
     const long before = bench::allocations();
@@ -91,6 +91,12 @@ void BM_Frame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocations() - before) / static_cast<double>(frames);
+}
+
+void BM_Frame(benchmark::State& state) {
+    engine::World world(freshWorldOptions());
+    buildScene(world);
+    measureFrames(state, world, 120);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
@@ -137,19 +143,9 @@ void buildTriggerField(engine::World& world, int active, int inactive) {
 void runTriggerField(benchmark::State& state, int active, int inactive) {
     engine::World world(freshWorldOptions());
     buildTriggerField(world, active, inactive);
-    for (int i = 0; i < 60; ++i) {
-        world.step(1.0f / 60.0f);
-    }
-    const long before = bench::allocations();
-    long frames = 0;
-    for (auto _ : state) {
-        world.step(1.0f / 60.0f);
-        ++frames;
-    }
+    measureFrames(state, world, 60);
     state.counters["active_boxes"] = active;
     state.counters["touching_pairs"] = static_cast<double>(world.triggers().touchingCount());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::allocations() - before) / static_cast<double>(frames);
 }
 
 void BM_ActiveTriggers(benchmark::State& state) {

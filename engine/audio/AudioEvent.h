@@ -1,6 +1,7 @@
 #pragma once
-// Something a sound source did, as the headless mixer records it for tests and runs. The
-// names are the record's, valid while it keeps the event.
+// Something a sound source did. As the audio system tells its mixer, the names are
+// borrowed for the call (a mixer that does not keep them costs no copies); as the headless
+// mixer records it for tests and runs, they are the record's, valid while it keeps the event.
 #include <string_view>
 
 namespace engine {

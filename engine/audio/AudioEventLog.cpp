@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void AudioEventLog::record(const AudioCue& cue) {
+void AudioEventLog::record(const AudioEvent& cue) {
     setUp();
     const size_t index = (m_oldest + m_count) % kCapacity;
     AudioEvent& slot = m_slots[index];

@@ -3,7 +3,6 @@
 // for hours keeps only the last kCapacity events. The ring and one block with room for
 // the names are made with the first event (a longer name grows a text of its own for its
 // place, kept for the next names there); after that recording does not allocate.
-#include "engine/audio/AudioCue.h"
 #include "engine/audio/AudioEvent.h"
 
 #include <cstddef>
@@ -50,7 +49,7 @@ public:
         size_t m_index = 0;
     };
 
-    void record(const AudioCue& cue);
+    void record(const AudioEvent& cue);
     void clear();
 
     size_t size() const { return m_count; }

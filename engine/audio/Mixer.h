@@ -9,7 +9,7 @@
 // a new id starts at the voice's position, a known id keeps its cursor and takes the
 // new volume, an id that is gone falls silent. A looping voice wraps; a non-looping one
 // ends with its samples.
-#include "engine/audio/AudioCue.h"
+#include "engine/audio/AudioEvent.h"
 #include "engine/audio/AudioEventLog.h"
 #include "engine/audio/AudioVoice.h"
 
@@ -21,7 +21,7 @@ class Mixer {
 public:
     virtual ~Mixer() = default;
     // A source started its clip, a one-shot, or was stopped.
-    virtual void onEvent(const AudioCue& cue) = 0;
+    virtual void onEvent(const AudioEvent& cue) = 0;
     // Every voice that sounds now, with its current volume and position.
     virtual void present(std::span<const AudioVoice> voices) = 0;
     // The events a recording mixer kept; null for one that outputs sound.

@@ -7,7 +7,7 @@ namespace engine {
 
 class NullMixer : public Mixer {
 public:
-    void onEvent(const AudioCue&) override {}
+    void onEvent(const AudioEvent&) override {}
     void present(std::span<const AudioVoice>) override {}
 };
 

@@ -25,7 +25,7 @@ public:
     // outputChannels: 1 or 2.
     SampleMixer(int outputRate, int outputChannels, size_t maxVoices = 64);
 
-    void onEvent(const AudioCue&) override {}
+    void onEvent(const AudioEvent&) override {}
     void present(std::span<const AudioVoice> voices) override;
 
     // Fills `out` (interleaved frames) with the sum of the voices, clipped to 16 bits.

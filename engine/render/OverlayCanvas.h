@@ -1,8 +1,8 @@
 #pragma once
-// What a backend offers the overlays drawn over its frame (ads, dialogs, toasts): filled
-// and framed rectangles and labels, positions in pixels with the origin top left, and the
-// widths its labels are drawn at, for fitting them into their boxes. Each backend's
-// renderer is one, while its frame is drawn.
+// What a backend offers the overlays drawn over its frame (ads, dialogs, toasts) and the
+// immediate-mode buttons: filled and framed rectangles and labels, positions in pixels
+// with the origin top left, and the widths its labels are drawn at, for fitting them into
+// their boxes. Each backend's renderer is one, while its frame is drawn.
 #include "engine/app/GuiTextFit.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextStyle.h"
@@ -10,6 +10,8 @@
 #include <string_view>
 
 namespace engine {
+
+class Gui;
 
 class OverlayCanvas {
 public:
@@ -20,6 +22,9 @@ public:
     virtual void outlineRect(const Rect& rect, Color color) = 0;
     virtual void drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) = 0;
     virtual GuiTextFit::Measure textMeasure() = 0;
+
+    // The immediate-mode buttons of this frame: a framed panel each, its label fitted in.
+    void drawButtons(const Gui& gui);
 };
 
 } // namespace engine

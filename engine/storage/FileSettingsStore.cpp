@@ -12,14 +12,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <system_error>
 
 namespace engine {
 namespace {
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
-constexpr int kMaxAsideNames = 1000;
 constexpr int kMaxTempNames = 100;
 unsigned long long g_tempNumber = 0; // numbers the temporary files of this process
 
@@ -30,15 +28,6 @@ template <class Number> bool parsesWhole(std::string_view text, Number& value) {
 
 std::string describe(int error) {
     return std::generic_category().message(error);
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &parts);
-    return stamp;
 }
 
 template <class Call> int retryInterrupted(Call call) {
@@ -155,11 +144,11 @@ void FileSettingsStore::load() {
 }
 
 int FileSettingsStore::moveAside() {
-    const std::string base = m_file.string() + ".corrupt-" + utcStamp();
+    const std::string base = asideBase(m_file.string());
     int error = EEXIST;
     std::string aside;
     for (int n = 1; n <= kMaxAsideNames && error == EEXIST; ++n) {
-        aside = n == 1 ? base : base + "-" + std::to_string(n);
+        aside = asideName(base, n);
         error = m_ops->renameNoReplace(m_file, aside);
     }
     if (error == 0) {

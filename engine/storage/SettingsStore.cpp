@@ -2,7 +2,22 @@
 
 #include "engine/core/Log.h"
 
+#include <ctime>
+
 namespace engine {
+
+std::string SettingsStore::asideBase(std::string_view name) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &parts);
+    return std::string(name) + ".corrupt-" + stamp;
+}
+
+std::string SettingsStore::asideName(const std::string& base, int n) {
+    return n == 1 ? base : base + "-" + std::to_string(n);
+}
 
 bool SettingsStore::hasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();

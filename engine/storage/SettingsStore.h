@@ -33,6 +33,12 @@ public:
     bool flush();
 
 protected:
+    // Names a damaged store of that name is moved aside to, tried in turn from n = 1:
+    // "<name>.corrupt-<UTC time>", then the same with "-2", "-3", ... up to kMaxAsideNames.
+    static constexpr int kMaxAsideNames = 1000;
+    static std::string asideBase(std::string_view name);
+    static std::string asideName(const std::string& base, int n);
+
     // Persists all values; false when writing failed (the values stay dirty).
     virtual bool persist(const Values& values);
     Values m_values;

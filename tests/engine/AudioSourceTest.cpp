@@ -209,7 +209,7 @@ TEST_F(AudioFixture, PlayingWithoutAClipDoesNothing) {
 
 // A backend's view: the same voice id every frame, its position and volume kept current.
 struct SnapshotMixer : engine::Mixer {
-    void onEvent(const engine::AudioCue&) override { ++events; }
+    void onEvent(const engine::AudioEvent&) override { ++events; }
     void present(std::span<const AudioVoice> voices) override {
         frames.emplace_back(voices.begin(), voices.end());
     }

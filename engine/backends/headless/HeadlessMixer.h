@@ -9,7 +9,7 @@ namespace engine::headless {
 
 class HeadlessMixer : public Mixer {
 public:
-    void onEvent(const AudioCue& cue) override { m_events.record(cue); }
+    void onEvent(const AudioEvent& cue) override { m_events.record(cue); }
     void present(std::span<const AudioVoice>) override {}
     const AudioEventLog* events() const override { return &m_events; }
     void clearEvents() override { m_events.clear(); }

@@ -18,9 +18,6 @@
 namespace engine::sdl {
 namespace {
 constexpr Color kBars{0, 0, 0, 1};
-constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
-constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
-constexpr Color kButtonLabel{1, 1, 1, 1};
 
 void setDrawColor(SDL_Renderer* renderer, Color c) {
     const VertexColor color = DrawBatcher::toVertexColor(c);
@@ -212,20 +209,6 @@ void SdlRenderer::drawText(const DrawItem& item, const Letterbox& box) {
     flush();
     m_draws += m_text.draw(*item.text, box.toArea(item.position),
                            {item.fontSize, item.anchor, item.alignment, item.rotation, item.color});
-}
-
-void SdlRenderer::drawButtons(const Gui& gui) {
-    for (const GuiButton& button : gui.buttons()) {
-        fillRect(button.rect, kButtonFill);
-        outlineRect(button.rect, kButtonFrame);
-        const Vec2 centre{button.rect.x + button.rect.width / 2,
-                          button.rect.y + button.rect.height / 2};
-        const GuiTextFit::Fitted label =
-            GuiTextFit::buttonLabel(button.rect, button.label, textMeasure());
-        drawLabel(
-            label.text, centre,
-            {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
-    }
 }
 
 void SdlRenderer::fillRect(const Rect& rect, Color color) {

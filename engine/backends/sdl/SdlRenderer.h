@@ -24,7 +24,6 @@
 namespace engine {
 class FrameHooks;
 class World;
-class Gui;
 struct DrawItem;
 struct DrawList;
 } // namespace engine
@@ -78,7 +77,6 @@ private:
     void drawItem(const DrawItem& item, const Letterbox& box);
     void drawQuad(const DrawItem& item, const Letterbox& box);
     void drawText(const DrawItem& item, const Letterbox& box);
-    void drawButtons(const Gui& gui);
     // Sends the batched quads.
     void flush();
     void sendBatch(const DrawBatch& batch);

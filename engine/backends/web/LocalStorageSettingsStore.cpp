@@ -4,22 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsJson.h"
 
-#include <ctime>
 #include <utility>
 
 namespace engine::web {
 namespace {
-constexpr int kMaxAsideNames = 1000;
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
 void tell(const std::string& message) {
     Log::warning(message);
     WebPage::notice(message);
@@ -55,10 +43,10 @@ std::optional<std::string> LocalStorageSettingsStore::moveAside(const std::strin
         m_unreadable.clear();
         return std::nullopt;
     }
-    const std::string base = m_key + ".corrupt-" + utcStamp();
+    const std::string base = asideBase(m_key);
     std::string aside = base;
     for (int n = 2; n <= kMaxAsideNames && WebPage::load(aside); ++n) {
-        aside = base + "-" + std::to_string(n);
+        aside = asideName(base, n);
     }
     if (std::optional<std::string> refusal = WebPage::store(aside, *text)) {
         return refusal;

@@ -16,9 +16,6 @@
 
 namespace engine::web {
 namespace {
-constexpr Color kButtonFill{0.18f, 0.2f, 0.26f, 0.9f};
-constexpr Color kButtonFrame{0.85f, 0.87f, 0.9f, 1};
-constexpr Color kButtonLabel{1, 1, 1, 1};
 
 // Positions in pixels of the drawing area (origin top left) to clip space; the texture's
 // colour (or, for the glyph atlas, its coverage as alpha) times the vertex colour.
@@ -193,18 +190,6 @@ void WebRenderer::outlineRect(const Rect& r, Color color) {
 
 void WebRenderer::drawLabel(std::string_view text, Vec2 anchor, const TextStyle& style) {
     m_text.add(m_batcher, {WebTextureCache::handleOf(m_glyphs), {}, false}, text, anchor, style);
-}
-
-void WebRenderer::drawButtons(const Gui& gui) {
-    for (const GuiButton& button : gui.buttons()) {
-        const Rect& r = button.rect;
-        fillRect(r, kButtonFill);
-        outlineRect(r, kButtonFrame);
-        const GuiTextFit::Fitted label = GuiTextFit::buttonLabel(r, button.label, textMeasure());
-        drawLabel(
-            label.text, {r.x + r.width / 2, r.y + r.height / 2},
-            {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
-    }
 }
 
 GuiTextFit::Measure WebRenderer::textMeasure() {

@@ -18,7 +18,6 @@
 
 namespace engine {
 class FrameHooks;
-class Gui;
 class World;
 struct DrawItem;
 struct DrawList;
@@ -49,7 +48,6 @@ private:
     void clearArea(const DrawList& list, const Letterbox& box);
     void addItem(const DrawItem& item, const Letterbox& box);
     void drawArea(int x, int y, int width, int height, int drawableHeight);
-    void drawButtons(const Gui& gui);
     void flush();
 
     int m_context = 0;
