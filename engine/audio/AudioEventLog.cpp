@@ -1,11 +1,11 @@
 #include "engine/audio/AudioEventLog.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void AudioEventLog::record(const AudioEvent& cue) {
-    setUp();
+    if (m_slots.empty()) {
+        m_slots.resize(kCapacity);
+    }
     const size_t index = (m_oldest + m_count) % kCapacity;
     AudioEvent& slot = m_slots[index];
     if (m_count < kCapacity) {
@@ -14,32 +14,10 @@ void AudioEventLog::record(const AudioEvent& cue) {
         m_oldest = (m_oldest + 1) % kCapacity;
     }
     slot.time = cue.time;
-    slot.source = keep(2 * index, cue.source);
-    slot.clip = keep(2 * index + 1, cue.clip);
+    slot.source = m_names.keep(2 * index, cue.source);
+    slot.clip = m_names.keep(2 * index + 1, cue.clip);
     slot.kind = cue.kind;
     slot.volume = cue.volume;
-}
-
-void AudioEventLog::setUp() {
-    if (m_names) {
-        return;
-    }
-    m_slots.resize(kCapacity);
-    m_names.reset(new char[2 * kCapacity * kNameRoom]); // left unset, filled as events come
-}
-
-std::string_view AudioEventLog::keep(size_t place, std::string_view name) {
-    if (name.size() <= kNameRoom) {
-        char* room = m_names.get() + place * kNameRoom;
-        std::copy(name.begin(), name.end(), room);
-        return {room, name.size()};
-    }
-    if (m_longNames.empty()) {
-        m_longNames.resize(2 * kCapacity);
-    }
-    std::string& own = m_longNames[place];
-    own.assign(name);
-    return own;
 }
 
 void AudioEventLog::clear() {

@@ -4,11 +4,10 @@
 // the names are made with the first event (a longer name grows a text of its own for its
 // place, kept for the next names there); after that recording does not allocate.
 #include "engine/audio/AudioEvent.h"
+#include "engine/core/TextSlots.h"
 
 #include <cstddef>
 #include <iterator>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,13 +60,9 @@ public:
     Iterator end() const { return {this, size()}; }
 
 private:
-    void setUp();
-    std::string_view keep(size_t place, std::string_view name);
-
     std::vector<AudioEvent> m_slots;
-    std::unique_ptr<char[]> m_names;      // two places of kNameRoom bytes a slot
-    std::vector<std::string> m_longNames; // per place, once a name did not fit its room
-    size_t m_oldest = 0;                  // slot of index 0
+    TextSlots m_names{2 * kCapacity, kNameRoom}; // a slot's source and clip names
+    size_t m_oldest = 0;                         // slot of index 0
     size_t m_count = 0;
 };
 

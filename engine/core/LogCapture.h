@@ -1,15 +1,12 @@
 #pragma once
 // The newest log lines, kept for tests and for the log file's first lines. It holds at
 // most kLines lines; when full, the oldest kDrop go in one step. Each kept line's text
-// lives in a slot of one block made with the first line, kLineRoom bytes a slot; a longer
-// line grows a text of its own for its slot, kept for the slot's next lines. So a running
-// game writes its log without heap allocations once the capture is set up, and setting it
-// up is one allocation whose pages are touched only as lines fill them.
+// lives in a slot of kLineRoom bytes (see TextSlots): the n-th line pushed takes slot
+// n % kLines, which no kept line holds. So a running game writes its log without heap
+// allocations once the capture is set up.
 #include "engine/core/LogLine.h"
+#include "engine/core/TextSlots.h"
 
-#include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,16 +25,9 @@ public:
     void clear();
 
 private:
-    void setUp();
-    uint32_t takeSlot();
-    std::string_view store(uint32_t slot, std::string_view text);
-
     std::vector<LogLine> m_lines;
-    std::vector<uint32_t> m_lineSlots;    // the slot of each kept line
-    std::vector<uint32_t> m_freeSlots;    // slots of dropped lines
-    uint32_t m_unusedSlots = 0;           // slots from this one on were never used
-    std::unique_ptr<char[]> m_room;       // kLines slots of kLineRoom bytes
-    std::vector<std::string> m_longTexts; // per slot, once a line did not fit its room
+    size_t m_pushed = 0; // lines pushed so far
+    TextSlots m_texts{kLines, kLineRoom};
 };
 
 } // namespace engine
