@@ -192,7 +192,8 @@ bool FileSettingsStore::writeTemp(std::string_view text) {
         m_temp.clear();
         return reportFailure("create " + temp, error);
     }
-    if (const int writeError = writeAll(fd, text)) {
+    size_t written = 0;
+    if (const int writeError = m_ops->writeAll(fd, text, written)) {
         return abandonTemp(fd, "write " + temp, writeError);
     }
     if (const int syncError = retryInterrupted([&] { return m_ops->fsync(fd); })) {
@@ -213,25 +214,6 @@ bool FileSettingsStore::replaceFile() {
         return reportFailure("sync folder " + m_dir.string(), error);
     }
     return true;
-}
-
-int FileSettingsStore::writeAll(int fd, std::string_view text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        size_t written = 0;
-        const int error = m_ops->write(fd, text.data() + done, text.size() - done, written);
-        if (error == EINTR) {
-            continue;
-        }
-        if (error != 0) {
-            return error;
-        }
-        if (written == 0) {
-            return EIO; // a regular file that takes no bytes will not take them on a retry
-        }
-        done += written;
-    }
-    return 0;
 }
 
 bool FileSettingsStore::abandonTemp(int fd, const std::string& action, int error) {

@@ -50,7 +50,6 @@ private:
     bool writeTemp(std::string_view text);
     // Renames the temporary file over the settings file and syncs the folder.
     bool replaceFile();
-    int writeAll(int fd, std::string_view text);
     // Closes and removes the temporary file, then reports the failure.
     bool abandonTemp(int fd, const std::string& action, int error);
     bool reportFailure(const std::string& action, int error);

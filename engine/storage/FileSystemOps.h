@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -33,6 +34,11 @@ public:
                          std::string& contents) = 0;
     virtual int makeDirectory(const std::filesystem::path& path, mode_t mode) = 0;
     virtual int changeMode(const std::filesystem::path& path, mode_t mode) = 0;
+
+    // The whole text, in as many write calls as it takes, again on EINTR; `written` counts
+    // the bytes that went out, on a failure too (EIO when a call takes no bytes: a regular
+    // file that takes none will not take them on a retry).
+    int writeAll(int fd, std::string_view text, size_t& written);
 };
 
 } // namespace engine

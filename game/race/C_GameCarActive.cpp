@@ -45,9 +45,11 @@ void C_GameCarActive::onTriggerEnter2D(engine::Collider2D& other) {
 
 void C_GameCarActive::update() {
     const engine::GameObject& line = C_GameFinish::mc_this->mh_transFinishLine->gameObject();
-    const auto* lineBox = line.getComponent<engine::BoxCollider2D>();
-    const auto* carBox = gameObject().getComponent<engine::BoxCollider2D>();
-    if (!line.activeInHierarchy() || !lineBox || !carBox) {
+    // The line is out only near the end of a race: no look-ups before.
+    const auto* lineBox =
+        line.activeInHierarchy() ? line.getComponent<engine::BoxCollider2D>() : nullptr;
+    const auto* carBox = lineBox ? gameObject().getComponent<engine::BoxCollider2D>() : nullptr;
+    if (!carBox) {
         m_isFinishLineAbove = false;
         return;
     }

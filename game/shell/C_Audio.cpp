@@ -6,13 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/shell/C_AudioIndex.h"
 
 #include <string_view>
 
 namespace {
 
-constexpr int kMenuMusic = 0;
-constexpr int kRaceMusic = 1;
 constexpr int kRaceTracksEnd = 4; // race tracks are music 1, 2 and 3
 constexpr float kMusicVolume = 0.8f;
 constexpr float kFadeInRate = 0.34f;   // first start, per second
@@ -43,20 +42,21 @@ void C_Audio::f_Init() {
     for (size_t i = 0; i < mmp_clipMusic.size(); ++i) {
         mmp_clipMusic[i] = resources.clip(kMusicPaths[i]);
     }
-    f_PlayMusic(kMenuMusic);
+    f_PlayMusic(C_AudioIndex::kMusicMenu);
 }
 
 void C_Audio::f_PlayMusic(int _indexScena) {
     if (!au_music->clip()) {
         au_music->setVolume(0);
-        au_music->setClip(mmp_clipMusic[kMenuMusic]);
-        m_indexScena = kMenuMusic;
-        m_indexScenaNext = kMenuMusic;
+        au_music->setClip(mmp_clipMusic[C_AudioIndex::kMusicMenu]);
+        m_indexScena = C_AudioIndex::kMusicMenu;
+        m_indexScenaNext = C_AudioIndex::kMusicMenu;
         mc_this->startSequence("MusicStart", MusicStart());
         return;
     }
-    const bool otherFamily = (_indexScena == kRaceMusic && m_indexScenaNext == kMenuMusic) ||
-                             (_indexScena == kMenuMusic && m_indexScenaNext == kRaceMusic);
+    const bool otherFamily =
+        (_indexScena == C_AudioIndex::kMusicRace && m_indexScenaNext == C_AudioIndex::kMusicMenu) ||
+        (_indexScena == C_AudioIndex::kMusicMenu && m_indexScenaNext == C_AudioIndex::kMusicRace);
     if (!otherFamily) {
         return;
     }
@@ -89,8 +89,9 @@ engine::Sequence C_Audio::MusicChange(int _indexScena) {
         co_await engine::NextFrame{};
     }
     au_music->stop();
-    const int track =
-        _indexScena < kRaceMusic ? _indexScena : engine::Random::range(kRaceMusic, kRaceTracksEnd);
+    const int track = _indexScena < C_AudioIndex::kMusicRace
+                          ? _indexScena
+                          : engine::Random::range(C_AudioIndex::kMusicRace, kRaceTracksEnd);
     au_music->setClip(mmp_clipMusic[static_cast<size_t>(track)]);
     au_music->play();
     co_await engine::WaitSeconds{kSilenceSeconds};

@@ -57,7 +57,7 @@ void JsonLinesSink::write(const Event& event) {
     // After a cut line the next event starts on a line of its own.
     const std::string text = (m_lineCut ? "\n" : "") + toLine(event) + '\n';
     size_t written = 0;
-    if (const int error = writeAll(text, written)) {
+    if (const int error = m_ops->writeAll(m_fd, text, written)) {
         if (written > 0) {
             m_lineCut = text[written - 1] != '\n';
         }
@@ -73,25 +73,6 @@ void JsonLinesSink::write(const Event& event) {
         engine::Log::info("analytics: events are written to " + m_path.string() + " again");
         m_failing = false;
     }
-}
-
-int JsonLinesSink::writeAll(const std::string& text, size_t& written) {
-    written = 0;
-    while (written < text.size()) {
-        size_t n = 0;
-        const int error = m_ops->write(m_fd, text.data() + written, text.size() - written, n);
-        written += n;
-        if (error == EINTR) {
-            continue;
-        }
-        if (error != 0) {
-            return error;
-        }
-        if (n == 0) {
-            return EIO;
-        }
-    }
-    return 0;
 }
 
 std::string JsonLinesSink::toLine(const Event& event) {

@@ -35,7 +35,6 @@ public:
 
 private:
     // 0 or the errno of the write that failed; `written` tells how much got out.
-    int writeAll(const std::string& text, size_t& written);
 
     std::shared_ptr<engine::FileSystemOps> m_ops;
     std::filesystem::path m_path;

@@ -2,10 +2,6 @@
 
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 
-#include "engine/core/Log.h"
-
-#include <string>
-
 namespace PellixSDKOnlyAdmob {
 
 platform::ads::AdRequest IPxAdUnitType::CreateAdRequest() const {
@@ -17,10 +13,6 @@ platform::ads::AdRequest IPxAdUnitType::CreateAdRequest() const {
 AdmobPlatform* IPxAdUnitType::AdUnitIds() {
     PellixSDKOnlyAdmob* manager = PellixSDKOnlyAdmob::getInstance();
     return manager ? manager->mc_admobPlatform : nullptr;
-}
-
-void IPxAdUnitType::LogError(std::string_view _what, const char* _error) {
-    engine::Log::error(std::string(_what) + " failed: " + _error);
 }
 
 } // namespace PellixSDKOnlyAdmob

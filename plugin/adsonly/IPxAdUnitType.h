@@ -2,10 +2,11 @@
 // What every ad unit of the pools has: its price index, its load status and the ad
 // requests it sends, tagged for child-directed treatment as the manager says.
 #include "platform/ads/AdRequest.h"
+#include "plugin/adsonly/LoggedCall.h"
 #include "plugin/adsonly/PxBanners.h"
 
-#include <exception>
 #include <string_view>
+#include <utility>
 
 namespace PellixSDKOnlyAdmob {
 
@@ -25,18 +26,9 @@ protected:
     // The manager's ad unit identifiers; null before a manager is registered.
     static AdmobPlatform* AdUnitIds();
     // Runs an SDK call; an error it raises is logged and true is returned.
-    template <class F> bool Failed(std::string_view _what, F&& _call);
-    static void LogError(std::string_view _what, const char* _error);
-};
-
-template <class F> bool IPxAdUnitType::Failed(std::string_view _what, F&& _call) {
-    try {
-        _call();
-        return false;
-    } catch (const std::exception& e) {
-        LogError(_what, e.what());
-        return true;
+    template <class F> static bool Failed(std::string_view _what, F&& _call) {
+        return !LoggedCall(_what, std::forward<F>(_call));
     }
-}
+};
 
 } // namespace PellixSDKOnlyAdmob

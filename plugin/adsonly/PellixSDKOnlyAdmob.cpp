@@ -1,6 +1,7 @@
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 
 #include "plugin/adsonly/AdmobPlatform.h"
+#include "plugin/adsonly/LoggedCall.h"
 #include "plugin/adsonly/Platforms.h"
 #include "plugin/adsonly/PxBanners.h"
 #include "plugin/adsonly/PxInters.h"
@@ -32,18 +33,6 @@ template <class F> void Guarded(F&& _operation) {
     }
 }
 
-// Start-up and host-side calls never fail towards the game either, but what they raise
-// is trouble worth the log; false when the call failed.
-template <class F> bool Logged(std::string_view _what, F&& _operation) {
-    try {
-        _operation();
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string(_what) + " failed: " + e.what());
-        return false;
-    }
-}
-
 // The language code handed to the quit dialog: the position in this list, or its
 // length for a language the host side has no dialog text for.
 int LanguageCode(std::string_view _language) {
@@ -72,8 +61,8 @@ void PellixSDKOnlyAdmob::Init(PellixPlugin::Platforms::OnAppTryQuit _onAppTryQui
     mc_this = this;
     world().screen().setSleepTimeout(engine::Screen::kNeverSleep);
     // Without the host's support library the ads go on, without its dialogs.
-    Logged("host support library",
-           [&] { Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit)); });
+    LoggedCall("host support library",
+               [&] { Platforms::GetPlatformSupport().SetCallback(std::move(_onAppTryQuit)); });
     mc_admobPlatform = Platforms::GetPlatformAdmob(gameObject(), m_isTest);
     if (!mc_admobPlatform) {
         engine::Log::error("_PellixSDKOnlyAdmob has no ad unit identifiers");
@@ -81,9 +70,9 @@ void PellixSDKOnlyAdmob::Init(PellixPlugin::Platforms::OnAppTryQuit _onAppTryQui
     }
     platform::ads::AdsSdk::setiOSAppPauseOnBackground(true);
     // An SDK that cannot start leaves the game without ads: no pool is built.
-    if (Logged("ads SDK initialisation",
-               [&] { platform::ads::AdsSdk::initialize(mc_admobPlatform->GetAdmobAppID()); })) {
-        Logged("ad pools", [&] { CreateBanners(); });
+    if (LoggedCall("ads SDK initialisation",
+                   [&] { platform::ads::AdsSdk::initialize(mc_admobPlatform->GetAdmobAppID()); })) {
+        LoggedCall("ad pools", [&] { CreateBanners(); });
     }
 }
 
@@ -156,13 +145,13 @@ void PellixSDKOnlyAdmob::RewardShow(bool _isRewardShowIgnory,
 }
 
 void PellixSDKOnlyAdmob::ToastShow(int _showTime, const std::string& _message) {
-    Logged("toast", [&] { Platforms::GetPlatformSupport().ToastShow(_showTime, _message); });
+    LoggedCall("toast", [&] { Platforms::GetPlatformSupport().ToastShow(_showTime, _message); });
 }
 
 void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPopupsShow,
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes) {
-    Logged("pop-up", [&] {
+    LoggedCall("pop-up", [&] {
         Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
                                                    _title, _mess, _butYes);
     });
@@ -172,7 +161,7 @@ void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPop
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes,
                                     const std::string& _butNo) {
-    Logged("pop-up", [&] {
+    LoggedCall("pop-up", [&] {
         Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
                                                    _title, _mess, _butYes, _butNo);
     });
@@ -182,7 +171,7 @@ void PellixSDKOnlyAdmob::PopupsShow(PellixPlugin::Platforms::OnPopupsShow _onPop
                                     const std::string& _callBackParams, const std::string& _title,
                                     const std::string& _mess, const std::string& _butYes,
                                     const std::string& _butNo, const std::string& _butLaiter) {
-    Logged("pop-up", [&] {
+    LoggedCall("pop-up", [&] {
         Platforms::GetPlatformSupport().PopupsShow(std::move(_onPopupsShow), _callBackParams,
                                                    _title, _mess, _butYes, _butNo, _butLaiter);
     });
@@ -209,7 +198,7 @@ void PellixSDKOnlyAdmob::MoreGames() {
 }
 
 void PellixSDKOnlyAdmob::AppTryQuit() {
-    const bool asked = Logged("quit dialog", [this] {
+    const bool asked = LoggedCall("quit dialog", [this] {
         Platforms::GetPlatformSupport().AppTryQuit(
             LanguageCode(world().application().systemLanguage()));
     });
@@ -220,8 +209,8 @@ void PellixSDKOnlyAdmob::AppTryQuit() {
 
 void PellixSDKOnlyAdmob::AppQuit() {
     // Quitting goes on without the host side's farewell.
-    Logged("host quit object",
-           [] { platform::host::HostBridge::create(Android::SupportAndroid::kQuitClass); });
+    LoggedCall("host quit object",
+               [] { platform::host::HostBridge::create(Android::SupportAndroid::kQuitClass); });
     world().application().quit();
 }
 

@@ -1,13 +1,12 @@
 #include "plugin/adsonly/Platforms.h"
 
 #include "plugin/adsonly/AdmobIdAndroid.h"
+#include "plugin/adsonly/LoggedCall.h"
 #include "plugin/adsonly/SupportAndroid.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "platform/url/UrlOpener.h"
 
-#include <exception>
 #include <string>
 
 namespace PellixSDKOnlyAdmob {
@@ -29,12 +28,9 @@ int Platforms::GetBannerHeight() {
     if (!mi_platformSupport) {
         return kDefaultBannerHeight;
     }
-    try {
-        return mi_platformSupport->GetBannerHeight();
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("host banner height failed: ") + e.what());
-        return kDefaultBannerHeight;
-    }
+    int height = kDefaultBannerHeight;
+    LoggedCall("host banner height", [&] { height = mi_platformSupport->GetBannerHeight(); });
+    return height;
 }
 
 std::string Platforms::RateApp(const std::string& _appIdentifier) {

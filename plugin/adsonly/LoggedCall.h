@@ -1,0 +1,22 @@
+#pragma once
+// Runs a call that must never fail towards the game but whose errors are trouble worth the
+// log: an error it raises is logged as "<what> failed: <error>"; false when it failed.
+#include "engine/core/Log.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace PellixSDKOnlyAdmob {
+
+template <class F> bool LoggedCall(std::string_view _what, F&& _call) {
+    try {
+        _call();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string(_what) + " failed: " + e.what());
+        return false;
+    }
+}
+
+} // namespace PellixSDKOnlyAdmob
