@@ -62,23 +62,7 @@ void GameObject::setActive(bool active) {
     m_active = active;
     refreshHierarchyActive(!m_parent || m_parent->m_activeInHierarchy);
     if (!active) {
-        stopSequencesInTree();
-    }
-}
-
-// The few running sequences are asked first: most trees have none, and need no walk.
-void GameObject::stopSequencesInTree() {
-    if (m_world.sequencesRunIn(*this)) {
-        stopEverySequenceInTree();
-    }
-}
-
-void GameObject::stopEverySequenceInTree() {
-    for (auto& c : m_components) {
-        m_world.stopAllSequences(*c);
-    }
-    for (GameObject* child : m_children) {
-        child->stopEverySequenceInTree();
+        m_world.stopAllSequencesIn(*this);
     }
 }
 

@@ -99,8 +99,6 @@ public:
 private:
     friend class World;
     void attach(std::unique_ptr<Component> component);
-    void stopSequencesInTree();
-    void stopEverySequenceInTree();
     // Keeps the cached hierarchy flag of this subtree up to date; a subtree whose root keeps
     // its flag is left as it is.
     void refreshHierarchyActive(bool parentActive);

@@ -184,18 +184,19 @@ void SequenceScheduler::compact() {
 }
 
 // An ended record's owner may be gone; one that has not ended belongs to a live component.
-bool SequenceScheduler::anyRunningIn(const GameObject& root) const {
-    return std::any_of(m_sequences.begin(), m_sequences.end(), [&](const auto& s) {
-        if (s->finished) {
-            return false;
+void SequenceScheduler::stopAllIn(const GameObject& root) {
+    for (size_t i = 0; i < m_sequences.size(); ++i) {
+        SequenceState& s = *m_sequences[i];
+        if (s.finished) {
+            continue;
         }
-        for (const GameObject* o = &s->owner->gameObject(); o; o = o->parent()) {
+        for (const GameObject* o = &s.owner->gameObject(); o; o = o->parent()) {
             if (o == &root) {
-                return true;
+                stopState(s);
+                break;
             }
         }
-        return false;
-    });
+    }
 }
 
 std::unique_ptr<SequenceState> SequenceScheduler::takeSpareState() {

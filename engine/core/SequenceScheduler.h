@@ -28,9 +28,8 @@ public:
     bool isRunning(const Component& owner, std::string_view name) const;
     bool isRunning(uint64_t id) const { return runningState(id) != nullptr; }
     size_t runningCount() const;
-    // Whether a sequence that has not ended belongs to a component of that object or of
-    // one below it.
-    bool anyRunningIn(const GameObject& root) const;
+    // Stops the sequences of the components of that object and of every one below it.
+    void stopAllIn(const GameObject& root);
     SequenceState* runningState(uint64_t id) const;
 
     // Resumes the sequences whose wait is over in this frame, at game time `now`.

@@ -241,7 +241,7 @@ void World::destroyNow(GameObject& object) {
         return;
     }
     object.m_destroyed = true;
-    object.stopSequencesInTree();
+    m_sequences.stopAllIn(object);
     if (object.parent()) {
         object.setParent(nullptr);
     }

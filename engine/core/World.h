@@ -87,8 +87,8 @@ public:
         m_sequences.stop(owner, name);
     }
     void stopAllSequences(const Component& owner) { m_sequences.stopAll(owner); }
-    // Whether a sequence that has not ended belongs to that object or one below it.
-    bool sequencesRunIn(const GameObject& root) const { return m_sequences.anyRunningIn(root); }
+    // Stops the sequences of that object's components and of every object below it.
+    void stopAllSequencesIn(const GameObject& root) { m_sequences.stopAllIn(root); }
     bool isSequenceRunning(const Component& owner, std::string_view name) const {
         return m_sequences.isRunning(owner, name);
     }
