@@ -27,10 +27,6 @@ constexpr float kMarginShare = 0.03f; // of the area's width
 constexpr float kTitleShare = 0.08f;  // of the area's height
 constexpr float kLineShare = 0.035f;  // of the area's height
 
-engine::TextStyle centred(float size, engine::Color color) {
-    return {size, engine::TextAnchor::MiddleCenter, engine::TextAlignment::Center, 0, color};
-}
-
 bool isRewarded(const FullScreenAd& ad) {
     return ad.kind() == FullScreenAd::Kind::RewardedVideo;
 }
@@ -147,7 +143,7 @@ void AdOverlay::drawBanners(engine::OverlayCanvas& canvas, const engine::Letterb
         canvas.fillRect(rect, kBannerFill);
         canvas.outlineRect(rect, kInk);
         canvas.drawLabel("Ad", {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                         centred(rect.height * 0.5f, kInk));
+                         engine::TextStyle::centred(rect.height * 0.5f, kInk));
     }
 }
 
@@ -160,14 +156,16 @@ void AdOverlay::drawFullScreen(engine::OverlayCanvas& canvas, const engine::Lett
     const engine::Vec2 areaSize{static_cast<float>(box.width()), static_cast<float>(box.height())};
     canvas.fillRect({0, 0, areaSize.x, areaSize.y}, kAdBackground);
     const float middle = areaSize.x / 2;
-    canvas.drawLabel("Ad", {middle, areaSize.y * 0.4f}, centred(areaSize.y * kTitleShare, kAdText));
+    canvas.drawLabel("Ad", {middle, areaSize.y * 0.4f},
+                     engine::TextStyle::centred(areaSize.y * kTitleShare, kAdText));
     const std::string line =
         isRewarded(*ad) ? "Reward in " + std::to_string(countdown(now)) + " s" : "Tap to visit";
-    canvas.drawLabel(line, {middle, areaSize.y * 0.5f}, centred(areaSize.y * kLineShare, kAdText));
+    canvas.drawLabel(line, {middle, areaSize.y * 0.5f},
+                     engine::TextStyle::centred(areaSize.y * kLineShare, kAdText));
     const engine::Rect close = closeButton(areaSize);
     canvas.fillRect(close, kCloseFill);
     canvas.drawLabel("X", {close.x + close.width / 2, close.y + close.height / 2},
-                     centred(close.height * 0.7f, kInk));
+                     engine::TextStyle::centred(close.height * 0.7f, kInk));
 }
 
 } // namespace app::overlay

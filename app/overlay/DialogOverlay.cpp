@@ -22,10 +22,6 @@ constexpr float kButtonShare = 0.07f;   // a button's height
 constexpr int kTitleLines = 2;          // lines the title and the message may take
 constexpr int kMessageLines = 5;
 
-engine::TextStyle centred(float size, engine::Color color) {
-    return {size, engine::TextAnchor::MiddleCenter, engine::TextAlignment::Center, 0, color};
-}
-
 } // namespace
 
 DialogOverlay::Layout DialogOverlay::layout(const DialogRequest& request, engine::Vec2 areaSize,
@@ -126,16 +122,17 @@ void DialogOverlay::draw(engine::OverlayCanvas& canvas, const engine::Letterbox&
     canvas.fillRect({0, 0, area.x, area.y}, kDim);
     canvas.fillRect(m_drawn->panel, kPanel);
     canvas.outlineRect(m_drawn->panel, kFrame);
-    canvas.drawLabel(m_drawn->title.text, m_drawn->titleAt, centred(m_drawn->title.fontSize, kInk));
+    canvas.drawLabel(m_drawn->title.text, m_drawn->titleAt,
+                     engine::TextStyle::centred(m_drawn->title.fontSize, kInk));
     canvas.drawLabel(m_drawn->message.text, m_drawn->messageAt,
-                     centred(m_drawn->message.fontSize, kInk));
+                     engine::TextStyle::centred(m_drawn->message.fontSize, kInk));
     for (size_t i = 0; i < m_drawn->buttons.size(); ++i) {
         const engine::Rect& rect = m_drawn->buttons[i];
         canvas.fillRect(rect, kButton);
         const engine::GuiTextFit::Fitted label =
             engine::GuiTextFit::buttonLabel(rect, request->buttons[i].text, measure);
         canvas.drawLabel(label.text, {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                         centred(label.fontSize, kButtonText));
+                         engine::TextStyle::centred(label.fontSize, kButtonText));
     }
 }
 

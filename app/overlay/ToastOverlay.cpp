@@ -49,8 +49,7 @@ void ToastOverlay::draw(engine::OverlayCanvas& canvas, const engine::Letterbox& 
         band(static_cast<float>(box.width()), static_cast<float>(box.height()));
     canvas.fillRect(rect, kBand);
     canvas.drawLabel(*message, {rect.x + rect.width / 2, rect.y + rect.height / 2},
-                     {rect.height * kTextShare, engine::TextAnchor::MiddleCenter,
-                      engine::TextAlignment::Center, 0, kText});
+                     engine::TextStyle::centred(rect.height * kTextShare, kText));
 }
 
 } // namespace app::overlay

@@ -94,9 +94,7 @@ WebGame::WebGame(const WebGameOptions& options) {
 }
 
 // The services go before the app they hook into.
-WebGame::~WebGame() {
-    m_services.reset();
-}
+WebGame::~WebGame() = default;
 
 std::string WebGame::state() const {
     const A_Scena* screen = C_Core::mc_scenaActive;

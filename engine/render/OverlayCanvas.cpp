@@ -15,9 +15,8 @@ void OverlayCanvas::drawButtons(const Gui& gui) {
         fillRect(r, kButtonFill);
         outlineRect(r, kButtonFrame);
         const GuiTextFit::Fitted label = GuiTextFit::buttonLabel(r, button.label, textMeasure());
-        drawLabel(
-            label.text, {r.x + r.width / 2, r.y + r.height / 2},
-            {label.fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, kButtonLabel});
+        drawLabel(label.text, {r.x + r.width / 2, r.y + r.height / 2},
+                  TextStyle::centred(label.fontSize, kButtonLabel));
     }
 }
 

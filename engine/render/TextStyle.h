@@ -13,6 +13,11 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Center;
     float rotation = 0; // degrees, counter-clockwise
     Color color;
+
+    // Centred on its position, lines centred, upright: a label's style.
+    static TextStyle centred(float fontSize, Color color) {
+        return {fontSize, TextAnchor::MiddleCenter, TextAlignment::Center, 0, color};
+    }
 };
 
 } // namespace engine
