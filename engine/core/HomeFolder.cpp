@@ -1,8 +1,10 @@
 #include "engine/core/HomeFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -20,6 +22,31 @@ std::filesystem::path HomeFolder::path() {
         return found->pw_dir;
     }
     return ".";
+}
+
+std::filesystem::path HomeFolder::xdgFolder(const char* variable,
+                                            const std::filesystem::path& fallback,
+                                            std::string_view folderName) {
+    if (const char* base = std::getenv(variable); base && base[0] == '/') {
+        return std::filesystem::path(base) / folderName;
+    }
+    return path() / fallback / folderName;
+}
+
+int HomeFolder::makePrivateFolders(const std::filesystem::path& folder) {
+    constexpr mode_t kPrivateFolder = 0700;
+    int error = ::mkdir(folder.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+    const std::filesystem::path parent = folder.parent_path();
+    if (error == ENOENT && !parent.empty() && parent != folder) {
+        error = makePrivateFolders(parent);
+        if (error == 0) {
+            error = ::mkdir(folder.c_str(), kPrivateFolder) == 0 ? 0 : errno;
+        }
+    }
+    if (error == 0) {
+        ::chmod(folder.c_str(), kPrivateFolder);
+    }
+    return error == EEXIST ? 0 : error;
 }
 
 } // namespace engine

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
@@ -19,23 +18,9 @@
 namespace engine {
 namespace {
 
-constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 // Not an errno (those are positive): the path names something else than a regular file.
 constexpr int kNotRegular = -1;
-
-// Makes the missing folders of the path, private; 0 or the errno.
-int makeFolders(const std::filesystem::path& path) {
-    int error = ::mkdir(path.c_str(), kPrivateFolder) == 0 ? 0 : errno;
-    const std::filesystem::path parent = path.parent_path();
-    if (error == ENOENT && !parent.empty() && parent != path) {
-        error = makeFolders(parent);
-        if (error == 0) {
-            error = ::mkdir(path.c_str(), kPrivateFolder) == 0 ? 0 : errno;
-        }
-    }
-    return error == EEXIST ? 0 : error;
-}
 
 std::string describe(int error) {
     if (error == ELOOP) {
@@ -80,16 +65,12 @@ std::string_view utcNow(std::array<char, 40>& text, const char* format, bool mil
 } // namespace
 
 std::filesystem::path LogFile::defaultFolder(std::string_view folderName) {
-    // Relative values of XDG_STATE_HOME are invalid and ignored, as the XDG rules say.
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / folderName;
-    }
-    return HomeFolder::path() / ".local" / "state" / folderName;
+    return HomeFolder::xdgFolder("XDG_STATE_HOME", ".local/state", folderName);
 }
 
 LogFile::LogFile(const std::filesystem::path& folder, std::string_view name)
     : m_path(folder / (std::string(name) + ".log")) {
-    int error = makeFolders(folder);
+    int error = HomeFolder::makePrivateFolders(folder);
     if (error == 0) {
         error = open();
     }

@@ -1,5 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
+#include "engine/core/HomeFolder.h"
+
 #include "engine/core/Log.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "engine/storage/RegularFile.h"
@@ -16,7 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
 constexpr size_t kMaxPidText = 32;
@@ -33,22 +34,6 @@ std::string modeText(mode_t mode) {
 
 std::string named(const std::filesystem::path& dir) {
     return "Data folder " + dir.string();
-}
-
-// Makes the folder and its missing parents; only the folders made here get a mode set.
-int makeFolders(const std::filesystem::path& dir) {
-    int error = ::mkdir(dir.c_str(), kPrivateFolder) == 0 ? 0 : errno;
-    const std::filesystem::path parent = dir.parent_path();
-    if (error == ENOENT && !parent.empty() && parent != dir) {
-        error = makeFolders(parent);
-        if (error == 0) {
-            error = ::mkdir(dir.c_str(), kPrivateFolder) == 0 ? 0 : errno;
-        }
-    }
-    if (error == 0) {
-        ::chmod(dir.c_str(), kPrivateFolder); // whatever the umask took away
-    }
-    return error == EEXIST ? 0 : error;
 }
 
 // The user took the write permission away from their own folder, or may not write it.
@@ -119,7 +104,7 @@ std::string DataFolder::prepare(const std::filesystem::path& dir) {
         if (error != ENOENT) {
             return named(dir) + " cannot be used (" + describe(error) + ")";
         }
-        if (const int makeError = makeFolders(dir)) {
+        if (const int makeError = HomeFolder::makePrivateFolders(dir)) {
             return named(dir) + " cannot be created (" + describe(makeError) + ")";
         }
         return {};

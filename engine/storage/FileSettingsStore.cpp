@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <system_error>
 
 namespace engine {
@@ -48,11 +47,7 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path dataDir,
 }
 
 std::filesystem::path FileSettingsStore::defaultDataDir(std::string_view folderName) {
-    // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / folderName;
-    }
-    return HomeFolder::path() / ".local" / "share" / folderName;
+    return HomeFolder::xdgFolder("XDG_DATA_HOME", ".local/share", folderName);
 }
 
 // ---------------------------------------------------------------- folder and loading
