@@ -13,7 +13,7 @@
 #include "app/RaceDriver.h"
 #include "app/balance/CampaignRecord.h"
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -2,8 +2,8 @@
 
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/levels/C_LevelBut.h"

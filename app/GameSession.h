@@ -9,8 +9,8 @@
 #include "app/WindowSession.h"
 
 #include "engine/backends/headless/HeadlessApp.h"
-#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/world/World.h"
 
 #include <cstdint>
 #include <filesystem>

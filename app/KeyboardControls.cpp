@@ -2,9 +2,9 @@
 
 #include "app/TouchPoint.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/levels/C_Level.h"

@@ -8,7 +8,7 @@
 // a press and release within one frame still reach the game. Each front end reads its
 // keys, drops their auto-repeats and hands the control keys in here.
 #include "app/ControlKey.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class BoxCollider;

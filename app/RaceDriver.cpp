@@ -1,6 +1,6 @@
 #include "app/RaceDriver.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

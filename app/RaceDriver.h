@@ -6,7 +6,7 @@
 // to a car ahead only after it has been a danger for its reaction time, and now and then
 // misses a dodge altogether.
 #include "app/AutopilotRandom.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #include "app/RunLog.h"
 
 #include "content/GameIdentity.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // starts empty; when the run ends the terminal is standard error again.
 #include "app/Options.h"
 
-#include "engine/core/LogFile.h"
+#include "engine/base/LogFile.h"
 
 #include <filesystem>
 #include <iosfwd>

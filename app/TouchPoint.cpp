@@ -2,12 +2,12 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 
 namespace {
 

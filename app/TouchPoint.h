@@ -2,7 +2,7 @@
 // Where to put a finger to touch a collider: a screen point on the screen whose touch
 // ray (main camera, as the screens cast it) hits that collider before any other. Used
 // by the autopilot and the end-to-end tests, which press only through the pointer.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 #include <string_view>

@@ -6,8 +6,8 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "bench/TempFolder.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 
 #include <sys/resource.h>
 

@@ -6,11 +6,11 @@
 #include "bench/AllocationCounter.h"
 
 #include "content/GameIdentity.h"
-#include "engine/core/Clock.h"
-#include "engine/core/ProcessStatics.h"
-#include "engine/core/World.h"
+#include "engine/base/Clock.h"
+#include "engine/base/ProcessStatics.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 

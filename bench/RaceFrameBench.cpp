@@ -11,9 +11,9 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/world/World.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameDropCars.h"
 

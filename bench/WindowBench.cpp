@@ -13,7 +13,7 @@
 #include "app/Options.h"
 #include "bench/TempFolder.h"
 #include "engine/backends/sdl/SdlApp.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameDropCars.h"
 #include "platform/ads/AdPolicy.h"

@@ -1,10 +1,10 @@
 #include "plugin/PellixManager.h"
 
 #include "engine/app/Screen.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 
 #include <string>

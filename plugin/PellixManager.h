@@ -2,7 +2,7 @@
 // The plug-in's singleton: the first read of getInstance in a process creates the
 // plug-in's two persistent scene objects and starts the ad-network-only manager; it
 // also answers the quit dialog.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "plugin/PxManager.h"
 
 class PellixManager : public PellixPlugin::Support::PxManager {

@@ -1,8 +1,8 @@
 #include "plugin/PluginTemplates.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "plugin/PellixManager.h"
 #include "plugin/adsonly/AdmobIdAndroid.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"

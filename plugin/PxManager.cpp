@@ -1,9 +1,9 @@
 #include "plugin/PxManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 #include "plugin/platforms/PxPlatform.h"
 

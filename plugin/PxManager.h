@@ -3,8 +3,8 @@
 // every operation a game calls (banner, interstitial, rewarded video, toast, pop-ups,
 // store links, quit). The game-facing operations are served by the ad-network-only
 // manager; Init / OnGetInstance start the full platform path instead.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "plugin/PxCallbacks.h"
 #include "plugin/adsonly/PxRewards.h"
 

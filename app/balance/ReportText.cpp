@@ -1,6 +1,6 @@
 #include "app/balance/ReportText.h"
 
-#include "engine/core/NumberChars.h"
+#include "engine/base/NumberChars.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "app/desktop/SdlMessageBox.h"
 #include "app/desktop/SdlUrlOpener.h"
 #include "engine/backends/sdl/SdlApp.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "platform/host/DesktopHost.h"
 
 #include <memory>

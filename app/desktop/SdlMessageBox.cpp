@@ -1,6 +1,6 @@
 #include "app/desktop/SdlMessageBox.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/desktop/SdlUrlOpener.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/url/UrlCheck.h"
 
 #include <SDL.h>

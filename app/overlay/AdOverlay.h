@@ -8,7 +8,7 @@
 // closes with its reward, while the close button before the end closes it without one.
 // A press on an ad's body leaves the application through it. While a full-screen ad is
 // up it takes every press.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Letterbox.h"
 
 #include <vector>

@@ -9,7 +9,7 @@
 #include "app/ControlKey.h"
 #include "app/overlay/DialogRequest.h"
 #include "engine/app/GuiTextFit.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <deque>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "app/overlay/AdOverlay.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/ToastOverlay.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "app/overlay/OverlayDialogPresenter.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
 
 namespace app::overlay {
 

@@ -2,7 +2,7 @@
 // Toasts over the game: a line of text on a dark band near the bottom of the game area,
 // one at a time in the order they came, each for its show time in game time: the long
 // time for show time 1, the short time for any other.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <deque>
 #include <string>

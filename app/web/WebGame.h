@@ -8,7 +8,7 @@
 #include "app/Autopilot.h"
 #include "app/web/WebServices.h"
 #include "engine/backends/web/WebApp.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -3,7 +3,7 @@
 #include "app/overlay/OverlayDialogPresenter.h"
 #include "engine/backends/web/WebApp.h"
 #include "engine/backends/web/WebPage.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/host/DesktopHost.h"
 

@@ -1,7 +1,7 @@
 #include "app/web/WebUrlOpener.h"
 
 #include "engine/backends/web/WebPage.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/url/UrlCheck.h"
 
 namespace app::web {

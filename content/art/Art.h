@@ -6,7 +6,7 @@
 // a maker says otherwise; the world sizes in the comments are at scale 1 (the view is
 // 1.125 wide and 2 high at rest, the road sides at x = ±0.34). Textures for meshes are
 // plain images that repeat seamlessly in the direction they scroll.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/shell/C_Enums.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // A small drawing surface for the generated art: anti-aliased shapes, lines, gradients
 // and pixel-font text blended over each other, then turned into an engine image's bytes.
 // Coordinates are in pixels from the top left; a pixel's centre is at (x + 0.5, y + 0.5).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // with, and the drawing that fills it. The game's art hands these out, so that a picture
 // is painted only when something first reads its pixels.
 #include "content/art/Canvas.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <functional>
 

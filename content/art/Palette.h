@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the game's art: the five crystal colours and the shared UI colours,
 // so every sprite speaks the same colour vocabulary.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/shell/C_Enums.h"
 
 namespace content {

@@ -3,8 +3,8 @@
 // short burning effect, and twelve item slots laid out by lane. Slots 0-3 lie ahead of
 // the car in its own lane; slots 4-7 (used when the car drives in the right lane) lie
 // beside it in the left lane, and slots 8-11 (used in the left lane) in the right lane.
-#include "engine/core/Math.h"
-#include "engine/core/World.h"
+#include "engine/base/Math.h"
+#include "engine/world/World.h"
 
 #include <string>
 #include <string_view>

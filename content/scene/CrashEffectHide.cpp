@@ -1,6 +1,6 @@
 #include "content/scene/CrashEffectHide.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 
 namespace content {

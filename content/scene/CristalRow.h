@@ -1,7 +1,7 @@
 #pragma once
 // A row of the five crystal colours, each an icon with a count label beside it, centred
 // on its object: what the garage and the finish screen show the player's crystals with.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The effect templates the race spawns (green diamond, other diamond, crash, finish
 // fireworks), drawn only by the effects camera and gone when their lifetime is up, and
 // the level map's bubble template.
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <array>
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "content/scene/SceneKit.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/world/World.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that the scene's layouts build their object trees with: named children
 // at local positions, sprites, labels, touch boxes and trigger boxes.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // Immediate-mode GUI: during a frame's GUI pass components draw buttons in screen
 // rectangles; a button returns true in the frame it was clicked. Headless runs
 // script the clicks by label.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // into lines where it must be, is no wider than the box and its lines no taller. Widths come from
 // the backend that draws the text, so what is fitted is what is drawn. Button labels and dialog
 // texts use it.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <functional>
 #include <string>

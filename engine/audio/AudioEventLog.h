@@ -4,7 +4,7 @@
 // the names are made with the first event (a longer name grows a text of its own for its
 // place, kept for the next names there); after that recording does not allocate.
 #include "engine/audio/AudioEvent.h"
-#include "engine/core/TextSlots.h"
+#include "engine/base/TextSlots.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/audio/WavFile.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileBytes.h"
 
 #include <algorithm>

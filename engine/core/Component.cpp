@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <cassert>
 

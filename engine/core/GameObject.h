@@ -1,8 +1,8 @@
 #pragma once
 // A scene object: a node of the scene tree with a name, tag, layer, transform and
 // components. Active in the hierarchy when it and all its parents are active.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Transform.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/core/Sequence.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/SequenceFramePool.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <exception>
 

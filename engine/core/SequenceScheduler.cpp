@@ -1,8 +1,8 @@
 #include "engine/core/SequenceScheduler.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // parent; world values go through the whole parent chain. The world mapping and its
 // inverse are cached and recomputed only after this transform or one of its parents
 // changed (a change marks the whole subtree stale).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <string_view>
 

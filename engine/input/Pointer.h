@@ -2,7 +2,7 @@
 // The primary pointer (mouse button or first touch), in screen pixels with the origin
 // at the bottom left. A backend or a test sets the raw state; sample() derives the
 // per-frame edges once per frame.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/ColliderSystem.h"
 #include "engine/physics/Ray.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>

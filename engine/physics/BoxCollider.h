@@ -2,8 +2,8 @@
 // A 3D box that ray casts hit, e.g. a button or a touch area. Centre and size are in
 // the object's local units, scaled by its lossy scale; the box stays axis-aligned in
 // the world whatever the rotation.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // contact, reported to the components of both objects (see TriggerSystem), when at least
 // one of them is a trigger; there is no solid-body response, so colliders are triggers
 // unless told otherwise.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/World.h"
 #include "engine/physics/ColliderSystem.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A ray for ray casts: where it starts and which way it runs (any non-zero length).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a ray cast hit: the collider, its object, the entry point and the distance to it
 // along the ray. Empty (null collider) after a miss.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

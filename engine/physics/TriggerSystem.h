@@ -12,7 +12,7 @@
 // box moves only when the cells it covers change, and only a trigger and a box sharing a
 // cell with it are tested, so a frame costs about the active boxes plus their overlaps.
 // Boxes that cover many cells (or have no finite extent) are tested against every other.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/physics/TriggerGrid.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

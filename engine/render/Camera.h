@@ -4,8 +4,8 @@
 // units above and below its centre and aspect() times that to each side, across the
 // whole screen. Screen points are pixels with the origin at the bottom left, like the
 // pointer; viewport points run from 0 to 1 across the screen.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a backend sends in one draw: triangles of one texture with one blend mode, as a
 // range of the batcher's vertices and indices (indices count from the batch's first vertex).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 // page, say) that holds its picture.
 // Quads that let nothing through (opaque picture, opaque colour) are copied without
 // blending, which costs a renderer less; the others blend.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/PolygonClip.h"
 #include "engine/render/RepeatedQuad.h"

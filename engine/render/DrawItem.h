@@ -3,7 +3,7 @@
 // mesh) given by its four corners on the screen, or a text at an anchor point.
 // Screen positions are in pixels of the engine's screen with the origin at the bottom
 // left, like the pointer. Pointers stay valid until the next frame's draw lists are built.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/render/UvRect.h"

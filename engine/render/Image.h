@@ -7,7 +7,7 @@
 // A generated image may be painted on demand: its size is known from the start and its
 // pixels are painted the first time anything reads or writes them (once, on whichever
 // thread comes first; the others wait). A run that never shows a picture never paints it.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 // top left) to the game's screen pixels (origin bottom left) and places banners in their strips.
 // Every backend lays its window out with it.
 #include "engine/app/AppIdentity.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <array>
 

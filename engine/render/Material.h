@@ -2,7 +2,7 @@
 // What a mesh is drawn with: a texture, a tint, and the offset and tiling that move and
 // repeat the texture across the mesh (an offset of (0, 0.25) moves the picture a quarter
 // of its height down the mesh).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // with the origin top left, and the widths its labels are drawn at, for fitting them into
 // their boxes. Each backend's renderer is one, while its frame is drawn.
 #include "engine/app/GuiTextFit.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/TextStyle.h"
 
 #include <string_view>

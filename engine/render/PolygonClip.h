@@ -2,7 +2,7 @@
 // Clips a textured convex polygon to a rectangle (Sutherland-Hodgman), carrying the
 // texture coordinates along. Quads that reach far outside the view are cut down to it
 // before drawing, since some renderers drop triangles with very distant corners.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/world/World.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of everything cameras draw: a tint colour and a sorting order, and the draw item
 // the renderer makes for a camera. Disabling the component hides it.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

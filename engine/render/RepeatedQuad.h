@@ -2,7 +2,7 @@
 // Repeats a texture across a quad whose texture coordinates run beyond 0..1: the quad is
 // cut where the coordinates cross whole numbers, so each piece shows one copy of the
 // texture (or part of it) with coordinates inside 0..1, which any renderer can draw.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/UvRect.h"
 
 #include <array>

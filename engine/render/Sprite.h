@@ -2,7 +2,7 @@
 // A picture cut from an image: a pixel rectangle of the image (origin at its top left),
 // a pivot (0..1 across the rectangle from its bottom left) that sits on the object's
 // position, and how many pixels make one world unit.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/UvRect.h"
 
 #include <memory>

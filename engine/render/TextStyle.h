@@ -1,7 +1,7 @@
 #pragma once
 // How a text is drawn by any backend: its line height, which point of its box sits on the
 // given position, how its lines line up, its turn about that point and its colour.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextAnchor.h"
 

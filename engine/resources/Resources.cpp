@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileBytes.h"

@@ -5,8 +5,8 @@
 // path; they are read once and kept. Only regular files of a bounded size are read, and a
 // picture larger than kMaxPictureSide on a side is refused; the registered one is used
 // instead. A missing path is a log error and an empty result.
-#include "engine/core/Math.h"
-#include "engine/core/World.h"
+#include "engine/base/Math.h"
+#include "engine/world/World.h"
 
 #include <cstdint>
 #include <filesystem>

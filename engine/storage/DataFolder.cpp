@@ -1,8 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/core/HomeFolder.h"
+#include "engine/base/HomeFolder.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "engine/storage/RegularFile.h"
 

@@ -1,7 +1,7 @@
 #include "engine/storage/FileSettingsStore.h"
 
-#include "engine/core/HomeFolder.h"
-#include "engine/core/Log.h"
+#include "engine/base/HomeFolder.h"
+#include "engine/base/Log.h"
 #include "engine/storage/RegularFile.h"
 #include "engine/storage/SettingsJson.h"
 

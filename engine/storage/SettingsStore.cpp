@@ -1,6 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <ctime>
 

@@ -1,8 +1,8 @@
 #include "game/garage/C_Menu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_Cars.h"

@@ -2,7 +2,7 @@
 // The garage screen: the car carousel, the skills panel, the two pop-up frames and the
 // garage buttons. It turns pointer presses into button presses and handles the values
 // they raise while it is the visible screen.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 

@@ -1,6 +1,6 @@
 #include "game/garage/C_Menu_BaseFrame.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"

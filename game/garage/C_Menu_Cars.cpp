@@ -1,6 +1,6 @@
 #include "game/garage/C_Menu_Cars.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/garage/C_Menu.h"

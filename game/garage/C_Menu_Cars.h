@@ -3,9 +3,9 @@
 // arrows, shows the lock and the buttons that fit the car on display, and opens a car
 // once it is bought. The active car lives here: the race drives it and gives it its
 // lives. Whenever the car on display is unlocked, it is the active car.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <vector>

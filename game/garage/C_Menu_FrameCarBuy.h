@@ -3,7 +3,7 @@
 // price, marked enough or short; its action button works only when every colour is
 // enough. A purchase spends the price, unlocks the car, closes the frame and switches
 // the garage to the new car.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
 #include <vector>

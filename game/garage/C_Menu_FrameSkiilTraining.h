@@ -3,7 +3,7 @@
 // of the paying colour held against the price of one step, and the training button.
 // Each training pays one step and refreshes the frame, which stays open; the garage's
 // bars follow when the frame starts to close.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
 #include <memory>

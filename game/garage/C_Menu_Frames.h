@@ -2,9 +2,9 @@
 // The container of the garage's two pop-up frames and of the dimming background behind
 // them. It is active exactly while a frame shows, is open or hides; a tap on the
 // background closes the open frame.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 namespace engine {
 class SpriteRenderer;

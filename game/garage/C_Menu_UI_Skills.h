@@ -1,8 +1,8 @@
 #pragma once
 // The garage panel under the car on display: the car's lives and a bar for each of its
 // four skills. Locked cars show theirs too.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <vector>

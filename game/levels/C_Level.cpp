@@ -1,10 +1,10 @@
 #include "game/levels/C_Level.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/levels/C_LevelBubble.h"
 #include "game/levels/C_LevelBut.h"

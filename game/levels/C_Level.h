@@ -2,7 +2,7 @@
 // The level map screen: the paged tiles of the sixty levels, the back and page buttons,
 // a slowly scrolling background and rising bubbles. It turns pointer presses into tile
 // and button taps and handles the clicks they raise while it is the visible screen.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 

@@ -1,8 +1,8 @@
 #include "game/levels/C_LevelBubble.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/levels/C_LevelBubbleItem.h"
 #include "game/shell/C_Core.h"

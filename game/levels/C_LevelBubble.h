@@ -3,7 +3,7 @@
 // release bubbles at random places across the screen's width below the tiles.
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace engine {
 class Transform;

@@ -1,10 +1,10 @@
 #include "game/levels/C_LevelBubbleItem.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <cmath>
 

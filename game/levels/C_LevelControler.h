@@ -2,8 +2,8 @@
 // The level map's page logic: fills the twelve tiles of the current page from the saved
 // level data, moves between pages and shows the page arrows where they lead somewhere.
 // The page is kept for the whole run, so the map reopens on the page last viewed.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // One level tile of the level map: shows its level as locked, open or won with stars,
 // and starts the race on a tap. The selected level lives here: the race reads it for the
 // road's look and the level's length, and the progress store records its stars.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The rule of one car skill record "value,step,balance": its value, its trained
 // maximum, and one training step that yields the record text to store back. Holds one
 // loaded record at a time, shared by all callers.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/progress/C_db.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/progress/C_dbText.h"
 

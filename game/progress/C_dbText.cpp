@@ -1,7 +1,7 @@
 #include "game/progress/C_dbText.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/NumberChars.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberChars.h"
 
 #include <array>
 #include <cctype>

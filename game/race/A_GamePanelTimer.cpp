@@ -1,6 +1,6 @@
 #include "game/race/A_GamePanelTimer.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Transform.h"
 
 namespace {

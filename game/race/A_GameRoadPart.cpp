@@ -1,6 +1,6 @@
 #include "game/race/A_GameRoadPart.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/race/C_GameCar.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Roadside scenery made of two pieces that scroll down past the car and jump back up
 // when they have left the view, so that they keep following each other.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 namespace engine {
 class Transform;

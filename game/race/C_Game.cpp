@@ -1,10 +1,10 @@
 #include "game/race/C_Game.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameCarActive.h"

@@ -2,7 +2,7 @@
 // The race screen: owns the race's parts (panels, road, player car, traffic, finish
 // screen), resets them for a new race, turns touches on the touch area into the race's
 // start, tap (side change) and hold (braking), and keeps the race status.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"
 

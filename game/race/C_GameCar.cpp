@@ -1,8 +1,8 @@
 #include "game/race/C_GameCar.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/progress/CE_CarSkills.h"

@@ -3,9 +3,9 @@
 // road and the side change, the model and skills of the active car, and the crystals
 // collected in this race. The car stays at a fixed height on the screen; the road and
 // the traffic move past it.
+#include "engine/base/Math.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/Math.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"

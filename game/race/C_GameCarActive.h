@@ -2,8 +2,8 @@
 // The player car's trigger: collects crystals and diamonds, takes crashes with bot cars
 // (a life lost, hard braking and a short protection) and ends the race at the finish
 // line (touched, or passed within one frame) or at the last life.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 class C_GameDropPart;

@@ -1,8 +1,8 @@
 #include "game/race/C_GameDropCar.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/progress/C_db.h"
 #include "game/race/A_GameRoadPart.h"

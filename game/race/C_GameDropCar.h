@@ -2,8 +2,8 @@
 // One bot car, on the root of a bot-car template: comes down one of the two lanes with
 // up to eight items, drives off the top when the player is slow, and goes back to the
 // traffic's pool when it leaves the view.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>

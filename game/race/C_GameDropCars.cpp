@@ -1,10 +1,10 @@
 #include "game/race/C_GameDropCars.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"

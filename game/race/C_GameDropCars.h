@@ -2,7 +2,7 @@
 // The traffic of a race: 45 bot cars made once and recycled through a pool, at most two
 // on the road at a time, placed while the player drives at top speed. It also measures
 // the distance driven and brings down the finish line once the level's length is passed.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"

@@ -1,7 +1,7 @@
 #include "game/race/C_GameDropPart.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/race/C_GameDropCars.h"
 

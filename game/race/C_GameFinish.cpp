@@ -1,11 +1,11 @@
 #include "game/race/C_GameFinish.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/levels/C_Level.h"
 #include "game/progress/C_db.h"

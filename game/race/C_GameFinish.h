@@ -3,8 +3,8 @@
 // driven, and the result shown over the race when the car has stopped — a darkened
 // background, the win label with one to three stars or the jumping letters of the lose
 // word, then the buttons. A win stores the race's crystals and the level's stars.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"

@@ -1,6 +1,6 @@
 #include "game/race/C_GamePanel.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The race's three bars (lives, green timer, blue timer) as the other race parts see
 // them.
+#include "engine/base/Math.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/ProcessStatic.h"
 #include "game/shell/C_Enums.h"
 
 class C_GamePanelRed;

@@ -1,7 +1,7 @@
 #include "game/race/C_GameRoad.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/C_LevelItem.h"

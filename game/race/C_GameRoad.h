@@ -3,7 +3,7 @@
 // zooms the camera out with the speed, scrolls the road surface and the scenery and
 // reports the distance driven to the traffic; after the race it rolls the car out to a
 // stop and shows the finish screen. The selected level picks one of three looks.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Material.h"
 #include "game/shell/A_Scena.h"

@@ -1,11 +1,11 @@
 #include "game/shell/C_Audio.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "game/shell/C_AudioIndex.h"
 
 #include <string_view>

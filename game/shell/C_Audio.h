@@ -2,8 +2,8 @@
 // Everything the game sounds like: one music track at a time with fades between the
 // menu and race music, overlapping one-shots, one looping sound and a rate-limited
 // "period" sound. Set up once by the root, then used through its static operations.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 // The root component: starts everything when the game starts and switches between the
 // three top-level screens (menu, level map, race) behind the fader.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/physics/RaycastHit.h"
 
 class A_Scena;

@@ -1,8 +1,8 @@
 #include "game/shell/C_EffectTimerHide.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 void C_EffectTimerHide::f_Restart() {
     m_timer = m_period;

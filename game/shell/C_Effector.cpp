@@ -1,8 +1,8 @@
 #include "game/shell/C_Effector.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 
 #include "game/shell/C_EffectTimerHide.h"

@@ -5,11 +5,11 @@
 // are made ahead, hidden, when the effector is initialised and kept: a shown effect
 // whose lifetime is up is hidden again, and the next show of that kind uses an idle one,
 // so a race does not make scene objects.
+#include "engine/base/Math.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <array>
 #include <cstddef>

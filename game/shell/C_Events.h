@@ -2,8 +2,8 @@
 // The click hub: every on-screen button reports its press here and the visible screen,
 // which is the one subscribed, handles it. The subscriber list is immutable and is
 // replaced as a whole on every change, so a click being delivered keeps its list.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 #include "game/shell/C_Enums.h"
 
 #include <memory>

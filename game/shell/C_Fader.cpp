@@ -1,9 +1,9 @@
 #include "game/shell/C_Fader.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 // The message carries an A_Scena*: its type must be complete here, for the pointer's type
 // information to be the one the receiver compares against on every standard library.
 #include "game/shell/A_Scena.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen fader in front of everything: darkens the view, has the switch
 // message delivered in the frame the view is fully dark, then brightens it again.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "game/shell/C_GameTouch.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "game/shell/C_Core.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ads/AdNetwork.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "platform/ads/AdSdkError.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/BannerView.h"

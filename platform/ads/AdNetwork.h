@@ -3,7 +3,7 @@
 // for banner sizes, injected failures of SDK calls, the record of loads, and the ads
 // on screen, which the window backend draws as overlays and the player closes or
 // clicks through here.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "platform/ads/AdFailure.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/ads/AdRequest.h"

@@ -1,8 +1,8 @@
 #include "platform/ads/AdScheduler.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <exception>
 #include <string>

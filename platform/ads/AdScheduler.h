@@ -4,7 +4,7 @@
 // engine::MainThreadQueue), never inside the call that caused it: an event scheduled
 // while events are being delivered waits for the next frame. Cancelling an owner's
 // events (as a destroyed ad object does) guarantees that none of them arrives.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <cstdint>
 #include <functional>

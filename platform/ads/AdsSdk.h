@@ -2,7 +2,7 @@
 // Start-up of the advertising SDK: the application id and the iOS option to pause the
 // application while a full-screen ad covers it. Loads before initialisation fail with
 // "Internal Error".
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <string>
 

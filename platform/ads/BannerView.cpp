@@ -1,8 +1,8 @@
 #include "platform/ads/BannerView.h"
 
 #include "engine/app/Screen.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdScheduler.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ads/FullScreenAd.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdScheduler.h"
 

@@ -2,7 +2,7 @@
 // The SDK's single rewarded-video object. Each load names the ad unit; a shown video
 // reports opening and started, then - when watched to the end - rewarded (type and
 // amount), then closed.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "platform/ads/AdNetwork.h"   // before the video, so that the statics its destructor
 #include "platform/ads/AdScheduler.h" // reaches outlive it at exit
 #include "platform/ads/FullScreenAd.h"

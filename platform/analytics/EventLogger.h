@@ -2,7 +2,7 @@
 // The process's analytics event logger: named events with none, one or several typed
 // parameters, handed to the installed sink. Without a sink, events are dropped.
 // It logs exactly what it is given, so callers never pass secrets.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "platform/analytics/Event.h"
 #include "platform/analytics/EventSink.h"
 

@@ -1,6 +1,6 @@
 #include "platform/analytics/JsonLinesSink.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/RegularFile.h"
 
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include "platform/host/HostInstance.h"
 #include "platform/host/HostProxy.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "platform/host/HostProxyRef.h"
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <map>
 #include <string>

@@ -4,7 +4,7 @@
 #include "platform/host/DialogPresenter.h"
 #include "platform/host/HeadlessDialogPresenter.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <memory>
 

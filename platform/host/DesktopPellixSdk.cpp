@@ -11,8 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/World.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/world/World.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "platform/host/HostProxy.h"
 
 #include "engine/app/Screen.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace platform::host {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/host/HeadlessDialogPresenter.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/MainThreadQueue.h"
 
 namespace platform::host {
 namespace {

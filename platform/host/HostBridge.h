@@ -6,7 +6,7 @@
 #include "platform/host/HostObject.h"
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <map>
 #include <string>

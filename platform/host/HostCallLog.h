@@ -5,7 +5,7 @@
 // written anywhere.
 #include "platform/host/HostValue.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <string>
 #include <vector>

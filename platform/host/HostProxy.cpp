@@ -1,6 +1,6 @@
 #include "platform/host/HostProxy.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform::host {
 

@@ -2,7 +2,7 @@
 
 #include "platform/url/UrlCheck.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

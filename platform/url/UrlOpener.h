@@ -1,7 +1,7 @@
 #pragma once
 // Opens a URL in the system's browser or store application. One opener is installed
 // per process: the headless recorder unless a desktop or window backend installs one.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <memory>
 #include <string>

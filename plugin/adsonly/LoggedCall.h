@@ -1,7 +1,7 @@
 #pragma once
 // Runs a call that must never fail towards the game but whose errors are trouble worth the
 // log: an error it raises is logged as "<what> failed: <error>"; false when it failed.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <exception>
 #include <string>

@@ -9,9 +9,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/world/World.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/host/HostBridge.h"
 #include "platform/url/UrlOpener.h"

@@ -5,8 +5,8 @@
 #include "plugin/PxCallbacks.h"
 #include "plugin/adsonly/PxRewards.h"
 
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
 
 #include <memory>
 #include <string>

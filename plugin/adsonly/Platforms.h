@@ -4,7 +4,7 @@
 #include "plugin/adsonly/AdmobPlatform.h"
 #include "plugin/adsonly/IOnSupport.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 #include "plugin/adsonly/AdmobPlatform.h"
 
 #include "engine/app/Screen.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "plugin/adsonly/PxBannerView.h"
 
 #include "engine/app/Screen.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace PellixSDKOnlyAdmob {
 

@@ -5,7 +5,7 @@
 // manager's IEBannersLoad retries it after a random wait.
 #include "platform/ads/AdLayout.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 #include "plugin/adsonly/PxInterView.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace PellixSDKOnlyAdmob {
 

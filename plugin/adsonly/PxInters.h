@@ -5,7 +5,7 @@
 // interstitials; a show with nothing ready counts as a miss and reloads at once.
 #include "plugin/adsonly/PxBanners.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <array>
 #include <functional>

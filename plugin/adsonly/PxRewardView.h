@@ -4,7 +4,7 @@
 #include "plugin/PxCallbacks.h"
 #include "plugin/adsonly/IPxAdUnitType.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "platform/ads/RewardedVideoAd.h"
 
 #include <string>

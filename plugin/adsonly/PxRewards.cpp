@@ -3,7 +3,7 @@
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 #include "plugin/adsonly/PxRewardView.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace PellixSDKOnlyAdmob {
 

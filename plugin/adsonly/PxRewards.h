@@ -3,7 +3,7 @@
 // shows (a show may ignore it) and always answers the caller's callback exactly once.
 #include "plugin/PxCallbacks.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <functional>
 #include <memory>

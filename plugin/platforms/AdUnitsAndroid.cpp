@@ -1,7 +1,7 @@
 #include "plugin/platforms/AdUnitsAndroid.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace PellixPlugin::Main {
 

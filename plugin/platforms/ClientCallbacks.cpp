@@ -2,7 +2,7 @@
 
 #include "plugin/platforms/PxPlatform.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

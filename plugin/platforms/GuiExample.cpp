@@ -4,8 +4,8 @@
 
 #include "engine/app/Gui.h"
 #include "engine/app/Screen.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 
 namespace PellixPlugin::Main {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The platform bridge's operations that take the plug-in's own types (callbacks,
 // scene objects, colours) and turn them into what a platform client sends.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "plugin/PxCallbacks.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "plugin/platforms/LoggedNotifier.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace PellixPlugin::Support {
 

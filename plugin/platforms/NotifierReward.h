@@ -5,7 +5,7 @@
 #include "plugin/PxCallbacks.h"
 #include "plugin/platforms/LoggedNotifier.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <string>
 

@@ -10,9 +10,9 @@
 #include "plugin/platforms/ios/ClientiOS.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "platform/host/HostBridge.h"
 #include "platform/url/UrlOpener.h"
 

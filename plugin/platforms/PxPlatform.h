@@ -7,7 +7,7 @@
 #include "plugin/platforms/IPlatformClientExtra.h"
 #include "plugin/platforms/IPxPlatform.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "tests/e2e/E2eGame.h"
 
 #include "app/Autopilot.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

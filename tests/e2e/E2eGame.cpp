@@ -1,9 +1,9 @@
 #include "tests/e2e/E2eGame.h"
 
 #include "app/TouchPoint.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "game/garage/C_Menu_Cars.h"

@@ -1,7 +1,7 @@
 // Races leave the game's statics changed; a fresh start gives every one of them its
 // initial value back, so the next run in this process starts as a new process would.
 #include "E2eGame.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/base/ProcessStatics.h"
 
 #include <gtest/gtest.h>
 

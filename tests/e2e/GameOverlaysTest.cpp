@@ -3,7 +3,7 @@
 // for the backend's renderer.
 #include "app/overlay/GameOverlays.h"
 #include "app/overlay/OverlayDialogPresenter.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/render/OverlayCanvas.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSdk.h"

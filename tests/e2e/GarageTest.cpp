@@ -3,7 +3,7 @@
 #include "tests/e2e/E2eGame.h"
 
 #include "content/scene/SceneNames.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/progress/C_db.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/KeyboardControls.h"
 #include "content/scene/SceneNames.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/levels/C_Level.h"
 #include "game/race/C_Game.h"

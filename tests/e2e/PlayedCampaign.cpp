@@ -1,6 +1,6 @@
 #include "tests/e2e/PlayedCampaign.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/e2e/E2eGame.h"
 
 namespace e2e {

@@ -2,7 +2,7 @@
 // file goes, and runs that must end with an error before they start.
 #include "app/Program.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "content/scene/SceneNames.h"
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 #include "platform/ads/AdPolicy.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 

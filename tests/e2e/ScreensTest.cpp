@@ -4,7 +4,7 @@
 #include "app/TouchPoint.h"
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/levels/C_Level.h"

@@ -2,7 +2,7 @@
 // a headless run cannot do.
 #include "tests/e2e/E2eGame.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <gtest/gtest.h>
 

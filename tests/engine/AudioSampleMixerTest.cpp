@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SampleMixer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

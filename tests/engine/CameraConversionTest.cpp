@@ -1,6 +1,6 @@
-#include "engine/core/World.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // not a usable folder is refused with a message and left exactly as it was; an existing
 // folder keeps its mode; and one claim at a time holds the folder's lock.
 #include "engine/storage/DataFolder.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

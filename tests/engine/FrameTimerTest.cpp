@@ -1,6 +1,6 @@
 // A window's frame time: the time since its last step, capped, one ordinary frame first and
 // again after a pause.
-#include "engine/core/FrameTimer.h"
+#include "engine/base/FrameTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/app/Gui.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

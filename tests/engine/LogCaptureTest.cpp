@@ -1,6 +1,6 @@
 // The capture keeps the newest lines whole, whatever their length, through drops and
 // clears that hand their text storage on to later lines.
-#include "engine/core/LogCapture.h"
+#include "engine/base/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The engine's log: levels, what the terminal shows, the bounded capture, and the log
 // file (private, never through a link, never failing the game).
-#include "engine/core/Log.h"
-#include "engine/core/LogFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/LogFile.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,7 +1,7 @@
 // Callbacks posted from other threads reach the main thread at a drain, each exactly
 // once and in the order each thread posted them (the test command also runs this under
 // ThreadSanitizer).
-#include "engine/core/MainThreadQueue.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // A static in a ProcessStatic holder reads and changes as its value and gets its initial
 // value back on a fresh start, which also empties the main-thread queue and the log
 // capture, restarts the clock and seeds the random generator.
-#include "engine/core/ProcessStatic.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Random.h"
+#include "engine/base/ProcessStatic.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
@@ -6,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Asset files are read only when they are regular files of a bounded size, and a picture
 // is checked against its size limit from its PNG header before anything is decoded: a
 // refused picture is reported and the registered (generated) one is used instead.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileBytes.h"

@@ -2,10 +2,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileBytes.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/SequenceFramePool.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

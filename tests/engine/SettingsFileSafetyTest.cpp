@@ -3,7 +3,7 @@
 // aside and reported like a damaged file; a save never opens anything that is already
 // there, not even a link planted at the name it chose a moment before; and temporary
 // files left by games that no longer run are removed, those of running games kept.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "tests/support/TestFiles.h"

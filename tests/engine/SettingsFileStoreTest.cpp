@@ -1,6 +1,6 @@
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "engine/world/World.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestFiles.h"

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

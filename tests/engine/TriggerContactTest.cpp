@@ -1,6 +1,6 @@
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
+#include "engine/base/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // damaged file would hold them: the "," lists, the numbers in them and the car skill
 // records. Besides never crashing, lists must join back to the same text, padding must
 // keep the entries read, and a trained skill record must read back as it was written.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/progress/CE_CarSkills.h"
 #include "game/progress/C_dbText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the ad SDK tests: a fresh world with an initialised SDK, and a recorder
 // of the events an ad object reports, in order, with the frame they arrived in.
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/BannerView.h"

@@ -2,7 +2,7 @@
 // with a message (no hang, the link's target keeps its bytes and mode); an existing file
 // keeps its mode; and events that cannot be written (a full disk) are reported once, and
 // again only after events were written in between.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/analytics/JsonLinesSink.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
 #include "tests/support/TestFiles.h"

@@ -8,9 +8,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/host/DesktopHost.h"

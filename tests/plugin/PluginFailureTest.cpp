@@ -13,7 +13,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/BannerView.h"
 #include "platform/host/HostBridge.h"

@@ -5,8 +5,8 @@
 #include "plugin/adsonly/AdmobIdAndroid.h"
 #include "plugin/adsonly/PellixSDKOnlyAdmob.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/World.h"
+#include "engine/base/Clock.h"
+#include "engine/world/World.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/EventLogger.h"
 #include "platform/analytics/EventRecorder.h"

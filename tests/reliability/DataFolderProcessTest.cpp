@@ -7,7 +7,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "content/GameIdentity.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/SettingsJson.h"

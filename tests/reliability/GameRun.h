@@ -2,8 +2,8 @@
 // A whole game run for the reliability tests, with the helpers they share.
 #include "app/GameSession.h"
 #include "engine/backends/headless/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/Math.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 

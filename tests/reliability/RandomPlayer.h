@@ -2,9 +2,9 @@
 // Seeded random presses on a game run, for the long runs of the reliability tests.
 #include "GameRun.h"
 #include "engine/app/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/world/World.h"
 
 #include <random>
 #include <vector>

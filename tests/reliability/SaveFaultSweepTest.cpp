@@ -2,10 +2,10 @@
 // every n, the nth operation of the frame's save fails, until a save completes without
 // reaching n. Each time the old file stays intact, the failure is logged once as an
 // error and never as saved, and the next frame's save retries and succeeds.
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/FileSettingsStore.h"
+#include "engine/world/World.h"
 #include "tests/support/FaultInjectingFileSystemOps.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestWorld.h"

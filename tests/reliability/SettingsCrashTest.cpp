@@ -1,7 +1,7 @@
 // Saved progress survives the game being killed at any moment: a child process saves in
 // a loop and is killed with SIGKILL at random points; every time, the file left behind
 // loads cleanly and holds exactly what one completed save wrote.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/storage/SettingsJson.h"
 

@@ -1,7 +1,7 @@
 // A URL reaches the desktop's opener as exactly one argument of a real process, whatever
 // characters it holds: no shell ever reads it. URLs with control characters never start
 // a process at all.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "platform/url/DesktopUrlOpener.h"
 #include "tests/support/TestWorld.h"
 

@@ -22,10 +22,10 @@ constexpr std::array<const char*, 6> kLayers{"engine", "platform", "plugin",
 
 // File and variable name of the statics that stay plain, with the reason.
 const std::map<std::pair<std::string, std::string>, const char*> kPlain{
-    {{"engine/core/ProcessStatics.cpp", "list"}, "the register of the statics itself"},
-    {{"engine/core/MainThreadQueue.cpp", "m"}, "the queue's lock"},
-    {{"engine/core/MainThreadQueue.cpp", "q"}, "emptied by a fresh start, under its lock"},
-    {{"engine/core/Log.cpp", "s"}, "the capture is emptied by a fresh start, under its lock"},
+    {{"engine/base/ProcessStatics.cpp", "list"}, "the register of the statics itself"},
+    {{"engine/base/MainThreadQueue.cpp", "m"}, "the queue's lock"},
+    {{"engine/base/MainThreadQueue.cpp", "q"}, "emptied by a fresh start, under its lock"},
+    {{"engine/base/Log.cpp", "s"}, "the capture is emptied by a fresh start, under its lock"},
     {{"content/art/Art.cpp", "mutex"}, "the lock of the pictures drawn once"},
     {{"content/art/Art.cpp", "made"}, "pictures drawn once: the same in every process"},
     {{"plugin/platforms/PxPlatform.h", "mc_this"}, "an object whose state is all static"},

@@ -1,9 +1,9 @@
 #pragma once
 // Small builders the scene fixtures share: silent clips, empty sprites, child objects,
 // sprite renderers and the main camera.
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <cstddef>
 #include <memory>

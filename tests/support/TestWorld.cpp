@@ -1,10 +1,10 @@
 #include "tests/support/TestWorld.h"
 
 #include "content/GameIdentity.h"
-#include "engine/core/Clock.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/ProcessStatics.h"
-#include "engine/core/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/ProcessStatics.h"
+#include "engine/base/Random.h"
 #include "engine/input/Pointer.h"
 
 namespace testing_support {

@@ -2,8 +2,8 @@
 // Test harness: a fresh process state and a world on the headless backend, stepped
 // with a fixed frame time, with pointer presses at screen or world points.
 #include "engine/backends/headless/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 
 #include <gtest/gtest.h>
 

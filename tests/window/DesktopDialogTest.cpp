@@ -4,8 +4,8 @@
 #include "app/desktop/SdlMessageBox.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/DialogRequest.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/world/World.h"
 #include "platform/host/DesktopHost.h"
 #include "tests/window/SdlEvents.h"
 

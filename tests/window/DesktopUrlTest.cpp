@@ -2,7 +2,7 @@
 
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/SdlUrlOpener.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

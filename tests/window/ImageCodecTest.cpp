@@ -1,5 +1,5 @@
 #include "engine/backends/sdl/SdlImageCodec.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileBytes.h"
 
 #include <gtest/gtest.h>

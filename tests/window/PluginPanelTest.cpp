@@ -5,7 +5,7 @@
 #include "engine/app/Gui.h"
 #include "engine/app/GuiTextFit.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "plugin/platforms/GuiExample.h"
 
 #include <gtest/gtest.h>

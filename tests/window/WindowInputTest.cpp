@@ -4,9 +4,9 @@
 #include "engine/app/Gui.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "tests/window/SdlEvents.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 

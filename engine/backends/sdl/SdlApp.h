@@ -11,7 +11,7 @@
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/core/FrameTimer.h"
+#include "engine/base/FrameTimer.h"
 #include "engine/render/Letterbox.h"
 
 #include <cstdint>

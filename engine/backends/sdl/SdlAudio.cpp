@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SampleMixer.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlImageCodec.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

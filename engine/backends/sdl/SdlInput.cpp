@@ -1,8 +1,8 @@
 #include "engine/backends/sdl/SdlInput.h"
 
 #include "engine/app/Gui.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "engine/app/Gui.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameHooks.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlTextRenderer.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextLines.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // centred or right, the box's anchor point on the given position, rotated about it.
 // Rendered lines are kept while they are drawn frame after frame and dropped once a frame
 // passes without them. Without the font file it logs one error and draws no text.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/TextStyle.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlTextureCache.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/backends/web/LocalStorageSettingsStore.h"
 
 #include "engine/backends/web/WebPage.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsJson.h"
 
 #include <utility>

@@ -4,9 +4,9 @@
 #include "engine/app/Screen.h"
 #include "engine/backends/web/WebImageCodec.h"
 #include "engine/backends/web/WebPage.h"
-#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/world/World.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>

@@ -11,7 +11,7 @@
 #include "engine/backends/web/WebFrameHooks.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebRenderer.h"
-#include "engine/core/FrameTimer.h"
+#include "engine/base/FrameTimer.h"
 #include "engine/render/Letterbox.h"
 
 #include <functional>

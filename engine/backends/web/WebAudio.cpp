@@ -1,7 +1,7 @@
 #include "engine/backends/web/WebAudio.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <emscripten/emscripten.h>
 

@@ -4,7 +4,7 @@
 // context is made (or resumed) at the first one; until then, or where the browser has no
 // Web Audio, the game runs silent and nothing fails.
 #include "engine/audio/SampleMixer.h"
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The frame hooks of a page run: those of every backend, and a look at each press, move
 // and release of the page's pointer before the game's input, which may keep it from the
 // game.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/FrameHooks.h"
 
 namespace engine::web {

@@ -1,8 +1,8 @@
 #include "engine/backends/web/WebInput.h"
 
 #include "engine/app/Gui.h"
-#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "engine/world/World.h"
 
 #include <emscripten/html5.h>
 

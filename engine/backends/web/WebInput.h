@@ -5,7 +5,7 @@
 // waits for a step). The frame hooks see each press, move and release first and may keep it
 // from the game. The page neither scrolls, zooms nor shows a menu for them.
 #include "engine/backends/web/WebFrameHooks.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Letterbox.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "engine/backends/web/WebRenderer.h"
 
 #include "engine/app/Gui.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/world/World.h"
 
 #include <GLES3/gl3.h>
 #include <emscripten/html5.h>

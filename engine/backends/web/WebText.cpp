@@ -1,6 +1,6 @@
 #include "engine/backends/web/WebText.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextLines.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION

@@ -3,7 +3,7 @@
 // glyph atlas (printable ASCII and Latin-1), each text drawn as one quad per glyph through
 // the frame's batcher, scaled from the atlas size to the text's line height (small texts
 // from the atlas's mipmaps, so that thin strokes do not drop out).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/TextStyle.h"
 

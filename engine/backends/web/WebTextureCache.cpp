@@ -1,6 +1,6 @@
 #include "engine/backends/web/WebTextureCache.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
 #include <GLES3/gl3.h>

@@ -5,7 +5,7 @@
 // back "OnGetInstance", "OnPopupsShow" and "OnAppTryQuit".
 #include "plugin/platforms/ClientCallbacks.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "platform/host/HostObject.h"
 #include "platform/host/HostProxy.h"
 

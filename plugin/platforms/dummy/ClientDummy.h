@@ -1,7 +1,7 @@
 #pragma once
 // The client of platforms without a host-side plug-in: host operations do nothing,
 // the banner height is a fixed 0.089, and notifiers get no ad events.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 #include "plugin/platforms/SilentClient.h"
 
 namespace PellixPlugin::Platforms::Dummy {

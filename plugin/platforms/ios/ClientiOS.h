@@ -4,7 +4,7 @@
 // entry points back.
 #include "plugin/platforms/SilentClient.h"
 
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <string>
 

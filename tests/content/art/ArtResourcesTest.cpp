@@ -1,6 +1,6 @@
 #include "content/art/ArtResources.h"
 #include "content/art/Art.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"

@@ -5,8 +5,8 @@
 
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Cristals.h"
 #include "game/levels/C_LevelItem.h"

@@ -1,8 +1,8 @@
 #include "tests/content/scene/ContentScene.h"
 
 #include "content/scene/SceneNames.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/garage/C_Menu_Cars.h"

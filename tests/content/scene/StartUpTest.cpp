@@ -1,8 +1,8 @@
 #include "tests/content/scene/ContentScene.h"
 
 #include "content/scene/SceneNames.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/levels/C_Level.h"

@@ -1,6 +1,6 @@
 #include "content/sound/SoundResources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/shell/C_Audio.h"
 #include "tests/support/TestWorld.h"

@@ -1,5 +1,5 @@
 #include "content/sound/Synth.h"
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_CarPreview.h"

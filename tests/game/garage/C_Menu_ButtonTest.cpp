@@ -1,7 +1,7 @@
 // Garage buttons: the press animation, when the value is raised, and the switch that
 // tells a frame's action button whether it may act.
 #include "game/garage/C_Menu_Button.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

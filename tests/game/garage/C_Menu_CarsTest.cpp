@@ -2,8 +2,8 @@
 // jump to the first locked car, which car is active, and stored data that names no car.
 #include "game/garage/C_Menu_Cars.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_CarPreview.h"

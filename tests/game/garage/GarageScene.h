@@ -4,7 +4,7 @@
 // lock, every garage button, the four "+" buttons, the skills panel and both pop-up
 // frames over their background, laid out in front of the main camera. The progress
 // store is set up first, so a test can change it before the root starts.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/levels/C_Level.h"
 #include "game/shell/A_Scena.h"
 #include "game/shell/C_Enums.h"

@@ -1,9 +1,9 @@
 #include "game/levels/C_LevelBubble.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelBubbleItem.h"
 #include "game/shell/C_Core.h"
 #include "tests/game/levels/LevelMapScene.h"

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelBut.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/levels/C_LevelPagePoints.h"

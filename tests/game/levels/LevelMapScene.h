@@ -3,7 +3,7 @@
 // stand-in menu and race, and the level screen with twelve tiles, three buttons, five
 // page dots, the background and the bubble spawner, laid out in front of the main
 // camera. The root starts with the first frame and shows the menu.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/garage/C_Menu.h"
 #include "game/race/C_Game.h"
 #include "game/shell/A_Scena.h"

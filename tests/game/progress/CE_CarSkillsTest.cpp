@@ -1,6 +1,6 @@
 #include "game/progress/CE_CarSkills.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/progress/C_db.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,8 +2,8 @@
 // the limits of a stored integer whatever is added or taken, a loaded count below 0 is
 // reported, and a text record that holds a number is reported and treated as missing,
 // so the first start's value takes its place.
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/world/World.h"
 #include "game/progress/C_db.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 #include "game/progress/C_dbText.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "game/race/C_GameCarActive.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/world/World.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCar.h"

@@ -1,11 +1,11 @@
 #include "game/race/C_GameCar.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/world/World.h"
 #include "game/progress/C_db.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCarActive.h"

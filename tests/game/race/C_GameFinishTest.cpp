@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/world/World.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/progress/C_db.h"
 #include "game/race/C_Game.h"

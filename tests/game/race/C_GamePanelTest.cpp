@@ -1,11 +1,11 @@
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_Game.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
 #include "game/race/C_GamePanelRed.h"

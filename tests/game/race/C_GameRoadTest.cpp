@@ -1,8 +1,8 @@
 #include "game/race/C_GameRoad.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,7 +4,7 @@
 // area, panels, road (three looks), player car (fifteen models), traffic (two bot-car
 // templates under all fifteen paths) and finish screen. The root starts with the first
 // frame and shows the menu; f_OpenRace switches to the race as the level map would.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/garage/C_Menu.h"
 #include "game/levels/C_Level.h"
 #include "game/shell/C_Enums.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "plugin/PellixManager.h"
 #include "tests/game/shell/ShellScene.h"
 

@@ -1,8 +1,8 @@
 #include "game/shell/C_Effector.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/world/World.h"
 #include "game/shell/C_EffectTimerHide.h"
 #include "tests/support/TestWorld.h"
 

@@ -7,7 +7,7 @@
 #include "plugin/platforms/AdUnitsAndroid.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <string>
 #include <variant>

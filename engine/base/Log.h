@@ -3,8 +3,8 @@
 // in-memory capture that tests read (the newest lines, at most kCaptureLines) and to the
 // log file when one is open. The terminal (standard error unless told otherwise) shows only
 // warnings and errors of real trouble; verbose, it shows every line.
-#include "engine/core/LogCapture.h"
-#include "engine/core/LogLine.h"
+#include "engine/base/LogCapture.h"
+#include "engine/base/LogLine.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // lives in a slot of kLineRoom bytes (see TextSlots): the n-th line pushed takes slot
 // n % kLines, which no kept line holds. So a running game writes its log without heap
 // allocations once the capture is set up.
-#include "engine/core/LogLine.h"
-#include "engine/core/TextSlots.h"
+#include "engine/base/LogLine.h"
+#include "engine/base/TextSlots.h"
 
 #include <string_view>
 #include <vector>

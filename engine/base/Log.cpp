@@ -1,6 +1,6 @@
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
-#include "engine/core/LogFile.h"
+#include "engine/base/LogFile.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 // Frame time and game time, in seconds. The world advances it once per frame.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 namespace engine {
 

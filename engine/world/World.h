@@ -9,8 +9,8 @@
 //   sequences -> deferred destroys (and a requested scene reload) -> flush the
 //   settings store if something changed -> render (draw lists, GUI).
 #include "engine/app/AppIdentity.h"
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/storage/SettingsStore.h"

@@ -4,7 +4,7 @@
 // with its time and level. The file is private to the user and never reached through a
 // link; a missing folder is made private. A file that cannot be opened is one warning
 // and the game goes on without it; one that grew past kMaxBytes starts again empty.
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <filesystem>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 //   static inline engine::ProcessStatic<float> m_speedCur{0.0f};
 //   static inline engine::ProcessStatic<std::vector<Car*>> ml_cars;      // starts empty
 //   static inline engine::ProcessStatic<std::unique_ptr<Sink>> s_sink; // starts null
-#include "engine/core/ProcessStatics.h"
+#include "engine/base/ProcessStatics.h"
 
 #include <concepts>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "engine/core/LogFile.h"
+#include "engine/base/LogFile.h"
 
-#include "engine/core/HomeFolder.h"
+#include "engine/base/HomeFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The one seeded random generator of the game. Integer ranges exclude the upper
 // end, real ranges include both ends.
-#include "engine/core/ProcessStatic.h"
+#include "engine/base/ProcessStatic.h"
 
 #include <cstdint>
 #include <random>

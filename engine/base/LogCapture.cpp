@@ -1,4 +1,4 @@
-#include "engine/core/LogCapture.h"
+#include "engine/base/LogCapture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/FrameTimer.h"
+#include "engine/base/FrameTimer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/TextSlots.h"
+#include "engine/base/TextSlots.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/HomeFolder.h"
+#include "engine/base/HomeFolder.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
-#include "engine/core/ProcessStatics.h"
+#include "engine/base/ProcessStatics.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Random.h"
 
 namespace engine {
 
