@@ -128,6 +128,10 @@ int C_db::f_GetCarActive() {
     return store().getInt(mk_carActive);
 }
 
+void C_db::f_SetCarActive(int _idCar) {
+    store().setInt(mk_carActive, _idCar);
+}
+
 bool C_db::f_IsCarLock(int _idCar) {
     return store().getInt(key(mk_carLock, _idCar)) != 0;
 }

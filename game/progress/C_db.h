@@ -23,6 +23,8 @@ public:
     static void f_InitCar(int _idCar);
 
     static int f_GetCarActive();
+    // Stores the car the race runs with, so that the garage shows it at the next start.
+    static void f_SetCarActive(int _idCar);
     static bool f_IsCarLock(int _idCar);
     // Five entries, one per crystal colour.
     static std::vector<std::string> f_GetCarLockValue(int _idCar);

@@ -89,10 +89,12 @@ TEST(C_Menu_FrameCarBuy, ExactlyThePriceBuysTheCarAndTheGarageSwitchesToIt) {
     EXPECT_FALSE(C_db::f_IsCarLock(1));
     EXPECT_EQ(g.buyFrame->m_status, Status::closed);
     EXPECT_EQ(C_Menu_Cars::m_carActive, 0); // until the frame has closed
+    EXPECT_EQ(g.t->store().getInt("ca"), 0);
     g.waitFrame();
 
     EXPECT_FALSE(g.frames->gameObject().activeSelf());
     EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    EXPECT_EQ(g.t->store().getInt("ca"), 1) << "the bought car is stored as the active one";
     EXPECT_FALSE(g.lock->activeSelf());
     EXPECT_FALSE(g.buttons[But::buyCar]->gameObject().activeSelf());
     EXPECT_TRUE(g.buttons[But::play]->gameObject().activeSelf());
