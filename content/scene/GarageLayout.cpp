@@ -77,7 +77,6 @@ constexpr float kSkillsY = 0.02f; // the first skill row
 constexpr float kLivesY = 0.135f;
 constexpr float kLifeStepX = 0.08f;
 constexpr float kBarStartX = -0.42f;
-constexpr float kBarLength = 0.54f;
 constexpr float kBarPicture = 0.5f; // the length of a bar picture
 constexpr float kRowStepY = 0.19f;
 // A row's bar lies this far below the row's middle, its name above the bar.
@@ -379,7 +378,7 @@ void GarageLayout::buildTrainingBar(const SceneKit& _kit, C_Menu_FrameSkiilTrain
     engine::GameObject& object = _frame.gameObject();
     constexpr float kBarY = 0.09f;
     C_Menu_ProgressItemFrame& bar = barItem<C_Menu_ProgressItemFrame>(
-        _kit, object, "bar", {-kBarPicture / 2.0f, kBarY, -0.01f}, {kBarPicture, 0.03f, 0.0f},
+        _kit, object, "bar", {-kBarPicture / 2.0f, kBarY, -0.03f}, {kBarPicture, 0.03f, 0.0f},
         engine::TextAnchor::LowerRight, kFrameText);
     bar.mh_textStaticName = &_kit.label("name", bar.gameObject(), {kBarPicture / 2.0f, 0.14f, 0.0f},
                                         "", kTitleSize, kFrameText);
