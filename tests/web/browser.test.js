@@ -462,9 +462,9 @@ test('the music and effects switches silence the game, which goes on, and hold a
 async function checkButtons(page, names) {
   const rects = [];
   for (const name of names) {
-    await page.waitForFunction((n) => window.crystalroad.bounds(n) !== 'null', name,
+    await page.waitForFunction((n) => window.crystalroad.bounds(n) !== null, name,
       { timeout: 90000 });
-    const r = JSON.parse(await page.evaluate((n) => window.crystalroad.bounds(n), name));
+    const r = await page.evaluate((n) => window.crystalroad.bounds(n), name);
     assert.ok(r.width >= 48 && r.height >= 48, `${name} is ${r.width} x ${r.height}`);
     rects.push({ name, ...r });
   }
@@ -490,10 +490,10 @@ test('every garage and frame button is 48 CSS pixels or more on a phone, 8 apart
   await checkButtons(page, ['but_Training']);
   await shoot(page, 'training-390x844');
   await page.touchscreen.tap(195, 110); // the background above the frame closes it
-  await page.waitForFunction(() => window.crystalroad.bounds('but_Training') === 'null',
+  await page.waitForFunction(() => window.crystalroad.bounds('but_Training') === null,
     null, { timeout: 90000 });
   await tap(page, 'but_Rigth');
-  await page.waitForFunction(() => window.crystalroad.bounds('but_BuyCar') !== 'null', null,
+  await page.waitForFunction(() => window.crystalroad.bounds('but_BuyCar') !== null, null,
     { timeout: 90000 });
   await checkButtons(page, ['but_Left', 'but_BuyCar', 'but_Rigth', 'but_Music', 'but_Sound']);
   await tap(page, 'but_BuyCar');
