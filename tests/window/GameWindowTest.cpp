@@ -671,8 +671,8 @@ TEST_P(GameWindowFramesTest, EveryFrameTextStandsOutFromWhatIsBehindIt) {
     ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameCarBuy, "buy"));
 }
 
+// Window sizes that fit the suite's display (1280 x 1024).
 INSTANTIATE_TEST_SUITE_P(Sizes, GameWindowFramesTest,
-                         testing::Values(std::pair{360, 640}, std::pair{450, 800},
-                                         std::pair{1080, 1920}));
+                         testing::Values(std::pair{360, 640}, std::pair{450, 800}));
 
 } // namespace
