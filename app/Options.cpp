@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace app {
+
 namespace {
 
 constexpr const char* kFooter =
@@ -82,11 +84,11 @@ std::string checkWindowSize(const std::string& text) {
 }
 
 std::string checkProfile(const std::string& text) {
-    if (AutopilotProfile::named(text)) {
+    if (autopilot::AutopilotProfile::named(text)) {
         return {};
     }
     std::string known;
-    for (const std::string& name : AutopilotProfile::names()) {
+    for (const std::string& name : autopilot::AutopilotProfile::names()) {
         known += (known.empty() ? "" : ", ") + name;
     }
     return "unknown player profile, known: " + known;
@@ -160,7 +162,7 @@ void refuseEmptyValues(CLI::App& app) {
 void apply(const OptionTexts& texts, Options& options) {
     options.autopilot = texts.autopilotOption->count() > 0;
     if (options.autopilot) {
-        options.autopilotProfile = *AutopilotProfile::named(texts.profile);
+        options.autopilotProfile = *autopilot::AutopilotProfile::named(texts.profile);
     }
     if (!texts.report.empty()) {
         options.report = texts.report;
@@ -207,3 +209,5 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     apply(texts, options);
     return options;
 }
+
+} // namespace app

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+using app::Options;
+
 namespace {
 
 struct Parsed {
