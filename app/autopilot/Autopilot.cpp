@@ -36,6 +36,7 @@ namespace {
 
 using ButtonMenu = C_Enums::ButtonMenu;
 using CarSkill = C_Enums::CarSkill;
+
 // The order in which a player trains skills: side change and braking help to dodge.
 constexpr std::array<CarSkill, 4> kTrainingOrder{CarSkill::rot, CarSkill::down, CarSkill::up,
                                                  CarSkill::normal};

@@ -14,16 +14,56 @@ using namespace platform::ads;
 
 namespace {
 
+// The description's lines, each without its leading spaces.
+std::vector<std::string> syntaxLines() {
+    std::vector<std::string> lines;
+    std::istringstream text{std::string(policySyntax())};
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+    }
+    return lines;
+}
+
+// The entry of the description that begins with the word (after a heading such as
+// "OPTION"), with the line that follows it; empty when there is none.
+std::string syntaxEntry(const std::string& word) {
+    const std::vector<std::string> lines = syntaxLines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string entry = lines[i];
+        for (const std::string heading : {"OUTCOME ", "OPTION "}) {
+            if (entry.starts_with(heading)) {
+                entry = entry.substr(entry.find_first_not_of(' ', heading.size()));
+            }
+        }
+        if (entry.starts_with(word + " ")) {
+            return i + 1 < lines.size() ? entry + "\n" + lines[i + 1] : entry;
+        }
+    }
+    return {};
+}
+
+// Each outcome word gives its failure, and the description says which message it reports.
 TEST(AdsPolicy, OutcomeWords) {
     struct Case {
         const char* text;
         std::optional<AdFailure> failure;
+        const char* described; // the description's entry that names it
     };
     for (const Case& c :
-         {Case{"fill", std::nullopt}, Case{"nofill", AdFailure::NoFill},
-          Case{"network", AdFailure::NetworkError}, Case{"error", AdFailure::NetworkError},
-          Case{"invalid", AdFailure::InvalidRequest}, Case{"internal", AdFailure::InternalError}}) {
+         {Case{"fill", std::nullopt, "fill"}, Case{"nofill", AdFailure::NoFill, "nofill"},
+          Case{"network", AdFailure::NetworkError, "network"},
+          Case{"error", AdFailure::NetworkError, "network"},
+          Case{"invalid", AdFailure::InvalidRequest, "invalid"},
+          Case{"internal", AdFailure::InternalError, "internal"}}) {
         EXPECT_EQ(parsePolicy(c.text).defaultPolicy().failure, c.failure) << c.text;
+        const std::string entry = syntaxEntry(c.described);
+        const std::string said =
+            c.failure ? "it fails with \"" + std::string(failureMessage(*c.failure)) + "\""
+                      : "the ad loads";
+        EXPECT_NE(entry.find(said), std::string::npos) << c.text << ": " << entry;
+        EXPECT_TRUE(c.text == std::string(c.described) ||
+                    entry.find("(also: " + std::string(c.text) + ")") != std::string::npos)
+            << c.text << ": " << entry;
     }
 }
 
@@ -99,55 +139,6 @@ TEST(AdsPolicy, BadTextIsRejectedWithTheReason) {
                 << what;
         }
     }
-}
-
-// The description's lines, each without its leading spaces.
-std::vector<std::string> syntaxLines() {
-    std::vector<std::string> lines;
-    std::istringstream text{std::string(policySyntax())};
-    for (std::string line; std::getline(text, line);) {
-        lines.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
-    }
-    return lines;
-}
-
-// The entry of the description that begins with the word (after a heading such as
-// "OPTION"), with the line that follows it; empty when there is none.
-std::string syntaxEntry(const std::string& word) {
-    const std::vector<std::string> lines = syntaxLines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string entry = lines[i];
-        for (const std::string heading : {"OUTCOME ", "OPTION "}) {
-            if (entry.starts_with(heading)) {
-                entry = entry.substr(entry.find_first_not_of(' ', heading.size()));
-            }
-        }
-        if (entry.starts_with(word + " ")) {
-            return i + 1 < lines.size() ? entry + "\n" + lines[i + 1] : entry;
-        }
-    }
-    return {};
-}
-
-TEST(AdsPolicySyntax, NamesEveryOutcomeWithTheFailureItReports) {
-    struct Case {
-        const char* word;
-        std::optional<AdFailure> failure;
-    };
-    for (const Case& c :
-         {Case{"fill", std::nullopt}, Case{"nofill", AdFailure::NoFill},
-          Case{"network", AdFailure::NetworkError}, Case{"invalid", AdFailure::InvalidRequest},
-          Case{"internal", AdFailure::InternalError}}) {
-        const std::string entry = syntaxEntry(c.word);
-        ASSERT_FALSE(entry.empty()) << c.word;
-        EXPECT_EQ(parsePolicy(c.word).defaultPolicy().failure, c.failure) << c.word;
-        const std::string said =
-            c.failure ? "it fails with \"" + std::string(failureMessage(*c.failure)) + "\""
-                      : "the ad loads";
-        EXPECT_NE(entry.find(said), std::string::npos) << entry;
-    }
-    EXPECT_NE(syntaxEntry("network").find("(also: error)"), std::string::npos);
-    EXPECT_EQ(parsePolicy("error").defaultPolicy().failure, AdFailure::NetworkError);
 }
 
 TEST(AdsPolicySyntax, NamesEveryOptionTheParserTakesWithItsDefault) {
