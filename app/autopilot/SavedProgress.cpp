@@ -21,6 +21,15 @@ int toInt(const std::string& text) {
     return value;
 }
 
+// The cars the garage has: the saved progress gives each of them lives.
+int carCount() {
+    int cars = 0;
+    while (cars < kMaxCars && C_db::f_GetHp(cars) > 0) {
+        ++cars;
+    }
+    return cars;
+}
+
 } // namespace
 
 std::vector<int> SavedProgress::levels() {
@@ -45,14 +54,6 @@ std::optional<int> SavedProgress::nextLevel() {
 int SavedProgress::levelsWon() {
     const std::vector<int> values = levels();
     return static_cast<int>(std::count_if(values.begin(), values.end(), won));
-}
-
-int SavedProgress::carCount() {
-    int cars = 0;
-    while (cars < kMaxCars && C_db::f_GetHp(cars) > 0) {
-        ++cars;
-    }
-    return cars;
 }
 
 int SavedProgress::carsOwned() {

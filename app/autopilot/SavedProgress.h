@@ -24,7 +24,6 @@ public:
     static std::optional<int> nextLevel();
     static int levelsWon();
 
-    static int carCount();
     // The cars unlocked one after the other from the first.
     static int carsOwned();
     static std::optional<int> firstLockedCar();
