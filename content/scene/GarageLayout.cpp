@@ -407,7 +407,7 @@ void GarageLayout::buildTrainingPrice(const SceneKit& _kit, C_Menu_FrameSkiilTra
         &icon(_kit, price, "cristal", {-0.22f, 0.0f, 0.0f}, _frame.mmp_spriteCristal.front());
     _kit.sprite("plate", price, {0.03f, 0.0f, 0.005f}, Art::textPlate());
     _frame.mh_textCristalNeed =
-        &_kit.label("need", price, {0.03f, 0.0f, 0.0f}, "0 / 0", kTextSize, kFrameText);
+        &_kit.label("need", price, {0.03f, 0.0f, 0.0f}, "0 / 0", kTitleSize, kFrameText);
     _frame.mh_transCristalNeed = &price.transform();
     _frame.mh_textCristalMissing = &_kit.label("missing", _frame.gameObject(),
                                                {0.0f, -0.135f, -0.01f}, "", kTextSize, kFrameText);

@@ -653,10 +653,13 @@ protected:
 TEST_P(GameWindowFramesTest, EveryFrameTextStandsOutFromWhatIsBehindIt) {
     ASSERT_NO_FATAL_FAILURE(capture());
     keepShot("garage");
-    // Enough of three colours, too few of green: the tints of the price and its grey show.
+    // Enough of four colours, too few of green to train: the tints of the price and its
+    // grey show; car 1 can be bought, and then its side change is paid in purple.
     world().store().setInt("red", 7);
+    world().store().setInt("green", 3);
     world().store().setInt("blue", 12);
     world().store().setInt("yellow", 9);
+    world().store().setInt("purpur", 9);
     for (int skill = 0; skill < C_Enums::kCarSkillCount; ++skill) {
         ASSERT_NO_FATAL_FAILURE(openFrame(names::kButAdd[skill]));
         ASSERT_NO_FATAL_FAILURE(
@@ -671,6 +674,10 @@ TEST_P(GameWindowFramesTest, EveryFrameTextStandsOutFromWhatIsBehindIt) {
     ASSERT_NO_FATAL_FAILURE(press(names::kButRigth));
     ASSERT_NO_FATAL_FAILURE(openFrame(names::kButBuyCar));
     ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameCarBuy, "buy"));
+    ASSERT_NO_FATAL_FAILURE(click(names::kButBuyCarCristal));
+    step(150); // the frame closes, the car opens
+    ASSERT_NO_FATAL_FAILURE(openFrame(names::kButAdd[3]));
+    ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameTraining, "purple"));
 }
 
 // Window sizes that fit the suite's display (1280 x 1024).

@@ -113,6 +113,9 @@ TEST(C_Menu_FrameCarBuy, OneCristalShortMarksThatColourAndBuysNothing) {
     openCar1(g);
     EXPECT_EQ(labels(g), (std::vector<std::string>{"3 / 3", "3 / 3", "2 / 3", "7 / 3", "3 / 3"}));
     EXPECT_EQ(marks(g), (std::vector<engine::Color>{kGreen, kGreen, kRed, kGreen, kGreen}));
+    for (size_t k = 0; k < g.buyMarks.size(); ++k) { // a cross for short, a tick for enough
+        EXPECT_EQ(g.buyMarks[k]->sprite(), k == 2 ? g.markShort : g.markEnough) << k;
+    }
     EXPECT_EQ(actionTint(g), kGrey);
     EXPECT_EQ(g.buyAction->me_but, But::miss);
 
