@@ -165,11 +165,37 @@ bool FileSettingsStore::persist(const Values& values) {
             return reportFailure("move the unusable " + m_file.string() + " aside", error);
         }
     }
-    if (!writeTemp(SettingsJson::serialise(values)) || !replaceFile()) {
+    if (m_tooLargeAt == changes()) {
+        return false; // the same values as the save refused for their size
+    }
+    const std::optional<std::string> text = fittingText(values);
+    if (!text || !writeTemp(*text) || !replaceFile()) {
         return false;
     }
     reportSuccess();
     return true;
+}
+
+std::optional<std::string> FileSettingsStore::fittingText(const Values& values) {
+    std::string text = SettingsJson::serialise(values);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
+    }
+    const size_t indented = text.size();
+    text = SettingsJson::serialise(values, SettingsJson::Form::Compact);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
+    }
+    m_tooLargeAt = changes();
+    if (!m_failing) {
+        Log::error("Progress was not saved: the settings take " + std::to_string(text.size()) +
+                   " bytes written compactly (" + std::to_string(indented) +
+                   " indented), more than the " + std::to_string(kMaxFileBytes) +
+                   " bytes the game reads at a start; " + m_file.string() +
+                   " keeps the progress saved last and the game goes on from memory");
+        m_failing = true;
+    }
+    return std::nullopt;
 }
 
 // A new file of its own for every save, made exclusively: nothing already at that name
