@@ -35,7 +35,7 @@ std::string readAll(int fd) {
 } // namespace
 
 ChildResult runChild(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment) {
+                     const std::vector<std::string>& environment, const std::vector<int>& closed) {
     std::vector<std::string> args = arguments;
     std::vector<std::string> env(environment);
     for (char** entry = environ; *entry; ++entry) {
@@ -50,12 +50,16 @@ ChildResult runChild(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    for (const int fd : closed) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, args.front().c_str(), &actions, nullptr,
                                     pointersTo(args).data(), pointersTo(env).data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     ChildResult result;
+    result.pid = pid;
     if (spawned == 0) {
         result.output = readAll(pipeEnds[0]);
         int status = 0;
