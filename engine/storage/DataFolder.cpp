@@ -3,6 +3,7 @@
 #include "engine/base/HomeFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileLockHolder.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "engine/storage/RegularFile.h"
 
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -20,7 +22,7 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
-constexpr size_t kMaxPidText = 32;
+constexpr int kLockAttempts = 3;
 
 std::string describe(int error) {
     return std::generic_category().message(error);
@@ -42,17 +44,16 @@ bool readOnly(const struct stat& info, const std::filesystem::path& dir) {
     return ownerMadeItReadOnly || ::access(dir.c_str(), W_OK | X_OK) != 0;
 }
 
-// The process id the lock file records, as text; "unknown" when it records none.
-std::string recordedOwner(int fd) {
-    char text[kMaxPidText] = {};
-    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    std::string owner = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
-    while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) {
-        owner.pop_back();
-    }
-    const bool isNumber =
-        !owner.empty() && owner.find_first_not_of("0123456789") == std::string::npos;
-    return isNumber ? "process " + owner : "process unknown";
+// The game that holds the lock now, in words.
+std::string holderText(int fd) {
+    const std::optional<pid_t> holder = FileLockHolder::of(fd);
+    return holder ? "process " + std::to_string(*holder) : "which process holds it cannot be told";
+}
+
+// Kinds of thing at the lock file's name that the game will not use but the user may
+// remove: the game makes the file anew.
+bool removable(int error) {
+    return error == ELOOP || error == RegularFile::kNotRegular || error == EISDIR;
 }
 
 // Writes over the previous owner's id and then cuts what is left of it. Emptying the file
@@ -131,14 +132,14 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
     int fd = -1;
     if (const int error = RegularFile::open(ops, file, O_RDWR | O_CREAT, kPrivateFile, fd)) {
         problem = "The lock file " + file.string() + " " + RegularFile::describe(error) +
-                  "; the game does not start";
+                  "; the game does not start" +
+                  (removable(error) ? ". Remove " + file.string() + " and start it again" : "");
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    if (const int error = takeLock(fd)) {
         problem =
             error == EWOULDBLOCK
-                ? named(dir) + " is in use by another game (" + recordedOwner(fd) +
+                ? named(dir) + " is in use by another game (" + holderText(fd) +
                       "); close that game first or give another folder with --data-dir"
                 : "The lock file " + file.string() + " cannot be locked (" + describe(error) + ")";
         ::close(fd);
@@ -146,6 +147,20 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
     }
     recordOwner(fd);
     return fd;
+}
+
+// A holder that ends while it is looked up leaves the lock free: taken again, it is this
+// game's. 0, or the errno of the last try.
+int DataFolder::takeLock(int fd) {
+    for (int attempt = 1;; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
+        }
+        const int error = errno;
+        if (error != EWOULDBLOCK || attempt == kLockAttempts || FileLockHolder::of(fd)) {
+            return error;
+        }
+    }
 }
 
 } // namespace engine
