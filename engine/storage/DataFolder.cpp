@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,12 @@ std::string modeText(mode_t mode) {
 
 std::string named(const std::filesystem::path& dir) {
     return "Data folder " + dir.string();
+}
+
+// Nothing can be written anywhere on the file system, whatever the folder's mode says.
+bool onReadOnlyMount(const std::filesystem::path& dir) {
+    struct statvfs info {};
+    return ::statvfs(dir.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
 // The user took the write permission away from their own folder, or may not write it.
@@ -112,6 +119,12 @@ std::string DataFolder::prepare(const std::filesystem::path& dir) {
     }
     if (!S_ISDIR(info.st_mode)) {
         return named(dir) + " is not a folder; give a folder with --data-dir";
+    }
+    if (onReadOnlyMount(dir)) {
+        return named(dir) +
+               " is read-only: the file system it is on is mounted read-only, so the game could "
+               "not save its progress there. Give a folder on a writable file system with "
+               "--data-dir";
     }
     if (readOnly(info, dir)) {
         return named(dir) + " is read-only (mode " + modeText(info.st_mode) +

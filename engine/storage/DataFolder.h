@@ -1,12 +1,12 @@
 #pragma once
 // The folder a running game keeps its files in, owned by one game at a time. Claiming it
 // makes the folder when it is missing (private to the user) and refuses a path that is not
-// a folder or a folder the user made read-only; an existing folder keeps its mode, with a
-// warning when other users can reach into it. The claim is an advisory lock on the lock
-// file in the folder (<name>.lock), which records the owner's process id for people to read;
-// it lasts as long as the object. A refused claim names the process that holds the lock
-// at that moment, as the kernel tells it (or says it cannot tell), and has touched nothing
-// in the folder.
+// a folder, a folder the user made read-only or one on a read-only mount; an existing
+// folder keeps its mode, with a warning when other users can reach into it. The claim is an
+// advisory lock on the lock file in the folder (<name>.lock), which records the owner's
+// process id for people to read; it lasts as long as the object. A refused claim names the process
+// that holds the lock at that moment, as the kernel tells it (or says it cannot tell), and has
+// touched nothing in the folder.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -150,6 +153,53 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "is read-only (mode 0500)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What claiming a folder on a read-only mount says, from a child process that mounts one
+// in a mount namespace of its own; empty when this system does not let it.
+std::string problemOnAReadOnlyMount(const fs::path& at) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", at.c_str(), "tmpfs", MS_RDONLY, "mode=0755") != 0) {
+            _exit(1);
+        }
+        std::string problem;
+        if (DataFolder::claim(at, kGame, problem)) {
+            problem = "claimed";
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], problem.data(), problem.size());
+        _exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string problem;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        problem.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return problem;
+}
+
+TEST_F(DataFolderTest, AFolderOnAReadOnlyMountIsRefusedSayingSo) {
+    const fs::path mount = dir / "mounted";
+    fs::create_directory(mount);
+    const std::string problem = problemOnAReadOnlyMount(mount);
+    if (problem.empty()) {
+        GTEST_SKIP() << "cannot mount a read-only file system here";
+    }
+    EXPECT_NE(problem.find("Data folder " + mount.string() +
+                           " is read-only: the file system it is on is mounted read-only"),
+              std::string::npos)
+        << problem;
+    EXPECT_EQ(problem.find("(mode"), std::string::npos) << problem;
+}
 
 TEST_F(DataFolderTest, AnExistingFolderKeepsItsModeAndOneOpenToOthersIsWarnedAbout) {
     const struct {
