@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace app {
+
 void StandardDescriptors::openClosedOnes() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
@@ -18,3 +20,5 @@ void StandardDescriptors::openClosedOnes() {
         }
     }
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 // take their numbers, and race lines or warnings would land in the data folder's lock
 // file or the log. Opening /dev/null onto each closed one, before any other file, keeps
 // those files the game's own.
+namespace app {
+
 class StandardDescriptors {
 public:
     StandardDescriptors() = delete;
@@ -11,3 +13,5 @@ public:
     // Opens /dev/null onto whichever of descriptors 0, 1 and 2 is closed.
     static void openClosedOnes();
 };
+
+} // namespace app

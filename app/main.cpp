@@ -5,6 +5,6 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    StandardDescriptors::openClosedOnes(); // before any file is opened
-    return Program::run(argc, argv, std::cout, std::cerr);
+    app::StandardDescriptors::openClosedOnes(); // before any file is opened
+    return app::Program::run(argc, argv, std::cout, std::cerr);
 }

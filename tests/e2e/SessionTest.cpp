@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using app::Options;
+
 namespace {
 
 using e2e::E2eGame;
