@@ -157,8 +157,13 @@ void LogFile::reportRepeats() {
 }
 
 // The file is emptied and the kept lines written again: a reader or a crash in between
-// sees it shorter, never torn within a line.
+// sees it shorter, never torn within a line. Its size is asked again, since another game
+// may append to the same file.
 void LogFile::cut() {
+    struct stat info {};
+    if (::fstat(m_fd, &info) == 0) {
+        m_size = info.st_size;
+    }
     const long long keep = std::min(m_size, m_maxBytes / 2);
     std::string tail(static_cast<size_t>(keep), '\0');
     const ssize_t got = keep > 0 ? ::pread(m_fd, tail.data(), tail.size(), m_size - keep) : 0;

@@ -51,9 +51,8 @@ bool readOnly(const struct stat& info, const std::filesystem::path& dir) {
     return ownerMadeItReadOnly || ::access(dir.c_str(), W_OK | X_OK) != 0;
 }
 
-// The game that holds the lock now, in words.
-std::string holderText(int fd) {
-    const std::optional<pid_t> holder = FileLockHolder::of(fd);
+// The game that holds the lock, in words.
+std::string holderText(const std::optional<pid_t>& holder) {
     return holder ? "process " + std::to_string(*holder) : "which process holds it cannot be told";
 }
 
@@ -149,10 +148,11 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
                   (removable(error) ? ". Remove " + file.string() + " and start it again" : "");
         return -1;
     }
-    if (const int error = takeLock(fd)) {
+    std::optional<pid_t> holder;
+    if (const int error = takeLock(fd, holder)) {
         problem =
             error == EWOULDBLOCK
-                ? named(dir) + " is in use by another game (" + holderText(fd) +
+                ? named(dir) + " is in use by another game (" + holderText(holder) +
                       "); close that game first or give another folder with --data-dir"
                 : "The lock file " + file.string() + " cannot be locked (" + describe(error) + ")";
         ::close(fd);
@@ -163,14 +163,15 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
 }
 
 // A holder that ends while it is looked up leaves the lock free: taken again, it is this
-// game's. 0, or the errno of the last try.
-int DataFolder::takeLock(int fd) {
+// game's. 0, or the errno of the last try with the holder found then, if any.
+int DataFolder::takeLock(int fd, std::optional<pid_t>& holder) {
     for (int attempt = 1;; ++attempt) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return 0;
         }
         const int error = errno;
-        if (error != EWOULDBLOCK || attempt == kLockAttempts || FileLockHolder::of(fd)) {
+        holder = error == EWOULDBLOCK ? FileLockHolder::of(fd) : std::nullopt;
+        if (error != EWOULDBLOCK || attempt == kLockAttempts || holder) {
             return error;
         }
     }

@@ -7,8 +7,11 @@
 // process id for people to read; it lasts as long as the object. A refused claim names the process
 // that holds the lock at that moment, as the kernel tells it (or says it cannot tell), and has
 // touched nothing in the folder.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +36,7 @@ private:
     static std::string prepare(const std::filesystem::path& dir);
     // The lock file's descriptor with the lock held, or -1 with `problem` set.
     static int lock(const std::filesystem::path& dir, std::string_view name, std::string& problem);
-    static int takeLock(int fd);
+    static int takeLock(int fd, std::optional<pid_t>& holder);
 
     std::filesystem::path m_path;
     int m_lockFd;
