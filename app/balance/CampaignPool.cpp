@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -25,22 +26,23 @@ using Campaigns = CampaignPool::Campaigns;
 struct Run {
     std::filesystem::path record;
     std::filesystem::path log;
+    std::filesystem::path data;
 };
 
 Run paths(const std::filesystem::path& workDir, size_t index) {
     const std::string name = "run-" + std::to_string(index);
-    return {workDir / (name + ".txt"), workDir / (name + ".log")};
+    return {workDir / (name + ".txt"), workDir / (name + ".log"),
+            workDir / ("data-" + std::to_string(index))};
 }
 
-std::vector<std::string> arguments(const Campaigns& campaigns, size_t index,
-                                   const std::filesystem::path& workDir, const Run& run) {
+std::vector<std::string> arguments(const Campaigns& campaigns, size_t index, const Run& run) {
     std::vector<std::string> args{campaigns.executable.string(),
                                   "--headless",
                                   "--autopilot=" + campaigns.profile,
                                   "--seed",
                                   std::to_string(CampaignPool::seedOf(campaigns.seed, index)),
                                   "--data-dir",
-                                  (workDir / ("data-" + std::to_string(index))).string(),
+                                  run.data.string(),
                                   "--campaign-record",
                                   run.record.string()};
     if (campaigns.races) {
@@ -72,14 +74,21 @@ pid_t start(const std::vector<std::string>& args, const Run& run, const sigset_t
     return failed ? 0 : pid;
 }
 
+// The campaign's record; its files are removed once read, so that the working folder of
+// a long report holds only the campaigns under way.
 std::optional<CampaignRecord> collect(const Run& run, bool exitedWell, std::ostream& err) {
-    std::ifstream in(run.record);
-    std::optional<CampaignRecord> record =
-        exitedWell && in ? CampaignRecord::read(in) : std::nullopt;
+    std::optional<CampaignRecord> record;
+    if (std::ifstream in(run.record); exitedWell && in) {
+        record = CampaignRecord::read(in);
+    }
     if (!record) {
         std::ifstream log(run.log);
         err << "campaign " << run.record.stem().string() << " failed:\n" << log.rdbuf() << "\n";
     }
+    std::error_code ignored;
+    std::filesystem::remove(run.record, ignored);
+    std::filesystem::remove(run.log, ignored);
+    std::filesystem::remove_all(run.data, ignored);
     return record;
 }
 
@@ -97,8 +106,8 @@ public:
         while (m_next < m_campaigns.count && m_running.size() < workers) {
             const size_t index = m_next++;
             const Run run = paths(m_workDir, index);
-            if (const pid_t pid = start(arguments(m_campaigns, index, m_workDir, run), run,
-                                        m_signals.childMask())) {
+            if (const pid_t pid =
+                    start(arguments(m_campaigns, index, run), run, m_signals.childMask())) {
                 m_running[pid] = index;
             } else {
                 m_err << "cannot start " << m_campaigns.executable.string() << "\n";

@@ -2,9 +2,9 @@
 // Plays many campaigns at once, each in a process of its own (the game keeps its state in
 // statics, so one process plays one game): the same executable is started headless per
 // campaign with its seed, a data folder and a record file, as many at a time as there are
-// cores, and each record is read back when its process ends. The campaigns are counted,
-// never listed: a report of many runs holds only those under way and those waiting for an
-// earlier one to end.
+// cores, and each record is read back when its process ends, its files then removed. The
+// campaigns are counted, never listed: a report of many runs holds (in memory and on disk)
+// only those under way and the records that wait for an earlier one to end.
 #include "app/balance/CampaignRecord.h"
 #include "app/balance/TerminationSignals.h"
 

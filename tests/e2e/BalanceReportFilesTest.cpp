@@ -2,9 +2,12 @@
 // falls back to /tmp with a warning; a link or a folder at one of the report's names and a
 // page name one of its other files would take are refused before any work, leaving what
 // is there; working folders of reports that ended without cleaning up are removed at the
-// next start; and a report interrupted by a signal ends its campaigns, removes its working
-// folder and ends by that signal.
+// next start; the campaigns' files go as soon as their records are read; and a report
+// interrupted by a signal ends its campaigns, removes its working folder and ends by that
+// signal.
+#include "app/balance/CampaignPool.h"
 #include "app/balance/ReportRun.h"
+#include "app/balance/TerminationSignals.h"
 #include "app/balance/WorkFolder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
@@ -19,6 +22,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::balance::CampaignPool;
 using app::balance::ReportRun;
 using app::balance::WorkFolder;
 using testing_support::ChildResult;
@@ -183,6 +189,33 @@ TEST_F(BalanceReportFilesTest, WorkingFoldersOfEndedReportsAreRemovedAtTheNextSt
     }
     EXPECT_TRUE(fs::is_symlink(tmp() / "crystalroad-report-Qr90st"));
     EXPECT_TRUE(fs::exists(dir / "elsewhere" / WorkFolder::kOwnerFile));
+}
+
+// Records come in seed order, and the working folder holds the files of the campaigns
+// under way only, however many the report plays.
+TEST_F(BalanceReportFilesTest, ThePoolHandsRecordsOverInSeedOrderAndKeepsOnlyRunningOnesFiles) {
+    constexpr size_t kCampaigns = 6;
+    constexpr int kWorkers = 2;
+    const CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns};
+    std::vector<uint64_t> seeds;
+    int ended = -1;
+    {
+        const app::balance::TerminationSignals signals;
+        ended = CampaignPool::play(
+            campaigns, kWorkers, tmp(), signals,
+            [&](std::optional<app::balance::CampaignRecord> record) {
+                ASSERT_TRUE(record);
+                seeds.push_back(record->seed);
+                EXPECT_LE(entries(tmp()).size(), 3u * kWorkers); // record, log, data folder
+            },
+            std::cerr);
+    }
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(seeds.size(), kCampaigns);
+    for (size_t i = 0; i < kCampaigns; ++i) {
+        EXPECT_EQ(seeds[i], CampaignPool::seedOf(5, i));
+    }
+    EXPECT_TRUE(entries(tmp()).empty());
 }
 
 struct Interruption {
