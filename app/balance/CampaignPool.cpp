@@ -178,11 +178,10 @@ int CampaignPool::play(const Campaigns& campaigns, int workers,
     Playing playing(campaigns, workDir, signals, take, err);
     const auto atOnce = static_cast<size_t>(std::max(workers, 1));
     while (!playing.done()) {
-        int signal = signals.pending();
-        if (!signal) {
-            playing.startUpTo(atOnce);
-            signal = playing.done() ? 0 : signals.wait();
-        }
+        playing.startUpTo(atOnce);
+        int signal = playing.done() ? 0 : signals.wait();
+        // Campaigns ended by the same Ctrl-C are not failures to report.
+        signal = signal ? signal : signals.pending();
         if (signal) {
             playing.stopAll();
             return signal;
