@@ -5,9 +5,9 @@
 namespace app::balance {
 
 BalanceReport BalanceReport::build(const std::string& profile, uint64_t seed,
-                                   const std::vector<CampaignRecord>& records) {
+                                   const std::vector<autopilot::CampaignRecord>& records) {
     BalanceTally tally(profile, seed);
-    for (const CampaignRecord& record : records) {
+    for (const autopilot::CampaignRecord& record : records) {
         tally.add(record);
     }
     return tally.report();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
-int scarcest(const RaceResult& race) {
+int scarcest(const autopilot::RaceResult& race) {
     return *std::min_element(race.owned.begin(), race.owned.end());
 }
 
@@ -30,32 +30,33 @@ BalanceTally::BalanceTally(std::string profile, uint64_t seed) {
     m_counts.seed = seed;
 }
 
-void BalanceTally::add(const CampaignRecord& record) {
+void BalanceTally::add(const autopilot::CampaignRecord& record) {
     m_counts.runs += 1;
-    m_counts.finished += record.stop == Stop::Done ? 1 : 0;
-    m_counts.gaveUp += record.stop == Stop::GaveUp ? 1 : 0;
-    m_counts.stalled += record.stop == Stop::Stalled ? 1 : 0;
+    m_counts.finished += record.stop == autopilot::Stop::Done ? 1 : 0;
+    m_counts.gaveUp += record.stop == autopilot::Stop::GaveUp ? 1 : 0;
+    m_counts.stalled += record.stop == autopilot::Stop::Stalled ? 1 : 0;
     m_races.add(static_cast<double>(record.races.size()));
-    m_losses.add(static_cast<double>(std::count_if(record.races.begin(), record.races.end(),
-                                                   [](const RaceResult& r) { return !r.win; })));
+    m_losses.add(
+        static_cast<double>(std::count_if(record.races.begin(), record.races.end(),
+                                          [](const autopilot::RaceResult& r) { return !r.win; })));
     m_trainings.add(static_cast<double>(record.trainings.size()));
     long frames = 0;
-    for (const RaceResult& race : record.races) {
+    for (const autopilot::RaceResult& race : record.races) {
         frames += race.frames;
     }
     m_minutes.add(static_cast<double>(frames) / kFramesPerSecond / 60.0);
     addLevels(record);
-    for (const Purchase& buy : record.purchases) {
+    for (const autopilot::Purchase& buy : record.purchases) {
         m_cars[buy.car].first.add(buy.racesBefore);
         m_cars[buy.car].second.add(buy.levelsWon);
     }
 }
 
 // One run's share of the level sums.
-void BalanceTally::addLevels(const CampaignRecord& record) {
+void BalanceTally::addLevels(const autopilot::CampaignRecord& record) {
     std::map<int, int> attempts;
     std::map<int, int> best;
-    for (const RaceResult& race : record.races) {
+    for (const autopilot::RaceResult& race : record.races) {
         LevelSums& sums = m_levels[race.level];
         LevelStats& stats = sums.stats;
         stats.level = race.level;
@@ -84,7 +85,7 @@ void BalanceTally::addLevels(const CampaignRecord& record) {
         m_levels[level].stats.runsWon += 1;
         m_levels[level].bestStars.add(stars);
     }
-    if (record.stop == Stop::GaveUp) {
+    if (record.stop == autopilot::Stop::GaveUp) {
         m_levels[record.stopLevel].stats.level = record.stopLevel;
         m_levels[record.stopLevel].stats.gaveUp += 1;
     }

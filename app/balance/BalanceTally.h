@@ -1,8 +1,8 @@
 #pragma once
 // The sums behind a balancing report, taken one campaign at a time in seed order, so that a
 // report of many campaigns holds its sums and never the campaigns themselves.
+#include "app/autopilot/CampaignRecord.h"
 #include "app/balance/BalanceReport.h"
-#include "app/balance/CampaignRecord.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +15,7 @@ class BalanceTally {
 public:
     BalanceTally(std::string profile, uint64_t seed);
 
-    void add(const CampaignRecord& record);
+    void add(const autopilot::CampaignRecord& record);
     // The report of the campaigns added so far.
     BalanceReport report() const;
 
@@ -32,7 +32,7 @@ private:
         Mean attemptsToWin, bestStars, crashes, crystals, seconds, owned, price;
     };
 
-    void addLevels(const CampaignRecord& record);
+    void addLevels(const autopilot::CampaignRecord& record);
     static LevelStats finish(const LevelSums& sums);
 
     BalanceReport m_counts; // profile, seed and the counts of runs

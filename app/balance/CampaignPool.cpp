@@ -1,6 +1,6 @@
 #include "app/balance/CampaignPool.h"
 
-#include "app/AutopilotRandom.h"
+#include "app/autopilot/AutopilotRandom.h"
 
 #include <sched.h>
 #include <spawn.h>
@@ -76,10 +76,11 @@ pid_t start(const std::vector<std::string>& args, const Run& run, const sigset_t
 
 // The campaign's record; its files are removed once read, so that the working folder of
 // a long report holds only the campaigns under way.
-std::optional<CampaignRecord> collect(const Run& run, bool exitedWell, std::ostream& err) {
-    std::optional<CampaignRecord> record;
+std::optional<autopilot::CampaignRecord> collect(const Run& run, bool exitedWell,
+                                                 std::ostream& err) {
+    std::optional<autopilot::CampaignRecord> record;
     if (std::ifstream in(run.record); exitedWell && in) {
-        record = CampaignRecord::read(in);
+        record = autopilot::CampaignRecord::read(in);
     }
     if (!record) {
         std::ifstream log(run.log);
@@ -150,7 +151,7 @@ public:
     }
 
 private:
-    void ended(size_t index, std::optional<CampaignRecord> record) {
+    void ended(size_t index, std::optional<autopilot::CampaignRecord> record) {
         m_waiting.emplace(index, std::move(record));
         while (!m_waiting.empty() && m_waiting.begin()->first == m_handed) {
             m_take(std::move(m_waiting.begin()->second));
@@ -165,7 +166,7 @@ private:
     const CampaignPool::Take& m_take;
     std::ostream& m_err;
     std::map<pid_t, size_t> m_running;
-    std::map<size_t, std::optional<CampaignRecord>> m_waiting;
+    std::map<size_t, std::optional<autopilot::CampaignRecord>> m_waiting;
     size_t m_next = 0;
     size_t m_handed = 0;
 };
@@ -192,7 +193,7 @@ int CampaignPool::play(const Campaigns& campaigns, int workers,
 }
 
 uint64_t CampaignPool::seedOf(uint64_t seed, size_t index) {
-    return AutopilotRandom::derive(seed, static_cast<uint64_t>(index));
+    return autopilot::AutopilotRandom::derive(seed, static_cast<uint64_t>(index));
 }
 
 int CampaignPool::cores() {

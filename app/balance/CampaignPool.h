@@ -5,7 +5,7 @@
 // cores, and each record is read back when its process ends, its files then removed. The
 // campaigns are counted, never listed: a report of many runs holds (in memory and on disk)
 // only those under way and the records that wait for an earlier one to end.
-#include "app/balance/CampaignRecord.h"
+#include "app/autopilot/CampaignRecord.h"
 #include "app/balance/TerminationSignals.h"
 
 #include <cstddef>
@@ -29,7 +29,7 @@ public:
     };
     // Takes the records in seed order; an empty one for a campaign whose process failed
     // (its error output goes to err).
-    using Take = std::function<void(std::optional<CampaignRecord>)>;
+    using Take = std::function<void(std::optional<autopilot::CampaignRecord>)>;
 
     // Plays the campaigns on `workers` processes at a time, handing each record to `take`
     // once it and every one before it have ended. 0 when all have ended; the number of the

@@ -79,7 +79,7 @@ Played play(const CampaignPool::Campaigns& campaigns, const TerminationSignals& 
     const auto start = std::chrono::steady_clock::now();
     played.stoppedBy = CampaignPool::play(
         campaigns, CampaignPool::cores(), workDir->path(), signals,
-        [&](std::optional<CampaignRecord> record) {
+        [&](std::optional<autopilot::CampaignRecord> record) {
             ++taken;
             failed = failed || !record;
             if (!failed) {

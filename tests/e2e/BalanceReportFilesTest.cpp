@@ -203,7 +203,7 @@ TEST_F(BalanceReportFilesTest, ThePoolHandsRecordsOverInSeedOrderAndKeepsOnlyRun
         const app::balance::TerminationSignals signals;
         ended = CampaignPool::play(
             campaigns, kWorkers, tmp(), signals,
-            [&](std::optional<app::balance::CampaignRecord> record) {
+            [&](std::optional<app::autopilot::CampaignRecord> record) {
                 ASSERT_TRUE(record);
                 seeds.push_back(record->seed);
                 EXPECT_LE(entries(tmp()).size(), 3u * kWorkers); // record, log, data folder
