@@ -6,7 +6,7 @@
 // a file that cannot be used is moved aside (never overwritten) and the store starts empty.
 // A failed save leaves the old file as it was, logs one error per run of failures and
 // keeps the store dirty, so the next flush tries again. The game never writes a file it
-// would refuse to read: a file written indented would pass kMaxFileBytes is written
+// would refuse to read: values whose indented form would pass kMaxFileBytes are written
 // compactly, and values that pass it even so are not written at all (the old file stays,
 // the game goes on with the values in memory and tries again once they change).
 #include "engine/storage/FileSystemOps.h"
