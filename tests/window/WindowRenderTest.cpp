@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
