@@ -32,7 +32,6 @@ public:
     float depth() const { return m_depth; }
     void setDepth(float depth) { m_depth = depth; }
     // One bit per object layer; all layers by default.
-    uint32_t cullingMask() const { return m_cullingMask; }
     void setCullingMask(uint32_t mask) { m_cullingMask = mask; }
     bool seesLayer(int layer) const;
     Color backgroundColor() const { return m_backgroundColor; }

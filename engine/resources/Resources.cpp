@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/FileBytes.h"
 #include "engine/resources/PngHeader.h"
+#include "engine/storage/FileBytes.h"
 
 #include <system_error>
 
