@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Camera::Camera() {
+Camera::Camera() : m_screen(scene().system<Screen>()) {
     scene().system<RenderSystem>().addCamera(*this);
 }
 
@@ -26,8 +26,7 @@ Camera* Camera::main() {
 }
 
 Vec2 Camera::screenSize() const {
-    const Screen& screen = scene().system<Screen>();
-    return {screen.width(), screen.height()};
+    return {m_screen.width(), m_screen.height()};
 }
 
 float Camera::aspect() const {

@@ -12,6 +12,7 @@
 namespace engine {
 
 struct Ray;
+class Screen;
 
 enum class CameraClearFlags { SolidColor, DepthOnly };
 
@@ -64,6 +65,7 @@ public:
 private:
     Vec2 screenSize() const;
 
+    const Screen& m_screen; // its world's, looked up once: every view mapping reads it
     float m_orthographicSize = 1;
     float m_depth = 0;
     uint32_t m_cullingMask = ~0u;

@@ -35,10 +35,10 @@ World::World(WorldOptions options)
 }
 
 void World::provideSystems() {
-    m_scene.provide(*m_colliders);
-    m_scene.provide(*m_triggers);
     m_scene.provide(*m_render);
     m_scene.provide(*m_audio);
+    m_scene.provide(*m_triggers);
+    m_scene.provide(*m_colliders);
     m_scene.provide(*m_screen);
 }
 
