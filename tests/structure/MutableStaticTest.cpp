@@ -33,7 +33,7 @@ const std::map<std::pair<std::string, std::string>, const char*> kPlain{
     {{"plugin/platforms/PxPlatform.h", "mc_this"}, "an object whose state is all static"},
     {{"engine/render/Image.cpp", "s_nextId"},
      "image ids stay unique for the real process: texture caches key on them"},
-    {{"engine/storage/FileSettingsStore.cpp", "g_tempNumber"},
+    {{"engine/storage/ReplacedFile.cpp", "g_tempNumber"},
      "temporary file names stay unique for the real process"},
     {{"app/web/main.cpp", "g_game"}, "the page's one game: a page never starts afresh"},
     {{"app/web/main.cpp", "g_state"}, "the text last handed to the page's script"},
