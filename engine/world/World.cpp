@@ -161,12 +161,15 @@ void World::compactComponentLists() {
 
 void World::step(float deltaTime) {
     ++m_frame;
-    Clock::advance(deltaTime);
+    m_timeHeld = m_timeHeldNext;
+    Clock::advance(deltaTime, m_timeHeld);
     MainThreadQueue::drain();
     m_pointer->sample();
     m_triggers->dispatchContacts();
     runUpdates();
-    m_sequences.resume(m_frame, Clock::timeExact());
+    if (!m_timeHeld) {
+        m_sequences.resume(m_frame, Clock::timeExact());
+    }
     processDestroys();
     m_store->flush();
     renderFrame();

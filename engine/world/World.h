@@ -8,6 +8,9 @@
 //   2D trigger contacts -> per-frame handlers in creation order -> resume timed
 //   sequences -> deferred destroys (and a requested scene reload) -> flush the
 //   settings store if something changed -> render (draw lists, GUI).
+// While game time is held (a paused game) the frame still runs, with a frame time of 0,
+// game time standing still and no timed sequence resumed, so that nothing in the game
+// moves or runs out while its own pause screen takes input.
 #include "engine/app/AppIdentity.h"
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +81,9 @@ public:
     // --- frame loop
     void step(float deltaTime);
     long frame() const { return m_frame; }
+    // Takes effect from the next frame on, so that every frame runs whole, held or not.
+    void setTimeHeld(bool held) { m_timeHeldNext = held; }
+    bool timeHeld() const { return m_timeHeldNext; }
 
     // --- timed sequences (used by Component), run by the world's SequenceScheduler
     SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence) {
@@ -134,6 +140,8 @@ private:
     std::vector<GameObject*> m_pendingDestroy;
     SequenceScheduler m_sequences;
     bool m_reloadRequested = false;
+    bool m_timeHeld = false; // in this frame
+    bool m_timeHeldNext = false;
     long m_frame = 0;
     std::function<void(World&)> m_sceneBuilder;
 
