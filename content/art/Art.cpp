@@ -349,7 +349,8 @@ Art::SpriteRef Art::tileButton(bool open) {
                                    c.fillRoundRect(8, 6, 54, 20, 7,
                                                    Palette::withAlpha(Palette::kWhite, 0.25f));
                                    if (!open) {
-                                       padlock(c, 31, 30, 38);
+                                       // Low on the button: the level's number goes above.
+                                       padlock(c, 31, 37, 30);
                                    }
                                }});
     });

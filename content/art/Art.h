@@ -122,7 +122,8 @@ public:
     static SpriteRef podium();
     static SpriteRef menuBackground();
 
-    // Level map: a tile's button (0.2; open shows nothing written, locked shows a lock),
+    // Level map: a tile's button (0.2; open shows nothing written, locked shows a lock in
+    // its lower part, under the level's number),
     // its panel (0.24, light so that a tint shows), a page dot (0.04), a bubble (0.08),
     // and the background texture that scrolls sideways (repeats horizontally).
     static SpriteRef tileButton(bool open);

@@ -69,8 +69,8 @@ constexpr float kSkillsY = -0.3f;
 constexpr float kLivesY = 0.2f;
 constexpr float kLifeStepX = 0.08f;
 // Right of the lives: what they allow, for a car that cannot win all three stars.
-constexpr float kLivesNoteLead = 0.06f;
-constexpr float kLivesNoteText = 0.042f;
+constexpr float kLivesNoteLead = 0.055f;
+constexpr float kLivesNoteText = 0.04f;
 constexpr Color kLivesNoteColor{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr float kBarStartX = -0.33f;
 constexpr float kBarLength = 0.5f; // the length of a bar picture

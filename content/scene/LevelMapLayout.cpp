@@ -55,8 +55,8 @@ constexpr float kDotStepX = 0.08f;
 // Both ride on the tile's button, which a press shrinks.
 constexpr engine::Vec3 kNumberOpen{0.0f, 0.0f, -0.01f};
 constexpr float kNumberOpenText = 0.1f;
-constexpr engine::Vec3 kNumberLocked{0.0f, 0.062f, -0.01f};
-constexpr float kNumberLockedText = 0.05f;
+constexpr engine::Vec3 kNumberLocked{0.0f, 0.052f, -0.01f};
+constexpr float kNumberLockedText = 0.048f;
 constexpr engine::Color kNumberColor{1, 1, 1, 1};
 constexpr engine::Color kNumberLockedColor{0.16f, 0.17f, 0.22f, 1};
 // The page's levels, just above the dots.

@@ -29,5 +29,5 @@ std::string C_StarsText::f_GarageNote(int _lives) {
     if (_lives >= kLivesForAllStars || _lives < 1) {
         return {};
     }
-    return f_Lives(_lives) + ": " + f_Stars(_lives) + " at most";
+    return f_Lives(_lives) + ":\n" + f_Stars(_lives) + " at most";
 }

@@ -12,7 +12,7 @@ public:
     static std::string f_Stars(int _count);
     // The finish screen's line, e.g. "3 lives left: 3 stars".
     static std::string f_FinishNote(int _lives, int _stars);
-    // The garage's note on a car that cannot win all three stars, e.g. "1 life: 1 star at
-    // most"; empty for a car with three lives or more.
+    // The garage's note on a car that cannot win all three stars, on two lines, e.g.
+    // "1 life:" and "1 star at most"; empty for a car with three lives or more.
     static std::string f_GarageNote(int _lives);
 };

@@ -33,7 +33,7 @@ TEST(GarageLives, HeartsAndANoteForCarsThatCannotWinThreeStars) {
     const struct {
         int car;
         const char* note;
-    } cases[] = {{0, "1 life: 1 star at most"}, {3, "2 lives: 2 stars at most"}, {6, ""}};
+    } cases[] = {{0, "1 life:\n1 star at most"}, {3, "2 lives:\n2 stars at most"}, {6, ""}};
     for (const auto& c : cases) {
         while (C_Menu_Cars::m_carPrevire < c.car) {
             game.tap(names::kButRigth);

@@ -23,8 +23,8 @@ TEST(C_StarsText, FinishNoteCountsLivesAndStarsInTheirNumber) {
 }
 
 TEST(C_StarsText, GarageNoteOnlyForCarsThatCannotWinThreeStars) {
-    EXPECT_EQ(C_StarsText::f_GarageNote(1), "1 life: 1 star at most");
-    EXPECT_EQ(C_StarsText::f_GarageNote(2), "2 lives: 2 stars at most");
+    EXPECT_EQ(C_StarsText::f_GarageNote(1), "1 life:\n1 star at most");
+    EXPECT_EQ(C_StarsText::f_GarageNote(2), "2 lives:\n2 stars at most");
     for (int lives : {0, 3, 4, 5}) {
         EXPECT_EQ(C_StarsText::f_GarageNote(lives), "") << lives;
     }
