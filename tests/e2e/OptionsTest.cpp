@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+using app::Options;
+
 namespace {
 
 struct Parsed {
@@ -90,29 +92,12 @@ TEST(OptionsTest, HelpListsTheOptionsAndEndsTheRun) {
     }
 }
 
-TEST(OptionsTest, HelpExplainsTheAdPolicyWithExamplesThatParse) {
+TEST(OptionsTest, HelpEndsWithTheAdPolicySyntaxAndWhereTheLogGoes) {
     const Parsed parsed = parse({"--help"});
-    for (const char* part :
-         {"[UNIT=]OUTCOME[:OPTION]", "nofill", "network", "invalid", "internal", "latency=S",
-          "refresh=S", "onrefresh=", "close=S|never", "early", "click", "crystalroad.log"}) {
-        EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
-    }
-    // Every example in the help is a policy the option takes.
-    size_t examples = 0;
-    const size_t examplesAt = parsed.out.find("Examples:");
-    ASSERT_NE(examplesAt, std::string::npos);
-    for (size_t at = parsed.out.find("  --ads ", examplesAt); at != std::string::npos;
-         at = parsed.out.find("  --ads ", at + 1)) {
-        const size_t start = at + 8;
-        std::string policy = parsed.out.substr(start, parsed.out.find('\n', start) - start);
-        if (policy.front() == '"') {
-            policy = policy.substr(1, policy.size() - 2);
-        }
-        const Parsed example = parse({"--ads", policy});
-        EXPECT_TRUE(std::holds_alternative<Options>(example.result)) << policy << example.err;
-        ++examples;
-    }
-    EXPECT_GE(examples, 3u);
+    const size_t syntax = parsed.out.find(platform::ads::policySyntax());
+    ASSERT_NE(syntax, std::string::npos) << parsed.out;
+    EXPECT_GT(parsed.out.find("crystalroad.log", syntax), syntax);
+    EXPECT_NE(parsed.out.find("POLICY below"), std::string::npos);
 }
 
 TEST(OptionsTest, AnEmptyValueOfAnyOptionIsAMistakeNamingIt) {
@@ -171,6 +156,21 @@ TEST(OptionsTest, MistakesEndTheRunWithAMessageNamingThem) {
         EXPECT_NE(parsed.err.find(c.named), std::string::npos) << parsed.err;
         EXPECT_TRUE(parsed.out.empty()) << parsed.out;
     }
+}
+
+// A report plays at most Options::kMaxRuns campaigns: more is refused before any work.
+TEST(OptionsTest, ReportRunsAreBoundedWithAMessageGivingTheBound) {
+    for (const char* runs : {"1000000000", "2147483647", "100001", "99999999999999999999", "0"}) {
+        const Parsed parsed = parse({"--headless", "--report", "r.html", "--runs", runs});
+        ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << runs;
+        EXPECT_NE(std::get<int>(parsed.result), 0) << runs;
+        EXPECT_NE(parsed.err.find("--runs: must be a whole number from 1 to 100000"),
+                  std::string::npos)
+            << parsed.err;
+    }
+    EXPECT_EQ(options(parse({"--report", "r.html", "--runs", "100000"})).runs, Options::kMaxRuns);
+    const Parsed help = parse({"--help"});
+    EXPECT_NE(help.out.find("1 to 100000"), std::string::npos) << help.out;
 }
 
 TEST(OptionsTest, WindowSizeIsWidthByHeightInPoints) {

@@ -102,7 +102,7 @@ TEST(RaceExplained, HowToPlayShowsInTheFirstRaceAboveTheCarAndGoesWithTheFirstTo
 // An autopilot campaign: the last frame of every race's wait for its start, and every won
 // race's finish screen once its buttons are up.
 TEST(RaceExplained, FirstRacesOnlyShowHowToPlayAndTheCounterIsWhatAWinAdds) {
-    Options options = E2eGame::headlessOptions(E2eGame::freshDataDir());
+    app::Options options = E2eGame::headlessOptions(E2eGame::freshDataDir());
     options.autopilot = true;
     options.races = 4;
     E2eGame game(options);
