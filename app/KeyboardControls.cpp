@@ -11,6 +11,7 @@
 #include "game/levels/C_LevelBut.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameFinishButton.h"
+#include "game/race/C_GamePause.h"
 #include "game/shell/C_Core.h"
 
 namespace app {
@@ -67,6 +68,11 @@ void KeyboardControls::handleKey(ControlKey key, bool down) {
             pressOnce(backButton(m_world));
         }
         break;
+    case ControlKey::Pause:
+        if (down) {
+            pressOnce(pauseButton());
+        }
+        break;
     }
 }
 
@@ -88,9 +94,20 @@ engine::BoxCollider* KeyboardControls::backButton(const engine::World& world) {
     }
     if (isActiveScreen(C_Game::mc_this)) {
         // Active only while the finish screen shows its buttons.
-        return quitButton<C_GameFinishButton, &C_GameFinishButton::me_but>(world);
+        if (engine::BoxCollider* menu =
+                quitButton<C_GameFinishButton, &C_GameFinishButton::me_but>(world)) {
+            return menu;
+        }
+        return pauseButton();
     }
     return nullptr;
+}
+
+engine::BoxCollider* KeyboardControls::pauseButton() {
+    const C_GamePause* pause = C_GamePause::mc_this;
+    const C_GamePauseButton* button =
+        isActiveScreen(C_Game::mc_this) && pause ? pause->f_KeyButton() : nullptr;
+    return button ? button->gameObject().getComponent<engine::BoxCollider>() : nullptr;
 }
 
 // Either key holds the touch area; the press ends when both are up.

@@ -3,7 +3,8 @@
 // touch area while the race is the screen on (hold to brake, tap to change sides), and
 // Escape presses the visible screen's back or quit button: the background of an open
 // garage frame (which closes it), else the garage's quit button, the level map's back
-// button, the finish screen's menu button. Every press goes through the
+// button, the finish screen's menu button, and in a race that runs the pause button, or
+// continue while the pause panel is up. P presses those two only. Every press goes through the
 // world's pointer at a point of that collider on screen, so the game's own handlers run;
 // a press and release within one frame still reach the game. Each front end reads its
 // keys, drops their auto-repeats and hands the control keys in here.
@@ -32,6 +33,9 @@ public:
     // The visible screen's back or quit button (or an open garage frame's background);
     // null when it has none.
     static engine::BoxCollider* backButton(const engine::World& world);
+    // The race's pause button, or continue on the pause panel; null outside a race that
+    // can be paused.
+    static engine::BoxCollider* pauseButton();
 
 private:
     void holdKey(bool& held, bool down);

@@ -17,6 +17,8 @@ inline std::optional<ControlKey> controlKey(SDL_Keycode key) {
         return ControlKey::Enter;
     case SDLK_ESCAPE:
         return ControlKey::Escape;
+    case SDLK_p:
+        return ControlKey::Pause;
     default:
         return std::nullopt;
     }

@@ -18,6 +18,9 @@ inline std::optional<ControlKey> controlKey(std::string_view code) {
     if (code == "Escape") {
         return ControlKey::Escape;
     }
+    if (code == "KeyP") {
+        return ControlKey::Pause;
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/art/CarPainter.h"
 #include "content/art/GemPainter.h"
+#include "content/art/HudPainter.h"
 #include "content/art/IconPainter.h"
 #include "content/art/Palette.h"
 #include "content/art/RoadPainter.h"
@@ -253,21 +254,37 @@ Art::SpriteRef Art::button(ButtonIcon icon, bool on) {
                     [icon, on] { return sprite(IconPainter::button(icon, on)); });
 }
 
-Art::SpriteRef Art::lock() {
-    return sprite(Painting{64, 64, [=](Canvas& c) { padlock(c, 32, 32, 60); }});
+Art::SpriteRef Art::hud(HudIcon icon) {
+    return madeOnce("hud" + std::to_string(static_cast<int>(icon)), [icon] {
+        const auto sized = [](Painting painting, float worldSize) {
+            return sprite(std::move(painting), 0.5f, 0.5f,
+                          static_cast<float>(HudPainter::kSize) / worldSize);
+        };
+        switch (icon) {
+        case HudIcon::heart:
+        case HudIcon::heartOff:
+            return sized(HudPainter::heart(icon == HudIcon::heart), 0.06f);
+        case HudIcon::timerGreen:
+            return sized(HudPainter::timer(Palette::cristal(C_Enums::CristalColor::green)), 0.06f);
+        case HudIcon::timerBlue:
+            return sized(HudPainter::timer(Palette::cristal(C_Enums::CristalColor::blue)), 0.06f);
+        case HudIcon::cristals:
+            return sized(HudPainter::cristals(), 0.07f);
+        case HudIcon::flag:
+            return sized(HudPainter::flag(), 0.07f);
+        case HudIcon::marker:
+            return sized(HudPainter::marker(), 0.045f);
+        case HudIcon::tap:
+            return sized(HudPainter::tap(), 0.1f);
+        case HudIcon::hold:
+            return sized(HudPainter::hold(), 0.1f);
+        }
+        return sized(HudPainter::marker(), 0.045f);
+    });
 }
 
-Art::SpriteRef Art::lifeIcon(bool on) {
-    return madeOnce(on ? "life-on" : "life-off", [on] {
-        return sprite(
-            Painting{20, 20, [=](Canvas& c) {
-                         const Color colour = on ? Palette::kButtonRed : Palette::kButtonGrey;
-                         c.fillCircle(6, 7, 5, colour);
-                         c.fillCircle(14, 7, 5, colour);
-                         c.fillTriangle({1.5f, 9}, {18.5f, 9}, {10, 18.5f}, colour);
-                         c.fillCircle(6, 6, 1.6f, Palette::withAlpha(Palette::kWhite, 0.7f));
-                     }});
-    });
+Art::SpriteRef Art::lock() {
+    return sprite(Painting{64, 64, [=](Canvas& c) { padlock(c, 32, 32, 60); }});
 }
 
 Art::SpriteRef Art::frame() {
@@ -332,7 +349,8 @@ Art::SpriteRef Art::tileButton(bool open) {
                                    c.fillRoundRect(8, 6, 54, 20, 7,
                                                    Palette::withAlpha(Palette::kWhite, 0.25f));
                                    if (!open) {
-                                       padlock(c, 31, 30, 38);
+                                       // Low on the button: the level's number goes above.
+                                       padlock(c, 31, 37, 30);
                                    }
                                }});
     });

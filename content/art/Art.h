@@ -57,6 +57,21 @@ public:
         training,   // the training frame's action button ("+1")
         music,      // the garage's music switch (a note)
         sound,      // the garage's sound effects switch (a speaker)
+        pause,      // the race's pause button (two bars)
+        levels,     // the pause panel's way back to the level map (a grid of tiles)
+    };
+
+    // The race's explaining pictures, each registered under a resource path (ArtResources).
+    enum class HudIcon {
+        heart,      // a life (0.06); also the garage's lives
+        heartOff,   // a life the car lacks, grey (0.06)
+        timerGreen, // the green diamond bar's timer (0.06)
+        timerBlue,  // the blue diamond bar's timer (0.06)
+        cristals,   // the race's crystal counter (0.07)
+        flag,       // the finish at the top of the distance mark (0.07)
+        marker,     // the car's place on the distance mark (0.045)
+        tap,        // how to play: a short tap (0.1)
+        hold,       // how to play: holding the finger down (0.1)
     };
 
     // Race: the player's car number 0..14, top-down, front up; 0.2 × 0.36. Each number
@@ -97,14 +112,15 @@ public:
 
     // Round buttons, 0.2 across; off is greyed out (a sound switch also slashed).
     static SpriteRef button(ButtonIcon icon, bool on = true);
+    // The race's explaining pictures, in the sizes listed with HudIcon.
+    static SpriteRef hud(HudIcon icon);
 
-    // Garage: padlock over a locked car (0.2), a life icon (heart, 0.06; off is grey), the
-    // white pop-up frame with its dark blue title band (0.9 × 0.8), the enough/short mark
-    // the frame tints (white disc with a tick or a cross, 0.075), the black plate a
-    // coloured text sits on (0.3 × 0.08), a podium under the car (0.5 × 0.2), the garage
-    // backdrop (full view, 1.125 × 2).
+    // Garage: padlock over a locked car (0.2), the white pop-up frame with its dark blue
+    // title band (0.9 × 0.8), the enough/short mark the frame tints (white disc with a tick
+    // or a cross, 0.075), the black plate a coloured text sits on (0.3 × 0.08), a podium
+    // under the car (0.5 × 0.2), the garage backdrop (full view, 1.125 × 2). Its lives are
+    // the race's hearts (HudIcon).
     static SpriteRef lock();
-    static SpriteRef lifeIcon(bool on);
     static SpriteRef frame();
 
     static SpriteRef mark(bool enough);
@@ -112,7 +128,8 @@ public:
     static SpriteRef podium();
     static SpriteRef menuBackground();
 
-    // Level map: a tile's button (0.2; open shows nothing written, locked shows a lock),
+    // Level map: a tile's button (0.2; open shows nothing written, locked shows a lock in
+    // its lower part, under the level's number),
     // its panel (0.24, light so that a tint shows), a page dot (0.04), a bubble (0.08),
     // and the background texture that scrolls sideways (repeats horizontally).
     static SpriteRef tileButton(bool open);

@@ -186,6 +186,20 @@ void IconPainter::icon(Canvas& c, Icon icon, float cx, float cy, float s) {
     case Icon::restart:
         restartArrow(c, cx, cy, s);
         break;
+    case Icon::pause:
+        c.fillRoundRect(cx - h * 0.55f, cy - h * 0.65f, cx - h * 0.15f, cy + h * 0.65f, 2, kInk);
+        c.fillRoundRect(cx + h * 0.15f, cy - h * 0.65f, cx + h * 0.55f, cy + h * 0.65f, 2, kInk);
+        break;
+    case Icon::levels:
+        for (float dx : {-1.0f, 1.0f}) {
+            for (float dy : {-1.0f, 1.0f}) {
+                const float x = cx + dx * h * 0.33f;
+                const float y = cy + dy * h * 0.33f;
+                c.fillRoundRect(x - h * 0.26f, y - h * 0.26f, x + h * 0.26f, y + h * 0.26f, 2,
+                                kInk);
+            }
+        }
+        break;
     }
 }
 

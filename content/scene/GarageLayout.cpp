@@ -1,6 +1,7 @@
 #include "content/scene/GarageLayout.h"
 
 #include "content/art/Art.h"
+#include "content/art/ArtResources.h"
 #include "content/scene/CristalRow.h"
 #include "content/scene/Curves.h"
 #include "content/scene/SceneKit.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSound.h"
@@ -20,6 +23,7 @@
 #include "game/garage/C_Menu_FrameCarBuy.h"
 #include "game/garage/C_Menu_FrameSkiilTraining.h"
 #include "game/garage/C_Menu_Frames.h"
+#include "game/garage/C_Menu_LivesNote.h"
 #include "game/garage/C_Menu_ProgressItem.h"
 #include "game/garage/C_Menu_ProgressItemFrame.h"
 #include "game/garage/C_Menu_UI_Skills.h"
@@ -84,6 +88,10 @@ constexpr float kBarBelowMiddle = 0.03f;
 constexpr float kNameAboveBar = 0.03f;
 constexpr float kSkillIconX = -0.49f;
 constexpr float kPlusX = 0.34f;
+// Right of the lives: what they allow, for a car that cannot win all three stars.
+constexpr float kLivesNoteLead = 0.035f;
+constexpr float kLivesNoteText = 0.058f;
+constexpr Color kLivesNoteColor{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr Color kBarValue{0.3f, 0.85f, 1.0f, 1.0f};
 constexpr Color kBarTraining{0.45f, 0.5f, 0.62f, 1.0f};
 
@@ -274,26 +282,37 @@ C_Menu_Cars& GarageLayout::buildCars(const SceneKit& _kit, C_Menu& _menu) {
     return cars;
 }
 
+void GarageLayout::buildLivesNote(const SceneKit& _kit, engine::GameObject& _skills) {
+    const float x = kLifeStepX * (kLives - 1) / 2.0f + kLivesNoteLead;
+    engine::TextLabel& text =
+        _kit.label("LivesNote", _skills, {x, kLivesY, 0.0f}, "", kLivesNoteText, kLivesNoteColor);
+    text.setAnchor(engine::TextAnchor::MiddleLeft);
+    text.setAlignment(engine::TextAlignment::Left);
+    _skills.addComponent<C_Menu_LivesNote>().mh_text = &text;
+}
+
 C_Menu_UI_Skills& GarageLayout::buildSkills(const SceneKit& _kit, C_Menu& _menu) {
     engine::GameObject& object = _kit.object("Skills", &_menu.gameObject(), {0.0f, kSkillsY, 0.0f});
     C_Menu_UI_Skills& skills = object.addComponent<C_Menu_UI_Skills>();
-    skills.mp_lifeOn = Art::lifeIcon(true);
-    skills.mp_lifeOff = Art::lifeIcon(false);
+    skills.mp_lifeOn = _kit.world().resources().sprite(kHeartPath);
+    skills.mp_lifeOff = _kit.world().resources().sprite(kHeartOffPath);
     for (int i = 0; i < kLives; ++i) {
         const float x = kLifeStepX * (static_cast<float>(i) - (kLives - 1) / 2.0f);
         skills.mmh_spRenLifes.push_back(&_kit.sprite("life" + std::to_string(i), object,
                                                      {x, kLivesY, 0.0f}, skills.mp_lifeOff));
     }
+    buildLivesNote(_kit, object);
     C_Menu_ProgressItem** bars[] = {&skills.mc_speedMax, &skills.mc_speedUp, &skills.mc_speedDown,
                                     &skills.mc_speedRot};
     for (size_t s = 0; s < kSkillNames.size(); ++s) {
         const float middle = -kRowStepY * static_cast<float>(s);
         const float y = middle - kBarBelowMiddle;
         const auto skill = static_cast<C_Enums::CarSkill>(s);
-        // The value text right of the bar, the skill's name above it, its icon before it.
+        // The skill's name above the bar's start, the value text above its end (clear of
+        // the "+" even at three digits), its icon before it.
         C_Menu_ProgressItem& bar = barItem<C_Menu_ProgressItem>(
             _kit, object, std::string("bar_") + kSkillNames[s], {kBarStartX, y, 0.0f},
-            {kBarPicture + 0.02f, 0.0f, 0.0f}, engine::TextAnchor::MiddleLeft, kText);
+            {kBarPicture, kNameAboveBar, 0.0f}, engine::TextAnchor::LowerRight, kText);
         _kit.label("name", bar.gameObject(), {0.0f, kNameAboveBar, 0.0f}, kSkillNames[s], kTextSize,
                    kText)
             .setAnchor(engine::TextAnchor::LowerLeft);

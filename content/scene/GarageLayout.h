@@ -27,6 +27,7 @@ public:
 private:
     static void buildTopButtons(const SceneKit& _kit, C_Menu& _menu);
     static C_Menu_Cars& buildCars(const SceneKit& _kit, C_Menu& _menu);
+    static void buildLivesNote(const SceneKit& _kit, engine::GameObject& _skills);
     static C_Menu_UI_Skills& buildSkills(const SceneKit& _kit, C_Menu& _menu);
     // The player's crystal counts.
     static void buildCristals(const SceneKit& _kit, C_Menu& _menu);

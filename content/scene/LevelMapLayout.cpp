@@ -9,13 +9,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
 #include "game/levels/C_Level.h"
 #include "game/levels/C_LevelBubble.h"
 #include "game/levels/C_LevelBut.h"
 #include "game/levels/C_LevelControler.h"
 #include "game/levels/C_LevelItem.h"
+#include "game/levels/C_LevelItemNumber.h"
 #include "game/levels/C_LevelPagePoints.h"
+#include "game/levels/C_LevelPageRange.h"
 #include "game/shell/C_BorderAuto.h"
 
 #include <string>
@@ -48,6 +51,17 @@ constexpr float kEdgeInset = 0.15f;
 constexpr float kBottomRowY = -0.75f;
 constexpr float kArrowX = 0.42f;
 constexpr float kDotStepX = 0.08f;
+// The level's number: large on an open tile's button, small above a locked tile's lock.
+// Both ride on the tile's button, which a press shrinks.
+constexpr engine::Vec3 kNumberOpen{0.0f, 0.0f, -0.01f};
+constexpr float kNumberOpenText = 0.1f;
+constexpr engine::Vec3 kNumberLocked{0.0f, 0.052f, -0.01f};
+constexpr float kNumberLockedText = 0.048f;
+constexpr engine::Color kNumberColor{1, 1, 1, 1};
+constexpr engine::Color kNumberLockedColor{0.16f, 0.17f, 0.22f, 1};
+// The page's levels, just above the dots.
+constexpr float kPageRangeY = 0.085f;
+constexpr float kPageRangeText = 0.05f;
 
 C_LevelBut& buildButton(const SceneKit& _kit, engine::GameObject& _parent, std::string_view _name,
                         engine::Vec3 _position, Art::ButtonIcon _icon, But _value) {
@@ -108,6 +122,13 @@ void LevelMapLayout::buildTiles(const SceneKit& _kit, C_Level& _level) {
             tile.mh_star[s]->transform().setLocalScale({kStarScale, kStarScale, 1.0f});
         }
         _level.mc_levelControler->mm_levelItems.push_back(&tile);
+        auto& number = object.addComponent<C_LevelItemNumber>();
+        number.mc_item = &tile;
+        engine::GameObject& button = tile.mh_but->gameObject();
+        number.mh_textOpen =
+            &_kit.label("NumberOpen", button, kNumberOpen, "", kNumberOpenText, kNumberColor);
+        number.mh_textLocked = &_kit.label("NumberLocked", button, kNumberLocked, "",
+                                           kNumberLockedText, kNumberLockedColor);
     }
 }
 
@@ -136,6 +157,8 @@ void LevelMapLayout::buildButtons(const SceneKit& _kit, C_Level& _level) {
                                                 _level.mp_pagePointOff));
     }
     controler.mc_pagePoint = &points;
+    dots.addComponent<C_LevelPageRange>().mh_text =
+        &_kit.label("Range", dots, {0.0f, kPageRangeY, 0.0f}, "", kPageRangeText, kNumberColor);
 }
 
 void LevelMapLayout::buildBubbles(const SceneKit& _kit, C_Level& _level) {

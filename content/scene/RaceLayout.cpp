@@ -1,8 +1,10 @@
 #include "content/scene/RaceLayout.h"
 
 #include "content/art/Art.h"
+#include "content/art/ArtResources.h"
 #include "content/scene/CristalRow.h"
 #include "content/scene/Curves.h"
+#include "content/scene/RaceHudLayout.h"
 #include "content/scene/SceneKit.h"
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameCarActive.h"
@@ -19,6 +23,7 @@
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GameFinishButton.h"
 #include "game/race/C_GameFinishCristals.h"
+#include "game/race/C_GameFinishStarsNote.h"
 #include "game/race/C_GamePanel.h"
 #include "game/race/C_GamePanelBlue.h"
 #include "game/race/C_GamePanelGreen.h"
@@ -91,6 +96,16 @@ constexpr float kWinCristalsText = 0.045f;
 // Above the waiting car.
 constexpr engine::Vec3 kStartHintPosition{0.0f, -0.3f, kPanelZ};
 constexpr float kStartHintText = 0.07f;
+// The level's number just above the hint, still clear of the how-to-play board.
+constexpr engine::Vec3 kStartHintLevel{0.0f, 0.12f, 0.0f};
+constexpr float kStartHintLevelText = 0.06f;
+constexpr Color kHintColor{1, 1, 1, 1};
+// What the stars are, between the stars and the crystals of a won race (in the win
+// label's units), led by a heart.
+constexpr float kStarsNoteY = -0.36f;
+constexpr float kStarsNoteX = -0.2f;
+constexpr float kStarsNoteHeartLead = 0.045f;
+constexpr float kStarsNoteText = 0.05f;
 constexpr float kButtonsY = -0.4f;
 constexpr float kButtonsX = 0.22f;
 
@@ -127,6 +142,7 @@ C_Game& RaceLayout::build(const SceneKit& _kit, engine::GameObject& _root,
     C_Game& game = screen.addComponent<C_Game>();
     buildTouchArea(_kit, game);
     buildStartHint(_kit, screen);
+    RaceHudLayout::buildHowToPlay(_kit, screen);
     game.mc_road = &buildRoad(_kit, screen, _mainCamera);
     game.mc_car = &buildCar(_kit, screen);
     game.mc_dropCars = &buildTraffic(_kit, screen);
@@ -144,8 +160,10 @@ void RaceLayout::buildTouchArea(const SceneKit& _kit, C_Game& _game) {
 void RaceLayout::buildStartHint(const SceneKit& _kit, engine::GameObject& _screen) {
     engine::GameObject& object =
         _kit.object(std::string(names::kRaceStartHint), &_screen, kStartHintPosition);
-    object.addComponent<C_GameStartHint>().mh_text =
-        &_kit.label("text", object, {}, "TAP TO START", kStartHintText, Color{1, 1, 1, 1});
+    C_GameStartHint& hint = object.addComponent<C_GameStartHint>();
+    hint.mh_text = &_kit.label("text", object, {}, "TAP TO START", kStartHintText, kHintColor);
+    hint.mh_level =
+        &_kit.label("level", object, kStartHintLevel, "LEVEL 1", kStartHintLevelText, kHintColor);
 }
 
 C_GamePanel& RaceLayout::buildPanels(const SceneKit& _kit, engine::GameObject& _screen) {
@@ -158,6 +176,7 @@ C_GamePanel& RaceLayout::buildPanels(const SceneKit& _kit, engine::GameObject& _
     panel.mc_progressRed = &buildBar<C_GamePanelRed>(_kit, bars, "Red", 0, kRed);
     panel.mc_progressGreen = &buildBar<C_GamePanelGreen>(_kit, bars, "Green", 1, kGreen);
     panel.mc_progressBlue = &buildBar<C_GamePanelBlue>(_kit, bars, "Blue", 2, kBlue);
+    RaceHudLayout::build(_kit, object, bars);
     return panel;
 }
 
@@ -265,6 +284,16 @@ C_GameFinish& RaceLayout::buildFinish(const SceneKit& _kit, engine::GameObject& 
     return finish;
 }
 
+void RaceLayout::buildStarsNote(const SceneKit& _kit, engine::GameObject& _win) {
+    engine::GameObject& note =
+        _kit.object(std::string(names::kFinishStarsNote), &_win, {kStarsNoteX, kStarsNoteY, 0.0f});
+    _kit.sprite("heart", note, {-kStarsNoteHeartLead, 0.0f, 0.0f},
+                _kit.world().resources().sprite(kHeartPath));
+    engine::TextLabel& text = _kit.label("text", note, {}, "", kStarsNoteText, Color{1, 1, 1, 1});
+    text.setAnchor(engine::TextAnchor::MiddleLeft);
+    note.addComponent<C_GameFinishStarsNote>().mh_text = &text;
+}
+
 void RaceLayout::buildResult(const SceneKit& _kit, C_GameFinish& _finish) {
     engine::GameObject& result =
         _kit.object("Result", &_finish.gameObject(), {0.0f, 0.0f, kResultZ});
@@ -281,6 +310,7 @@ void RaceLayout::buildResult(const SceneKit& _kit, C_GameFinish& _finish) {
                     {0.0f, kWinCristalsY, 0.0f});
     cristals.addComponent<C_GameFinishCristals>().mmh_text =
         CristalRow::build(_kit, cristals, kWinCristalsStep, kWinCristalsText, Color{1, 1, 1, 1});
+    buildStarsNote(_kit, _finish.mh_transWin->gameObject());
     for (size_t i = 0; i < _finish.mmh_starWin.size(); ++i) {
         const float x = kStarSpacing * (static_cast<float>(i) - 1.0f);
         engine::GameObject& star =

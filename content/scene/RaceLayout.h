@@ -41,6 +41,7 @@ private:
     static C_GameFinish& buildFinish(const SceneKit& _kit, engine::GameObject& _screen,
                                      engine::GameObject& _trafficRoot);
     static void buildResult(const SceneKit& _kit, C_GameFinish& _finish);
+    static void buildStarsNote(const SceneKit& _kit, engine::GameObject& _win);
 };
 
 } // namespace content

@@ -61,5 +61,18 @@ inline constexpr std::string_view kFinishButReStart = "finish_ButReStart";
 // The hint of a race that waits for its start, and the crystals of a won race.
 inline constexpr std::string_view kRaceStartHint = "race_StartHint";
 inline constexpr std::string_view kFinishCristals = "finish_Cristals";
+// How to play, over the road of the first races, and the line under a won race's stars.
+inline constexpr std::string_view kRaceHowToPlay = "race_HowToPlay";
+inline constexpr std::string_view kFinishStarsNote = "finish_StarsNote";
+// The race's counters, its crystal counter and distance mark.
+inline constexpr std::string_view kRaceHud = "race_Hud";
+inline constexpr std::string_view kRaceCristals = "race_Cristals";
+inline constexpr std::string_view kRaceDistance = "race_Distance";
+// The race's pause button and its panel's buttons (tag "but").
+inline constexpr std::string_view kRaceButPause = "race_ButPause";
+inline constexpr std::string_view kPausePanel = "pause_Panel";
+inline constexpr std::string_view kPauseButResume = "pause_ButResume";
+inline constexpr std::string_view kPauseButRestart = "pause_ButRestart";
+inline constexpr std::string_view kPauseButLevels = "pause_ButLevels";
 
 } // namespace content::names

@@ -65,6 +65,10 @@ bool AudioSystem::isPlaying(const AudioSource& source) const {
 
 void AudioSystem::update(float deltaTime) {
     followSources();
+    if (m_held) {
+        m_mixer->present({});
+        return;
+    }
     m_mixer->present(m_voices);
     advance(deltaTime);
 }

@@ -32,6 +32,10 @@ public:
 
     // Advances the playing voices by one frame.
     void update(float deltaTime);
+    // While held nothing sounds: the mixer is handed no voice and every voice keeps its
+    // place, to go on from there when the hold ends (a paused game).
+    void setHeld(bool held) { m_held = held; }
+    bool held() const { return m_held; }
 
     // A backend's mixer replaces the current one; none restores the NullMixer.
     void setMixer(std::unique_ptr<Mixer> mixer);
@@ -52,6 +56,7 @@ private:
     std::vector<AudioSource*> m_sources;
     std::vector<AudioVoice> m_voices;
     uint64_t m_nextVoiceId = 1;
+    bool m_held = false;
     std::unique_ptr<Mixer> m_mixer;
 };
 

@@ -2,9 +2,10 @@
 
 namespace engine {
 
-void Clock::advance(float delta) {
-    s_delta = delta;
-    s_time += delta;
+void Clock::advance(float delta, bool timeHeld) {
+    s_realDelta = delta;
+    s_delta = timeHeld ? 0.0f : delta;
+    s_time += s_delta;
     ++s_frames;
 }
 

@@ -132,12 +132,15 @@ void World::sendMessage(GameObject& target, std::string_view name, const std::an
 
 void World::step(float deltaTime) {
     m_scene.advanceFrame();
-    Clock::advance(deltaTime);
+    m_timeHeld = m_timeHeldNext;
+    Clock::advance(deltaTime, m_timeHeld);
     MainThreadQueue::drain();
     m_pointer->sample();
     m_triggers->dispatchContacts();
     m_scene.runUpdates();
-    m_scene.resumeSequences(Clock::timeExact());
+    if (!m_timeHeld) {
+        m_scene.resumeSequences(Clock::timeExact());
+    }
     processDestroys();
     m_store->flush();
     renderFrame();

@@ -11,6 +11,9 @@
 //   reload) -> flush the settings store if something changed -> render (the GUI pass;
 //   the draw lists are built when a backend asks for them) -> audio (silence inactive
 //   sources, hand the voices to the mixer, advance them by the frame time).
+// While game time is held (a paused game) the frame still runs, with a frame time of 0,
+// game time standing still and no timed sequence resumed, so that nothing in the game
+// moves or runs out while its own pause screen takes input.
 #include "engine/app/AppIdentity.h"
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +81,9 @@ public:
 
     // --- frame loop
     void step(float deltaTime);
+    // Takes effect from the next frame on, so that every frame runs whole, held or not.
+    void setTimeHeld(bool held) { m_timeHeldNext = held; }
+    bool timeHeld() const { return m_timeHeldNext; }
 
     long frame() const { return m_scene.frame(); }
     // The component lists and timed sequences of this world's objects.
@@ -107,6 +113,8 @@ private:
     std::vector<GameObject*> m_pendingDestroy;
     Scene m_scene;
     bool m_reloadRequested = false;
+    bool m_timeHeld = false; // in this frame
+    bool m_timeHeldNext = false;
     std::function<void(World&)> m_sceneBuilder;
 
     std::unique_ptr<ColliderSystem> m_colliders;

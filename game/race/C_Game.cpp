@@ -11,6 +11,7 @@
 #include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinish.h"
 #include "game/race/C_GamePanel.h"
+#include "game/race/C_GamePause.h"
 #include "game/race/C_GameRoad.h"
 #include "game/shell/C_Audio.h"
 #include "game/shell/C_AudioIndex.h"
@@ -62,7 +63,8 @@ void C_Game::f_ActiveOff() {
 }
 
 void C_Game::update() {
-    if (!mh_boxStart->enabled()) {
+    // While the pause panel is up the race takes no input.
+    if (!mh_boxStart->enabled() || C_GamePause::m_isPause) {
         return;
     }
     const engine::Pointer& pointer = world().pointer();

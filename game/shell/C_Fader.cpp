@@ -23,7 +23,7 @@ void C_Fader::f_Start(engine::GameObject* _objParent, std::string _method, A_Sce
 }
 
 void C_Fader::update() {
-    const float change = engine::Clock::deltaTime() * kRampRate * m_speedAdd;
+    const float change = engine::Clock::realDeltaTime() * kRampRate * m_speedAdd;
     if (m_isOn) {
         m_step += change;
         f_SetAlpha(m_step);

@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen fader in front of everything: darkens the view, has the switch
-// message delivered in the frame the view is fully dark, then brightens it again.
+// message delivered in the frame the view is fully dark, then brightens it again. It runs
+// on real frame time, so that it also leaves a paused race, whose game time is held.
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
 

@@ -58,16 +58,16 @@ void E2eGame::step(int frames) {
     }
 }
 
+// Real frame time: a paused game holds its game time.
 void E2eGame::stepSeconds(float seconds) {
-    const double end = engine::Clock::timeExact() + seconds;
-    while (engine::Clock::timeExact() < end && m_session->frame()) {
+    for (double waited = 0; waited < seconds && m_session->frame();) {
+        waited += engine::Clock::realDeltaTime();
     }
 }
 
 bool E2eGame::stepUntil(const std::function<bool()>& condition, float maxSeconds) {
-    const double end = engine::Clock::timeExact() + maxSeconds;
-    while (!condition()) {
-        if (engine::Clock::timeExact() >= end || !m_session->frame()) {
+    for (double waited = 0; !condition(); waited += engine::Clock::realDeltaTime()) {
+        if (waited >= maxSeconds || !m_session->frame()) {
             return condition();
         }
     }

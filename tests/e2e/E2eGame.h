@@ -33,6 +33,7 @@ public:
     std::string errors() const { return m_err.str(); }
 
     void step(int frames = 1);
+    // Both count real frame time, which goes on while a paused game holds game time.
     void stepSeconds(float seconds);
     // Steps until the condition holds; false when it does not within the time.
     bool stepUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);

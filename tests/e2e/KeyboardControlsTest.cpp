@@ -1,6 +1,6 @@
 // The control keys in the real game, as every front end hands them in: Space or Enter on
 // the race's touch area (a tap changes lanes, a hold brakes), Escape on the level map's
-// back button.
+// back button, Escape or P on the race's pause.
 #include "tests/e2e/E2eGame.h"
 
 #include "app/KeyboardControls.h"
@@ -11,6 +11,7 @@
 #include "game/levels/C_Level.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
+#include "game/race/C_GamePause.h"
 #include "game/shell/C_Core.h"
 #include "game/shell/C_Enums.h"
 
@@ -131,16 +132,42 @@ TEST_F(KeyboardControlsTest, EscapeOnTheLevelMapGoesBackToTheGarage) {
         framesUntil([&] { return game.settled() && C_Core::mc_scenaActive == C_Menu::mc_this; }));
 }
 
-// Space outside the race and Escape in the race have nothing to press.
+// Space outside the race and P outside the race have nothing to press.
 TEST_F(KeyboardControlsTest, KeysWithNothingToPressTouchNothing) {
-    frame({{ControlKey::Space, true}});
-    EXPECT_FALSE(held()) << "Space in the garage";
-    frame({{ControlKey::Space, false}});
+    for (ControlKey key : {ControlKey::Space, ControlKey::Pause}) {
+        frame({{key, true}});
+        EXPECT_FALSE(held()) << "in the garage";
+        frame({{key, false}});
+    }
+    EXPECT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
+}
+
+// In a race Escape and P each open the pause panel and continue the race, before and
+// after its start; the race stays the screen on.
+TEST_F(KeyboardControlsTest, EscapeOrPPausesAndContinuesTheRace) {
     startRace();
-    frame({{ControlKey::Escape, true}});
-    EXPECT_FALSE(held()) << "Escape in the race";
-    frame({{ControlKey::Escape, false}});
+    const auto waitPause = [&](bool paused) {
+        return framesUntil([&] { return C_GamePause::m_isPause == paused; });
+    };
+    for (ControlKey key : {ControlKey::Escape, ControlKey::Pause}) {
+        tapKey(key);
+        EXPECT_TRUE(waitPause(true));
+        EXPECT_TRUE(game.world().timeHeld());
+        tapKey(key);
+        EXPECT_TRUE(waitPause(false));
+        EXPECT_FALSE(game.world().timeHeld());
+    }
+    tapKey(ControlKey::Space);
+    ASSERT_TRUE(framesUntil([] { return C_Game::me_statusGame == C_Enums::StatusGame::pull; }));
+    frames(30);
+    for (ControlKey key : {ControlKey::Pause, ControlKey::Escape}) {
+        tapKey(key);
+        EXPECT_TRUE(waitPause(true));
+        tapKey(key);
+        EXPECT_TRUE(waitPause(false));
+    }
     EXPECT_EQ(C_Core::mc_scenaActive, C_Game::mc_this);
+    EXPECT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::pull);
 }
 
 } // namespace

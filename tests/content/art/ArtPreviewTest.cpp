@@ -94,7 +94,7 @@ TEST(ArtPreview, DISABLED_WritesContactSheets) {
     road.write("/tmp/art_road.png");
 
     Sheet ui(1200, 800, 2);
-    for (int i = 0; i <= static_cast<int>(Art::ButtonIcon::sound); ++i) {
+    for (int i = 0; i <= static_cast<int>(Art::ButtonIcon::levels); ++i) {
         ui.add(Art::button(static_cast<Art::ButtonIcon>(i)));
     }
     ui.add(Art::button(Art::ButtonIcon::training, false));
@@ -108,7 +108,9 @@ TEST(ArtPreview, DISABLED_WritesContactSheets) {
         ui.add(Art::tileButton(on));
         ui.add(Art::tilePanel(on));
         ui.add(Art::dot(on));
-        ui.add(Art::lifeIcon(on));
+    }
+    for (int i = 0; i <= static_cast<int>(Art::HudIcon::hold); ++i) {
+        ui.add(Art::hud(static_cast<Art::HudIcon>(i)));
     }
     ui.add(Art::lock());
     ui.add(Art::mark(true));

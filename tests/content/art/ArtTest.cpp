@@ -16,6 +16,7 @@ namespace {
 
 using content::Art;
 using Icon = Art::ButtonIcon;
+using Hud = Art::HudIcon;
 using Maker = std::function<Art::SpriteRef()>;
 
 struct SpriteCase {
@@ -55,7 +56,13 @@ std::vector<SpriteCase> spriteCases() {
         {"loseLetter", [] { return Art::loseLetter('Y'); }, {0.13f, 0.18f}, centre},
         {"button", [] { return Art::button(Icon::play); }, {0.2f, 0.2f}, centre},
         {"lock", [] { return Art::lock(); }, {0.2f, 0.2f}, centre},
-        {"lifeIcon", [] { return Art::lifeIcon(true); }, {0.0625f, 0.0625f}, centre},
+        {"heart", [] { return Art::hud(Hud::heart); }, {0.06f, 0.06f}, centre},
+        {"timer", [] { return Art::hud(Hud::timerBlue); }, {0.06f, 0.06f}, centre},
+        {"cristals", [] { return Art::hud(Hud::cristals); }, {0.07f, 0.07f}, centre},
+        {"flag", [] { return Art::hud(Hud::flag); }, {0.07f, 0.07f}, centre},
+        {"marker", [] { return Art::hud(Hud::marker); }, {0.045f, 0.045f}, centre},
+        {"tap", [] { return Art::hud(Hud::tap); }, {0.1f, 0.1f}, centre},
+        {"hold", [] { return Art::hud(Hud::hold); }, {0.1f, 0.1f}, centre},
         {"frame", [] { return Art::frame(); }, {0.9f, 0.8f}, centre},
         {"mark", [] { return Art::mark(false); }, {0.075f, 0.075f}, centre},
         {"textPlate", [] { return Art::textPlate(); }, {0.3f, 0.08125f}, centre},
@@ -183,7 +190,7 @@ TEST(Art, CristalsAndDiamondsShowTheirColour) {
 
 TEST(Art, EveryButtonIconIsItsOwnPictureAndOffIsGreyedOut) {
     std::vector<Art::SpriteRef> buttons;
-    for (int i = 0; i <= static_cast<int>(Icon::training); ++i) {
+    for (int i = 0; i <= static_cast<int>(Icon::levels); ++i) {
         buttons.push_back(Art::button(static_cast<Icon>(i)));
     }
     expectAllDifferent(buttons, "icons");
@@ -205,7 +212,7 @@ TEST(Art, EveryLetterOfTheLoseWordHasAGlyph) {
 TEST(Art, OnAndOffPicturesDiffer) {
     EXPECT_FALSE(samePixels(Art::star(true), Art::star(false)));
     EXPECT_FALSE(samePixels(Art::dot(true), Art::dot(false)));
-    EXPECT_FALSE(samePixels(Art::lifeIcon(true), Art::lifeIcon(false)));
+    EXPECT_FALSE(samePixels(Art::hud(Hud::heart), Art::hud(Hud::heartOff)));
     EXPECT_FALSE(samePixels(Art::tileButton(true), Art::tileButton(false)));
     EXPECT_FALSE(samePixels(Art::tilePanel(true), Art::tilePanel(false)));
 }

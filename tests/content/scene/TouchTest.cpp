@@ -14,6 +14,7 @@
 #include "game/levels/C_Level.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameFinish.h"
+#include "game/race/C_GamePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,36 @@ TEST(SceneTouch, RaceTouchAreaCoversTheWholeViewAtEveryZoom) {
         }
     }
     camera.setOrthographicSize(1.0f);
-    EXPECT_EQ(expectShownButtonsOnTop(scene),
-              std::set<std::string>{std::string(names::kRaceTouch)});
+    EXPECT_EQ(
+        expectShownButtonsOnTop(scene),
+        (std::set<std::string>{std::string(names::kRaceTouch), std::string(names::kRaceButPause)}));
+}
+
+// The pause button lies in front of the touch area at every zoom, and so do the pause
+// panel's buttons while it is up; the middle of the view, where a driving finger goes,
+// stays the touch area's.
+TEST(SceneTouch, PauseButtonAndPanelAreOnTop) {
+    ContentScene scene;
+    scene.switchTo(*C_Game::mc_this);
+    engine::Camera& camera = scene.mainCamera();
+    C_GamePanel& panel = *C_GamePanel::mc_this;
+    for (float size : {1.0f, 2.5f}) {
+        camera.setOrthographicSize(size);
+        panel.f_UpdatePanelPos(size);
+        const engine::GameObject& button = scene.object(names::kRaceButPause);
+        EXPECT_EQ(hitAt(scene, button.transform().position()), &button) << size;
+        EXPECT_EQ(hitAt(scene, camera.viewportToWorldPoint({0.5f, 0.5f, 0}))->name(),
+                  names::kRaceTouch);
+    }
+    camera.setOrthographicSize(1.0f);
+    panel.f_UpdatePanelPos(1.0f);
+    scene.object(names::kRaceButPause).setActive(false);
+    scene.object(names::kPausePanel).setActive(true);
+    for (std::string_view name :
+         {names::kPauseButResume, names::kPauseButRestart, names::kPauseButLevels}) {
+        const engine::GameObject& button = scene.object(name);
+        EXPECT_EQ(hitAt(scene, button.transform().position()), &button) << name;
+    }
 }
 
 // The finish buttons lie in front of the touch area, even while it is still enabled.
