@@ -163,7 +163,7 @@ void World::step(float deltaTime) {
     ++m_frame;
     Clock::advance(deltaTime);
     MainThreadQueue::drain();
-    m_pointer->sample();
+    samplePointer();
     m_triggers->dispatchContacts();
     runUpdates();
     m_sequences.resume(m_frame, Clock::timeExact());
@@ -171,6 +171,15 @@ void World::step(float deltaTime) {
     m_store->flush();
     renderFrame();
     m_audio->update(deltaTime);
+}
+
+// A press is also a click for this frame's GUI pass, at its point in the GUI's terms.
+void World::samplePointer() {
+    m_pointer->sample();
+    if (m_pointer->wentDown()) {
+        const Vec2 at = m_pointer->position();
+        m_gui->clickAt({at.x, m_screen->height() - at.y});
+    }
 }
 
 void World::runUpdates() {

@@ -116,6 +116,7 @@ public:
     void activityChanged(const Component& component);
 
 private:
+    void samplePointer();
     void runUpdates();
     void processDestroys();
     void compactComponentLists();

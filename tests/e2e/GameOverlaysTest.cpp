@@ -22,7 +22,7 @@
 namespace {
 
 namespace ads = platform::ads;
-using app::ControlKey;
+using engine::ControlKey;
 using app::overlay::DialogRequest;
 using app::overlay::GameOverlays;
 using app::overlay::OverlayDialogPresenter;

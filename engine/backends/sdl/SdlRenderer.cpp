@@ -5,7 +5,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameHooks.h"
+#include "engine/backends/FrameHooks.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/world/World.h"
 
