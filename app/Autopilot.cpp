@@ -473,7 +473,8 @@ void Autopilot::drive() {
     }
     // Where the touch area is shown is looked up only when the finger goes down.
     const auto* touch = C_Game::mc_this->mh_boxStart;
-    const std::optional<engine::Vec2> point = touch ? app::frontend::TouchPoint::on(*touch) : std::nullopt;
+    const std::optional<engine::Vec2> point =
+        touch ? app::frontend::TouchPoint::on(*touch) : std::nullopt;
     if (point) {
         setPointer(true, *point);
     }

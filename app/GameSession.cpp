@@ -117,8 +117,7 @@ RunPlatform GameSession::runPlatform() const {
         chosen.urlOpener = std::make_unique<platform::url::DesktopUrlOpener>();
     } else {
         chosen.urlOpener = std::make_unique<platform::url::HeadlessUrlOpener>();
-        chosen.headlessQuitAnswer =
-            m_options.quitAnswer.value_or(platform::host::QuitAnswer::Exit);
+        chosen.headlessQuitAnswer = m_options.quitAnswer.value_or(platform::host::QuitAnswer::Exit);
     }
     return chosen;
 }

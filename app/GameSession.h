@@ -68,7 +68,7 @@ private:
     RunServices m_run;
     std::unique_ptr<WindowSession> m_window;
     std::unique_ptr<engine::headless::HeadlessFrontEnd> m_headless; // without a window
-    engine::FrontEnd* m_frontEnd = nullptr; // the window's or the headless one
+    engine::FrontEnd* m_frontEnd = nullptr;                 // the window's or the headless one
     std::unique_ptr<frontend::FrontEndServices> m_services; // the window's
     std::unique_ptr<Autopilot> m_autopilot;
     bool m_ended = false;

@@ -13,7 +13,7 @@ public:
 
     // Throws std::runtime_error with the reason when the module or the window cannot be had.
     static std::unique_ptr<app::WindowSession> open(engine::World& world,
-                                                 const app::WindowRequest& request);
+                                                    const app::WindowRequest& request);
 
 private:
     using Entry = app::WindowSession* (*)(engine::World&, const app::WindowRequest&);

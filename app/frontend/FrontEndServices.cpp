@@ -30,9 +30,9 @@ OverlayDialogPresenter::Ask askThenLetGo(OverlayDialogPresenter::Ask ask,
 FrontEndServices::FrontEndServices(engine::World& world, engine::FrontEnd& frontEnd,
                                    Options options)
     : m_frontEnd(frontEnd), m_screenDensity(std::move(options.screenDensity)), m_keys(world),
-      m_dialogs(RunServices::presentDialogs(std::make_unique<OverlayDialogPresenter>(
-          askThenLetGo(std::move(options.ask), frontEnd), m_overlays.dialogs(),
-          m_overlays.toasts()))) {
+      m_dialogs(RunServices::presentDialogs(
+          std::make_unique<OverlayDialogPresenter>(askThenLetGo(std::move(options.ask), frontEnd),
+                                                   m_overlays.dialogs(), m_overlays.toasts()))) {
     m_frontEnd.setHooks(this);
 }
 
@@ -58,8 +58,7 @@ bool FrontEndServices::filter(const engine::InputEvent& event, const engine::Let
     const bool covered = m_overlays.covering();
     switch (event.kind) {
     case Kind::Press:
-        return m_overlays.press(box.toDrawable(event.point), box, engine::Clock::time()) ||
-               covered;
+        return m_overlays.press(box.toDrawable(event.point), box, engine::Clock::time()) || covered;
     case Kind::KeyDown:
         if (covered) {
             m_overlays.key(event.key);

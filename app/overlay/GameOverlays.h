@@ -5,11 +5,11 @@
 // banners in strips of their own beside the game area, a press on one going to it. The
 // front ends hand it their presses in drawable pixels and their control keys, lay their
 // drawable area out with it and draw it through their renderer once the world is drawn.
-#include "engine/input/ControlKey.h"
 #include "app/overlay/AdOverlay.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/ToastOverlay.h"
 #include "engine/base/Math.h"
+#include "engine/input/ControlKey.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {

@@ -69,7 +69,6 @@ engine::Rect onCanvas(const engine::Rect& rect, const engine::Letterbox& box) {
             rect.height};
 }
 
-
 engine::WorldOptions pageWorld() {
     engine::WorldOptions options;
     options.identity = content::gameIdentity();

@@ -11,8 +11,8 @@ struct InputEvent {
     enum class Kind { Press, Move, Release, KeyDown, KeyUp };
 
     Kind kind = Kind::Move;
-    Vec2 point{};         // the pointer's events
-    ControlKey key{};     // the keys' events
+    Vec2 point{};     // the pointer's events
+    ControlKey key{}; // the keys' events
 
     static InputEvent press(Vec2 point) { return {Kind::Press, point, {}}; }
     static InputEvent move(Vec2 point) { return {Kind::Move, point, {}}; }

@@ -22,9 +22,9 @@
 namespace {
 
 namespace names = content::names;
+using e2e::E2eGame;
 using engine::ControlKey;
 using engine::InputEvent;
-using e2e::E2eGame;
 using KeyEvent = std::pair<ControlKey, bool>;
 
 class KeyboardControlsTest : public testing::Test {

@@ -33,11 +33,21 @@ struct Case {
     std::vector<Step> steps;
 };
 
-InputEvent press(float x) { return InputEvent::press({x, x}); }
-InputEvent move(float x) { return InputEvent::move({x, x}); }
-InputEvent release(float x) { return InputEvent::release({x, x}); }
-InputEvent keyDown(ControlKey key) { return InputEvent::keyDown(key); }
-InputEvent keyUp(ControlKey key) { return InputEvent::keyUp(key); }
+InputEvent press(float x) {
+    return InputEvent::press({x, x});
+}
+InputEvent move(float x) {
+    return InputEvent::move({x, x});
+}
+InputEvent release(float x) {
+    return InputEvent::release({x, x});
+}
+InputEvent keyDown(ControlKey key) {
+    return InputEvent::keyDown(key);
+}
+InputEvent keyUp(ControlKey key) {
+    return InputEvent::keyUp(key);
+}
 
 // Space holds a press at (9, 9); Escape taps (7, 7) when it goes down; Enter presses nothing.
 std::vector<InputEvent> keyEvents(ControlKey key, bool down) {
@@ -75,13 +85,10 @@ TEST(PointerQueueTest, EachStepSeesOneChangeAndAPressBeforeItsRelease) {
         {"moves after a press go with it, the release waits",
          {{{press(1), move(2), release(3), move(4)}, true, true, false, {2, 2}},
           {{}, false, false, true, {3, 3}}}},
-        {"a move while up changes nothing",
-         {{{move(5)}, false, false, false, {0, 0}}}},
+        {"a move while up changes nothing", {{{move(5)}, false, false, false, {0, 0}}}},
         {"a press while down is a move",
-         {{{press(1)}, true, true, false, {1, 1}},
-          {{press(2)}, false, true, false, {2, 2}}}},
-        {"a release while up only moves it",
-         {{{release(4)}, false, false, false, {4, 4}}}},
+         {{{press(1)}, true, true, false, {1, 1}}, {{press(2)}, false, true, false, {2, 2}}}},
+        {"a release while up only moves it", {{{release(4)}, false, false, false, {4, 4}}}},
         {"a quick tap of a key that holds",
          {{{keyDown(K::Space), keyUp(K::Space)}, true, true, false, {9, 9}},
           {{}, false, false, true, {9, 9}}}},

@@ -51,7 +51,8 @@ std::vector<Line> sourceLines() {
 }
 
 // The lines matching the pattern in files the filter accepts.
-std::vector<Line> find(const std::regex& pattern, const std::function<bool(const std::string&)>& in) {
+std::vector<Line> find(const std::regex& pattern,
+                       const std::function<bool(const std::string&)>& in) {
     std::vector<Line> found;
     for (const Line& line : sourceLines()) {
         if (in(line.file) && std::regex_search(line.text, pattern)) {
@@ -75,9 +76,9 @@ bool pushesInput(const std::string& file) {
 
 TEST(InputPathTest, SourcesAreFound) {
     EXPECT_GT(sourceLines().size(), 10000u);
-    EXPECT_FALSE(find(std::regex(R"(void Pointer::sample\(\))"),
-                      [](const std::string& file) { return file == "engine/input/Pointer.cpp"; })
-                     .empty());
+    EXPECT_FALSE(find(std::regex(R"(void Pointer::sample\(\))"), [](const std::string& file) {
+                     return file == "engine/input/Pointer.cpp";
+                 }).empty());
 }
 
 // The world's step samples the queue; nothing else does.
@@ -113,8 +114,7 @@ TEST(InputPathTest, SourcesOfInputKeepNoPressOrReleaseStateOfTheirOwn) {
             ADD_FAILURE() << where(line);
         }
     }
-    const auto reads =
-        find(std::regex(R"(pointer\(\)\.(wentDown|released)\(\))"), pushesInput);
+    const auto reads = find(std::regex(R"(pointer\(\)\.(wentDown|released)\(\))"), pushesInput);
     for (const Line& line : reads) {
         ADD_FAILURE() << "reads the step's edges: " << where(line);
     }

@@ -47,7 +47,7 @@ TEST_F(AudioDeviceTest, CallbackMixesTheVoicesOfTheWorld) {
     ASSERT_TRUE(frontEnd->runFrames(2));
     std::vector<int16_t> buffer(512, 0);
     frontEnd->audio().fill(reinterpret_cast<uint8_t*>(buffer.data()),
-                      static_cast<int>(buffer.size() * sizeof(int16_t)));
+                           static_cast<int>(buffer.size() * sizeof(int16_t)));
     for (int16_t sample : buffer) {
         ASSERT_EQ(sample, 500);
     }
@@ -55,7 +55,7 @@ TEST_F(AudioDeviceTest, CallbackMixesTheVoicesOfTheWorld) {
     tone.stop();
     ASSERT_TRUE(frontEnd->runFrames(1));
     frontEnd->audio().fill(reinterpret_cast<uint8_t*>(buffer.data()),
-                      static_cast<int>(buffer.size() * sizeof(int16_t)));
+                           static_cast<int>(buffer.size() * sizeof(int16_t)));
     EXPECT_EQ(buffer, std::vector<int16_t>(512, 0));
 }
 

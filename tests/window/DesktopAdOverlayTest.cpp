@@ -46,7 +46,9 @@ protected:
         open();
         ASSERT_TRUE(frontEnd);
         services = std::make_unique<app::frontend::FrontEndServices>(
-            t.world(), *frontEnd, app::frontend::FrontEndServices::Options{[](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
         // The keys that reach the game rather than an overlay.
         t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
             gameKeys.push_back(key);
@@ -67,7 +69,8 @@ protected:
 
     void click(int x, int y) const {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            window_tests::pushEvent(window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
+            window_tests::pushEvent(
+                window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
         }
     }
 
@@ -142,7 +145,8 @@ TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
 
     click(100, 300);
     frame(2);
-    window_tests::pushEvent(window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, SDLK_ESCAPE));
+    window_tests::pushEvent(
+        window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, SDLK_ESCAPE));
     frame(2);
     EXPECT_EQ(counter->presses, before);
     EXPECT_TRUE(gameKeys.empty());

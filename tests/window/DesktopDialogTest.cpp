@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "app/frontend/FrontEndServices.h"
 #include "app/desktop/SdlMessageBox.h"
+#include "app/frontend/FrontEndServices.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/DialogRequest.h"
 #include "engine/input/Pointer.h"
@@ -71,13 +71,16 @@ protected:
         open();
         ASSERT_TRUE(frontEnd);
         services = std::make_unique<app::frontend::FrontEndServices>(
-            t.world(), *frontEnd, app::frontend::FrontEndServices::Options{[this](const DialogRequest& request) -> std::optional<int> {
-                asked.push_back(request);
-                if (boxFails) {
-                    return std::nullopt; // as where the system has no message box
-                }
-                return scripted;
-            }, {}});
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [this](const DialogRequest& request) -> std::optional<int> {
+                    asked.push_back(request);
+                    if (boxFails) {
+                        return std::nullopt; // as where the system has no message box
+                    }
+                    return scripted;
+                },
+                {}});
         // The keys that reach the game rather than an overlay.
         t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
             gameKeys.push_back(key);
@@ -99,8 +102,8 @@ protected:
 
     // The game's own dialog as drawn in a 360 x 640 window, whose points are its pixels.
     app::overlay::DialogOverlay::Layout drawnDialog() {
-        return app::overlay::DialogOverlay::layout(*services->overlays().dialogs().shown(), {360, 640},
-                                                   frontEnd->renderer().textMeasure());
+        return app::overlay::DialogOverlay::layout(*services->overlays().dialogs().shown(),
+                                                   {360, 640}, frontEnd->renderer().textMeasure());
     }
 
     static engine::Vec2 middle(const engine::Rect& r) {

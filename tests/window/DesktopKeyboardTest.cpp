@@ -53,7 +53,9 @@ protected:
         open();
         ASSERT_TRUE(frontEnd);
         services = std::make_unique<app::frontend::FrontEndServices>(
-            t.world(), *frontEnd, app::frontend::FrontEndServices::Options{[](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.transform().setPosition({0, 0, -10});

@@ -20,8 +20,8 @@ protected:
     void open(int width = 360, int height = 640) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         try {
-            frontEnd = std::make_unique<engine::sdl::SdlFrontEnd>(t.world(),
-                                                        engine::sdl::WindowOptions{width, height});
+            frontEnd = std::make_unique<engine::sdl::SdlFrontEnd>(
+                t.world(), engine::sdl::WindowOptions{width, height});
         } catch (const std::exception& error) {
             FAIL() << "the window tests need a display (run them under xvfb-run): " << error.what();
         }

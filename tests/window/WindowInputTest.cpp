@@ -42,7 +42,8 @@ protected:
     // The display's own pointer goes there too, so its motion agrees with the script.
     void mouseButton(Uint32 type, int x, int y) const {
         SDL_WarpMouseInWindow(frontEnd->window().handle(), x, y);
-        window_tests::pushEvent(window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
+        window_tests::pushEvent(
+            window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
     }
 
     void mouseMotion(int x, int y) const {

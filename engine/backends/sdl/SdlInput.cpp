@@ -112,7 +112,8 @@ void SdlInput::handleMouse(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    const Vec2 at = toScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    const Vec2 at =
+        toScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
     deliver(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::press(at) : InputEvent::release(at));
 }
 

@@ -128,9 +128,8 @@ int WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) 
         return 0;
     }
     if (!event->repeat) {
-        static_cast<WebInput*>(self)->deliver(type == EMSCRIPTEN_EVENT_KEYDOWN
-                                                  ? InputEvent::keyDown(*key)
-                                                  : InputEvent::keyUp(*key));
+        static_cast<WebInput*>(self)->deliver(
+            type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));
     }
     return 1; // the page's own use of the key (scrolling, say) is off, its repeats' too
 }
