@@ -35,7 +35,6 @@ public:
     void letGo() override;
 
     long frames() const { return m_frames; }
-    float frameTime() const { return m_frameTime; }
     HeadlessMixer& mixer() { return *m_mixer; }
     // The frames of kLongestRun seconds at the default frame time.
     static constexpr long defaultFrameLimit() {

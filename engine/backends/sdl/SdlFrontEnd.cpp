@@ -23,11 +23,6 @@ SdlFrontEnd::~SdlFrontEnd() {
     end();
 }
 
-void SdlFrontEnd::run() {
-    while (frame()) {
-    }
-}
-
 bool SdlFrontEnd::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!frame()) {

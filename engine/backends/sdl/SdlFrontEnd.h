@@ -34,8 +34,6 @@ public:
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-    // Until the window closes or the game quits.
-    void run();
     // At most `frames` frames; false once the run has ended.
     bool runFrames(int frames);
     // One frame: events, a step unless paused, drawing; false once the run has ended.
@@ -52,7 +50,6 @@ public:
 
     SdlWindow& window() { return m_window; }
     SdlRenderer& renderer() { return m_renderer; }
-    SdlInput& input() { return m_input; }
     SdlAudio& audio() { return m_audio; }
     const Letterbox& letterbox() const { return m_box; }
 

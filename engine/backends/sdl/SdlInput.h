@@ -37,10 +37,9 @@ public:
     bool paused() const { return m_unfocused || m_minimised; }
     bool quitRequested() const { return m_quit; }
 
+private:
     // A window point as a game screen point (pixels, origin bottom left).
     Vec2 toScreen(Vec2 windowPoint) const;
-
-private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleMouse(const SDL_Event& event);

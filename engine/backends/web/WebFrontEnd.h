@@ -45,7 +45,6 @@ public:
     // Milliseconds of the last frame's step and drawing.
     double frameWork() const { return m_frameWork; }
     const Letterbox& letterbox() const { return m_box; }
-    WebInput& input() { return m_input; }
     WebRenderer& renderer() { return m_renderer; }
 
 private:

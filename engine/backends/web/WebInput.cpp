@@ -73,7 +73,6 @@ Vec2 WebInput::toScreen(Vec2 cssPoint) const {
 
 int WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    input.m_touched = true;
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (point.isChanged) {
@@ -114,7 +113,6 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
         return 0;
     }
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-        input.m_touched = true;
         input.deliver(InputEvent::press(at));
     } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
         input.deliver(InputEvent::release(at));

@@ -40,8 +40,6 @@ public:
     // Lets go of the pointer, and of the finger that drives it, at once (the page was
     // hidden, a dialog took the input).
     void letGo();
-    // Whether a touch or click has come: the page may start its sound after one.
-    bool touched() const { return m_touched; }
 
     static int onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
@@ -61,7 +59,6 @@ private:
     Letterbox m_box;
     FrameHooks* m_hooks = nullptr;
     std::optional<long> m_finger; // the finger that is the pointer
-    bool m_touched = false;
 };
 
 } // namespace engine::web
