@@ -13,7 +13,6 @@
 #include "engine/storage/FileSettingsStore.h"
 #include "platform/analytics/JsonLinesSink.h"
 #include "platform/host/QuitAnswer.h"
-#include "platform/url/DesktopUrlOpener.h"
 #include "platform/url/HeadlessUrlOpener.h"
 #include "plugin/platforms/GuiExample.h"
 
@@ -114,7 +113,7 @@ RunPlatform GameSession::runPlatform() const {
     chosen.analytics = std::make_shared<platform::analytics::JsonLinesSink>(m_dataDir);
     chosen.ads = m_options.ads;
     if (m_window) {
-        chosen.urlOpener = std::make_unique<platform::url::DesktopUrlOpener>();
+        chosen.urlOpener = m_window->urlOpener();
     } else {
         chosen.urlOpener = std::make_unique<platform::url::HeadlessUrlOpener>();
         chosen.headlessQuitAnswer = m_options.quitAnswer.value_or(platform::host::QuitAnswer::Exit);

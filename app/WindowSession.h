@@ -7,6 +7,7 @@
 #include "platform/host/QuitAnswer.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,9 @@ class World;
 } // namespace engine
 namespace engine::sdl {
 class SdlFrontEnd;
+}
+namespace platform::url {
+class UrlOpener;
 }
 
 namespace app {
@@ -37,6 +41,8 @@ public:
     // The host's dialogs as the system's message boxes over the window, the quit dialog
     // answered by the request when it gives an answer.
     virtual overlay::OverlayDialogPresenter::Ask dialogs() = 0;
+    // The desktop's opener for the URLs the game opens.
+    virtual std::unique_ptr<platform::url::UrlOpener> urlOpener() = 0;
     // Draws the current frame again and writes it to a PNG file.
     virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
     // The window backend itself, for the window tests and benchmarks.

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopWindow.h"
 
 #include "app/desktop/SdlMessageBox.h"
+#include "platform/url/DesktopUrlOpener.h"
 
 #include <tuple>
 
@@ -29,6 +30,10 @@ overlay::OverlayDialogPresenter::Ask DesktopWindow::dialogs() {
         }
         return SdlMessageBox::ask(window, dialog);
     };
+}
+
+std::unique_ptr<platform::url::UrlOpener> DesktopWindow::urlOpener() {
+    return std::make_unique<platform::url::DesktopUrlOpener>();
 }
 
 } // namespace app::desktop

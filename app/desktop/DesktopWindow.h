@@ -1,7 +1,8 @@
 #pragma once
-// The window run of the game: the SDL backend's window, and the system's message boxes
-// over it for the host's dialogs. The window module hands it out through
-// crystalroad_open_window; the run puts the front end's services over it.
+// The window run of the game: the SDL backend's window, the system's message boxes over
+// it for the host's dialogs and the desktop's URL opener (xdg-open, without a shell). The
+// window module hands it out through crystalroad_open_window; the run puts the front end's
+// services over it.
 #include "app/WindowSession.h"
 #include "engine/backends/sdl/SdlFrontEnd.h"
 
@@ -14,6 +15,7 @@ public:
 
     engine::FrontEnd& frontEnd() override { return m_frontEnd; }
     overlay::OverlayDialogPresenter::Ask dialogs() override;
+    std::unique_ptr<platform::url::UrlOpener> urlOpener() override;
     bool saveScreenshot(const std::filesystem::path& file) override {
         return m_frontEnd.saveScreenshot(file);
     }

@@ -63,9 +63,11 @@ void Pointer::apply(const InputEvent& event) {
         }
         break;
     case InputEvent::Kind::Release:
-        m_up = m_up || m_held;
-        m_held = false;
-        m_position = event.point;
+        if (m_held) {
+            m_up = true;
+            m_held = false;
+            m_position = event.point;
+        }
         break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:

@@ -6,7 +6,8 @@
 // sees at most one change of the pointer (a press or a release), so a press and its
 // release pushed between two frames reach the game in two steps, the press first; moves
 // between them go with the change before them. A press while the pointer is down is a
-// move, a move while it is up changes nothing, and a release while it is up only moves it.
+// move; a move or a release while it is up changes nothing (the press it ends was kept
+// from the game, by an overlay say).
 // A control key comes out of the queue through the key handler, which says which pointer
 // events it stands for; they then follow the same rule.
 #include "engine/base/Math.h"

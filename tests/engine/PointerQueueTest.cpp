@@ -88,7 +88,7 @@ TEST(PointerQueueTest, EachStepSeesOneChangeAndAPressBeforeItsRelease) {
         {"a move while up changes nothing", {{{move(5)}, false, false, false, {0, 0}}}},
         {"a press while down is a move",
          {{{press(1)}, true, true, false, {1, 1}}, {{press(2)}, false, true, false, {2, 2}}}},
-        {"a release while up only moves it", {{{release(4)}, false, false, false, {4, 4}}}},
+        {"a release while up changes nothing", {{{release(4)}, false, false, false, {0, 0}}}},
         {"a quick tap of a key that holds",
          {{{keyDown(K::Space), keyUp(K::Space)}, true, true, false, {9, 9}},
           {{}, false, false, true, {9, 9}}}},
