@@ -82,8 +82,8 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(world, m_out, options.autopilotProfile,
-                                                  m_run.seed(), options.races);
+        m_autopilot = std::make_unique<autopilot::Autopilot>(world, m_out, options.autopilotProfile,
+                                                             m_run.seed(), options.races);
     }
 }
 

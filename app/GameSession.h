@@ -4,11 +4,11 @@
 // the dialog answers and the ad network's policy), the content, and the frame loop in a
 // window, with the front end's services over it, or headless. The autopilot, when asked
 // for, drives it through the pointer.
-#include "app/Autopilot.h"
 #include "app/Options.h"
 #include "app/RunLog.h"
 #include "app/RunServices.h"
 #include "app/WindowSession.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEndServices.h"
 
 #include "engine/backends/headless/HeadlessFrontEnd.h"
@@ -50,7 +50,7 @@ public:
     // The window backend; null when headless.
     engine::sdl::SdlFrontEnd* window();
     // Null without --autopilot.
-    Autopilot* autopilot() { return m_autopilot.get(); }
+    app::autopilot::Autopilot* autopilot() { return m_autopilot.get(); }
 
 private:
     void openWindow();
@@ -62,7 +62,7 @@ private:
     Options m_options;
     std::ostream& m_out;
     std::ostream& m_err;
-    RunLog m_log; // outlives the world, whose last lines it keeps
+    app::RunLog m_log; // outlives the world, whose last lines it keeps
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     RunServices m_run;
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<engine::headless::HeadlessFrontEnd> m_headless; // without a window
     engine::FrontEnd* m_frontEnd = nullptr;                 // the window's or the headless one
     std::unique_ptr<frontend::FrontEndServices> m_services; // the window's
-    std::unique_ptr<Autopilot> m_autopilot;
+    std::unique_ptr<autopilot::Autopilot> m_autopilot;
     bool m_ended = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace app {
+
 class WindowLoader {
 public:
     static constexpr const char* kModuleName = "libcrystalroad_window.so";
@@ -19,3 +21,5 @@ private:
     using Entry = app::WindowSession* (*)(engine::World&, const app::WindowRequest&);
     static Entry loadModule();
 };
+
+} // namespace app

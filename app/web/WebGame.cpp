@@ -86,8 +86,8 @@ WebGame::WebGame(const WebGameOptions& options)
     m_run.install({m_analytics, std::make_unique<WebUrlOpener>(), adPolicy(options.ads), {}});
     content::build(m_world);
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(m_world, m_races, AutopilotProfile{},
-                                                  options.seed, options.races);
+        m_autopilot = std::make_unique<autopilot::Autopilot>(
+            m_world, m_races, autopilot::AutopilotProfile{}, options.seed, options.races);
         m_frontEnd.setBeforeStep([this] {
             if (!m_autopilot->done()) {
                 m_autopilot->beforeFrame();

@@ -5,8 +5,8 @@
 // the desktop's --ads), the game's content, the ads, dialogs and keyboard controls of the
 // front end's services over the page and, when the page's address asks for it
 // (?autopilot=1[&races=N]), the autopilot. The page's test hook reads its state: see state().
-#include "app/Autopilot.h"
 #include "app/RunServices.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEndServices.h"
 #include "engine/backends/web/WebFrontEnd.h"
 #include "engine/world/World.h"
@@ -56,7 +56,7 @@ private:
     engine::World& m_world;
     engine::web::WebFrontEnd m_frontEnd;
     frontend::FrontEndServices m_services;
-    std::unique_ptr<Autopilot> m_autopilot;
+    std::unique_ptr<autopilot::Autopilot> m_autopilot;
 };
 
 } // namespace app::web
