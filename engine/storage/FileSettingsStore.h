@@ -42,24 +42,16 @@ private:
     void prepareDirectory();
     int makeDirectories(const std::filesystem::path& path);
     void removeStaleTemps();
-    std::filesystem::path nextTempPath();
     void load();
     // Moves the unusable file aside under a name not yet taken; 0 or the errno.
     int moveAside();
-    // Writes the text to the temporary file and syncs it; false once a failure is reported.
-    bool writeTemp(std::string_view text);
-    // Renames the temporary file over the settings file and syncs the folder.
-    bool replaceFile();
-    // Closes and removes the temporary file, then reports the failure.
-    bool abandonTemp(int fd, const std::string& action, int error);
     bool reportFailure(const std::string& action, int error);
     void reportSuccess();
 
     std::shared_ptr<FileSystemOps> m_ops;
     std::filesystem::path m_dir;
     std::filesystem::path m_file;
-    std::filesystem::path m_temp; // of the save under way
-    std::string m_unusable;       // what is wrong with a file still waiting to be moved aside
+    std::string m_unusable; // what is wrong with a file still waiting to be moved aside
     bool m_failing = false;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlInput.h"
 
-#include "engine/backends/FrameHooks.h"
+#include "engine/backends/InputDelivery.h"
 #include "engine/input/Pointer.h"
 #include "engine/world/World.h"
 
@@ -140,9 +140,7 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInput::deliver(const InputEvent& event) {
-    if (!m_hooks || !m_hooks->filter(event, m_box)) {
-        m_world.pointer().push(event);
-    }
+    InputDelivery::deliver(m_world, m_hooks, m_box, event);
 }
 
 } // namespace engine::sdl
