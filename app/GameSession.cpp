@@ -94,16 +94,17 @@ engine::sdl::SdlFrontEnd* GameSession::window() {
 }
 
 void GameSession::openWindow() {
-    if (displayAvailable()) {
-        try {
-            m_window = WindowLoader::open(
-                world(), WindowRequest{m_options.quitAnswer, m_options.windowSize});
-            return;
-        } catch (const std::runtime_error& e) {
-            m_err << "cannot open a window: " << e.what() << "\n";
-        }
+    if (!displayAvailable()) {
+        m_out << "no display: running headless" << std::endl;
+        return;
     }
-    m_out << "no display: running headless" << std::endl;
+    try {
+        m_window =
+            WindowLoader::open(world(), WindowRequest{m_options.quitAnswer, m_options.windowSize});
+    } catch (const std::runtime_error& e) {
+        m_err << "cannot open a window: " << e.what() << "\n";
+        m_out << "the window could not be opened: running headless instead" << std::endl;
+    }
 }
 
 // A window's dialogs are its services'; without one the host answers them from the command

@@ -130,12 +130,40 @@ bool FileSettingsStore::persist(const Values& values) {
             return reportFailure("move the unusable " + m_file.string() + " aside", error);
         }
     }
-    if (const auto failure =
-            ReplacedFile::write(*m_ops, m_file, SettingsJson::serialise(values), kPrivateFile)) {
+    if (m_tooLargeAt == changes()) {
+        return false; // the same values as the save refused for their size
+    }
+    const std::optional<std::string> text = fittingText(values);
+    if (!text) {
+        return false;
+    }
+    if (const auto failure = ReplacedFile::write(*m_ops, m_file, *text, kPrivateFile)) {
         return reportFailure(failure->action, failure->error);
     }
     reportSuccess();
     return true;
+}
+
+std::optional<std::string> FileSettingsStore::fittingText(const Values& values) {
+    std::string text = SettingsJson::serialise(values);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
+    }
+    const size_t indented = text.size();
+    text = SettingsJson::serialise(values, SettingsJson::Form::Compact);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
+    }
+    m_tooLargeAt = changes();
+    if (!m_failing) {
+        Log::error("Progress was not saved: the settings take " + std::to_string(text.size()) +
+                   " bytes written compactly (" + std::to_string(indented) +
+                   " indented), more than the " + std::to_string(kMaxFileBytes) +
+                   " bytes the game reads at a start; " + m_file.string() +
+                   " keeps the progress saved last and the game goes on from memory");
+        m_failing = true;
+    }
+    return std::nullopt;
 }
 
 bool FileSettingsStore::reportFailure(const std::string& action, int error) {

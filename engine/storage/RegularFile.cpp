@@ -74,6 +74,8 @@ std::string RegularFile::describe(int error) {
         return "is not a regular file";
     case EFBIG:
         return "is larger than the game accepts";
+    case EISDIR:
+        return "is a folder";
     default:
         return "cannot be used (" + std::generic_category().message(error) + ")";
     }

@@ -35,10 +35,10 @@ std::string readAll(int fd) {
     return text;
 }
 
-// Starts the program with its output going into a pipe; the pipe's reading end, or -1
-// when it could not be started.
+// Starts the program with its output going into a pipe and the `closed` descriptors closed; the
+// pipe's reading end, or -1 when it could not be started.
 int spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-          const posix_spawnattr_t* attributes, pid_t& pid) {
+          const std::vector<int>& closed, const posix_spawnattr_t* attributes, pid_t& pid) {
     std::vector<std::string> args = arguments;
     std::vector<std::string> env(environment);
     for (char** entry = environ; *entry; ++entry) {
@@ -52,6 +52,9 @@ int spawn(const std::vector<std::string>& arguments, const std::vector<std::stri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    for (const int fd : closed) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
     const int spawned = posix_spawn(&pid, args.front().c_str(), &actions, attributes,
                                     pointersTo(args).data(), pointersTo(env).data());
     posix_spawn_file_actions_destroy(&actions);
@@ -71,10 +74,11 @@ void setEnded(int status, ChildResult& result) {
 } // namespace
 
 ChildResult runChild(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment) {
+                     const std::vector<std::string>& environment, const std::vector<int>& closed) {
     ChildResult result;
     pid_t pid = 0;
-    const int output = spawn(arguments, environment, nullptr, pid);
+    const int output = spawn(arguments, environment, closed, nullptr, pid);
+    result.pid = pid;
     if (output >= 0) {
         result.output = readAll(output);
         int status = 0;
@@ -98,7 +102,7 @@ RunningChild::RunningChild(const std::vector<std::string>& arguments,
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
                                               POSIX_SPAWN_SETPGROUP);
-    m_output = spawn(arguments, environment, &attributes, m_pid);
+    m_output = spawn(arguments, environment, {}, &attributes, m_pid);
     posix_spawnattr_destroy(&attributes);
     if (m_output < 0) {
         throw std::runtime_error("cannot start " + arguments.front());

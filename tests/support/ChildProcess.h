@@ -12,12 +12,15 @@ namespace testing_support {
 struct ChildResult {
     int exitCode = -1; // -1 when it did not exit normally
     std::string output;
+    int pid = 0;    // the process it ran as
     int signal = 0; // the signal that ended it, if one did
 };
 
-// `environment` entries (NAME=value) are added to the test's own environment.
+// `environment` entries (NAME=value) are added to the test's own environment; the child
+// starts with the `closed` descriptors (of 0, 1 and 2) closed.
 ChildResult runChild(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment = {});
+                     const std::vector<std::string>& environment = {},
+                     const std::vector<int>& closed = {});
 
 // A child left running while the test acts on it (sends it signals, watches its files):
 // in a process group of its own, every signal handled as by default whatever the test
