@@ -127,7 +127,7 @@ std::string WebGame::state() {
         {"speed", C_GameCar::m_speedCur.value()},
         {"speedUp", C_GameCar::m_isSpeedUp.value()},
         {"botCars", botCarsOnTheRoad()},
-        {"sound", soundState(*m_world)},
+        {"sound", soundState(m_world)},
         {"pointer",
          {m_world.pointer().position().x, m_world.pointer().position().y,
           m_world.pointer().held()}},
