@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 #include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Cars.h"
