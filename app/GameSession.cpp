@@ -6,16 +6,13 @@
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MainThreadQueue.h"
-#include "engine/base/ProcessStatics.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSettingsStore.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/analytics/EventLogger.h"
 #include "platform/analytics/JsonLinesSink.h"
-#include "platform/host/DesktopHost.h"
+#include "platform/host/QuitAnswer.h"
 #include "platform/url/HeadlessUrlOpener.h"
 #include "plugin/platforms/GuiExample.h"
 
@@ -27,6 +24,7 @@
 #include <random>
 #include <stdexcept>
 
+namespace app {
 namespace {
 
 constexpr const char* kAssetsDir = "assets";
@@ -44,13 +42,12 @@ uint64_t systemSeed() {
 
 } // namespace
 
-GameSession::GameSession(const app::Options& options, std::ostream& out, std::ostream& err,
+GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err,
                          const ContentBuilder& buildContent)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(
-          engine::FileSettingsStore::defaultDataDir(content::gameIdentity().folderName))) {
-    const uint64_t seed = options.seed ? *options.seed : systemSeed();
-    engine::ProcessStatics::startFresh(seed); // also when several sessions run in one process
+          engine::FileSettingsStore::defaultDataDir(content::gameIdentity().folderName))),
+      m_run(options.seed ? *options.seed : systemSeed()) {
     std::string problem;
     m_folder = engine::DataFolder::claim(m_dataDir, content::gameIdentity().folderName, problem);
     if (!m_folder) { // nothing is written, the run ends at once
@@ -60,34 +57,39 @@ GameSession::GameSession(const app::Options& options, std::ostream& out, std::os
     engine::WorldOptions worldOptions;
     worldOptions.store = std::make_unique<engine::FileSettingsStore>(m_dataDir);
     worldOptions.identity = content::gameIdentity();
-    m_world = std::make_unique<engine::World>(std::move(worldOptions));
+    engine::World& world = m_run.openWorld(std::move(worldOptions));
     m_log.openFile();
     if (!options.headless) {
         openWindow();
     }
     if (!m_window) {
-        m_headless = std::make_unique<engine::headless::HeadlessApp>(*m_world);
+        m_headless = std::make_unique<engine::headless::HeadlessFrontEnd>(world);
     }
-    installPlatform(options);
+    m_frontEnd = m_window ? &m_window->frontEnd() : m_headless.get();
+    m_run.install(runPlatform());
+    if (m_window) {
+        m_services = std::make_unique<frontend::FrontEndServices>(
+            world, *m_frontEnd, frontend::FrontEndServices::Options{m_window->dialogs(), {}});
+    }
     // Pictures and sounds under ./assets (by resource path) replace the generated ones.
-    m_world->resources().setAssetsDir(kAssetsDir);
+    world.resources().setAssetsDir(kAssetsDir);
     if (buildContent) {
-        buildContent(*m_world);
+        buildContent(world);
     } else {
-        content::build(*m_world);
+        content::build(world);
     }
     if (options.pluginPanel) {
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<app::autopilot::Autopilot>(
-            *m_world, m_out, options.autopilotProfile, seed, options.races);
+        m_autopilot = std::make_unique<autopilot::Autopilot>(world, m_out, options.autopilotProfile,
+                                                             m_run.seed(), options.races);
     }
 }
 
 GameSession::~GameSession() = default;
 
-engine::sdl::SdlApp* GameSession::app() {
+engine::sdl::SdlFrontEnd* GameSession::window() {
     return m_window ? &m_window->sdl() : nullptr;
 }
 
@@ -97,29 +99,33 @@ void GameSession::openWindow() {
         return;
     }
     try {
-        m_window = app::WindowLoader::open(
-            *m_world, WindowRequest{m_options.quitAnswer, m_options.windowSize});
+        m_window =
+            WindowLoader::open(world(), WindowRequest{m_options.quitAnswer, m_options.windowSize});
     } catch (const std::runtime_error& e) {
         m_err << "cannot open a window: " << e.what() << "\n";
         m_out << "the window could not be opened: running headless instead" << std::endl;
     }
 }
 
-void GameSession::installPlatform(const app::Options& options) {
-    namespace analytics = platform::analytics;
-    analytics::EventLogger::setSink(std::make_shared<analytics::JsonLinesSink>(m_dataDir));
-    if (!m_window) { // a window's services bring their own opener and dialogs
-        platform::url::UrlOpener::install(std::make_unique<platform::url::HeadlessUrlOpener>());
-        platform::host::DesktopHost::headless()->setQuitAnswer(
-            options.quitAnswer.value_or(platform::host::QuitAnswer::Exit));
+// A window's dialogs are its services'; without one the host answers them from the command
+// line. URLs go to the desktop's opener from a window, and are recorded without one.
+RunPlatform GameSession::runPlatform() const {
+    RunPlatform chosen;
+    chosen.analytics = std::make_shared<platform::analytics::JsonLinesSink>(m_dataDir);
+    chosen.ads = m_options.ads;
+    if (m_window) {
+        chosen.urlOpener = m_window->urlOpener();
+    } else {
+        chosen.urlOpener = std::make_unique<platform::url::HeadlessUrlOpener>();
+        chosen.headlessQuitAnswer = m_options.quitAnswer.value_or(platform::host::QuitAnswer::Exit);
     }
-    platform::ads::AdNetwork::setPolicy(options.ads);
+    return chosen;
 }
 
 void GameSession::addPluginPanel() {
-    engine::GameObject& panel = m_world->createObject("PluginPanel");
+    engine::GameObject& panel = world().createObject("PluginPanel");
     panel.addComponent<PellixPlugin::Main::GuiExample>();
-    m_world->keepAcrossLoads(panel);
+    world().keepAcrossLoads(panel);
 }
 
 long GameSession::frameLimit() const {
@@ -129,7 +135,7 @@ long GameSession::frameLimit() const {
     if (m_autopilot || m_window) {
         return std::numeric_limits<long>::max();
     }
-    return engine::headless::HeadlessApp::defaultFrameLimit();
+    return engine::headless::HeadlessFrontEnd::defaultFrameLimit();
 }
 
 int GameSession::run() {
@@ -144,7 +150,7 @@ int GameSession::run() {
     }
     if (!m_options.frames && !m_autopilot && !m_window) {
         m_out << "headless run without --frames or --autopilot: stopping after "
-              << static_cast<int>(engine::headless::HeadlessApp::kLongestRun / 60.0f)
+              << static_cast<int>(engine::headless::HeadlessFrontEnd::kLongestRun / 60.0f)
               << " minutes of game time" << std::endl;
     }
     const long limit = frameLimit();
@@ -160,22 +166,18 @@ bool GameSession::frame() {
     if (m_autopilot) {
         m_autopilot->beforeFrame();
     }
-    if (m_window) {
-        m_ended = !m_window->frame();
-    } else {
-        m_headless->frame();
-    }
+    m_ended = !m_frontEnd->frame();
     return !ended();
 }
 
 bool GameSession::ended() const {
-    return !m_world || m_ended || m_world->application().quitRequested() ||
+    return !m_frontEnd || m_ended || m_run.world()->application().quitRequested() ||
            (m_autopilot && m_autopilot->done());
 }
 
 int GameSession::finishRun() {
     int code = 0;
-    if (!m_world->store().flush()) {
+    if (!world().store().flush()) {
         m_err << "the progress could not be saved in " << m_dataDir.string() << "\n";
         code = 1;
     }
@@ -193,3 +195,5 @@ int GameSession::finishRun() {
     }
     return code;
 }
+
+} // namespace app

@@ -17,7 +17,7 @@ int Program::run(int argc, const char* const argv[], std::ostream& out, std::ost
     if (options.report) { // the campaigns run in worker processes of their own
         return app::balance::ReportRun::run(options, out, err);
     }
-    GameSession session(options, out, err);
+    app::GameSession session(options, out, err);
     return session.run();
 }
 

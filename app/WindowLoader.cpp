@@ -7,8 +7,8 @@
 #include <system_error>
 
 // Resolved only when the window code is linked into the program; null otherwise.
-extern "C" WindowSession* crystalroad_open_window(engine::World& world,
-                                                  const WindowRequest& request)
+extern "C" app::WindowSession* crystalroad_open_window(engine::World& world,
+                                                       const app::WindowRequest& request)
     __attribute__((weak));
 
 namespace app {
@@ -26,10 +26,10 @@ std::filesystem::path executableFolder() {
 
 } // namespace
 
-std::unique_ptr<WindowSession> WindowLoader::open(engine::World& world,
-                                                  const WindowRequest& request) {
+std::unique_ptr<app::WindowSession> WindowLoader::open(engine::World& world,
+                                                       const app::WindowRequest& request) {
     const Entry entry = crystalroad_open_window ? &crystalroad_open_window : loadModule();
-    return std::unique_ptr<WindowSession>(entry(world, request));
+    return std::unique_ptr<app::WindowSession>(entry(world, request));
 }
 
 // The module stays loaded until the process ends: its code runs for the whole window run

@@ -14,10 +14,11 @@ public:
     static constexpr const char* kModuleName = "libcrystalroad_window.so";
 
     // Throws std::runtime_error with the reason when the module or the window cannot be had.
-    static std::unique_ptr<WindowSession> open(engine::World& world, const WindowRequest& request);
+    static std::unique_ptr<app::WindowSession> open(engine::World& world,
+                                                    const app::WindowRequest& request);
 
 private:
-    using Entry = WindowSession* (*)(engine::World&, const WindowRequest&);
+    using Entry = app::WindowSession* (*)(engine::World&, const app::WindowRequest&);
     static Entry loadModule();
 };
 

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream races;
     const auto start = Clock::now();
-    GameSession session(options, races, std::cerr);
+    app::GameSession session(options, races, std::cerr);
     session.frame(); // the root component starts in the first frame
     const double startup = secondsSince(start);
     const int exitCode = session.run();

@@ -10,7 +10,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/autopilot/Autopilot.h"
-#include "engine/backends/headless/HeadlessApp.h"
+#include "engine/backends/headless/HeadlessFrontEnd.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/world/World.h"
@@ -80,7 +80,7 @@ bool twoBotCars() {
     return C_GameDropCars::mm_dropCar[0] && C_GameDropCars::mm_dropCar[1];
 }
 
-void measureFrame(GameSession& session, Figures& figures) {
+void measureFrame(app::GameSession& session, Figures& figures) {
     const bool raceBefore = inRace();
     const bool busy = twoBotCars();
     const bool tracing = raceBefore && g_traceFrames > 0;
@@ -89,7 +89,7 @@ void measureFrame(GameSession& session, Figures& figures) {
     }
     const long before = bench::allocations();
     const auto start = Clock::now();
-    session.world().step(engine::headless::HeadlessApp::kFrameTime);
+    session.world().step(engine::headless::HeadlessFrontEnd::kFrameTime);
     const auto stepped = Clock::now();
     session.world().render().drawLists();
     const auto drawn = Clock::now();
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     figures.drawUs.reserve(400000);
     {
         std::ostringstream races;
-        GameSession session(options, races, std::cerr);
+        app::GameSession session(options, races, std::cerr);
         while (!session.ended()) {
             session.autopilot()->beforeFrame();
             if (session.ended()) {

@@ -12,7 +12,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "bench/TempFolder.h"
-#include "engine/backends/sdl/SdlApp.h"
+#include "engine/backends/sdl/SdlFrontEnd.h"
 #include "engine/base/Log.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameDropCars.h"
@@ -92,14 +92,14 @@ struct FrameFigures {
 };
 
 // One frame of the session; the time from its start to the end of its present.
-std::optional<FrameFigures> timedFrame(GameSession& session) {
+std::optional<FrameFigures> timedFrame(app::GameSession& session) {
     g_lastPresent.reset();
     const Clock::time_point start = Clock::now();
     if (!session.frame() || !g_lastPresent) {
         return std::nullopt;
     }
     return FrameFigures{milliseconds(*g_lastPresent - start), g_presentedDraws,
-                        session.app()->renderer().draws(), g_presentedFill};
+                        session.window()->renderer().draws(), g_presentedFill};
 }
 
 struct GameFigures {
@@ -126,10 +126,10 @@ bool runGame(Clock::time_point mainStart, GameFigures& figures) {
     std::ostringstream err;
     bool ok = false;
     {
-        GameSession session(options, out, err);
+        app::GameSession session(options, out, err);
         if (session.windowed() && session.frame() && g_lastPresent) {
             figures.firstFrameMs = milliseconds(*g_lastPresent - mainStart);
-            SDL_Window* window = session.app()->window().handle();
+            SDL_Window* window = session.window()->window().handle();
             SDL_SetWindowSize(window, kWidth, kHeight);
             for (int i = 0; i < kRaceStartFrames &&
                             C_Game::me_statusGame != C_Enums::StatusGame::pull && session.frame();
@@ -207,7 +207,7 @@ double bareLoopFrameMs(bool paced) {
         SDL_RenderPresent(renderer);
         times.push_back(milliseconds(Clock::now() - start));
         if (paced) {
-            engine::sdl::SdlApp::waitForNextFrame(counter);
+            engine::sdl::SdlFrontEnd::waitForNextFrame(counter);
         }
     }
     if (renderer) {

@@ -15,7 +15,9 @@ cr_warnings(crystalroad_node)
 
 # The page: the browser backend and app/web over the same libraries, with the font
 # packaged beside it.
-file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS engine/backends/web/*.cpp app/web/*.cpp)
+file(GLOB web_sources CONFIGURE_DEPENDS engine/backends/*.cpp) # shared with the window
+file(GLOB_RECURSE web_own CONFIGURE_DEPENDS engine/backends/web/*.cpp app/web/*.cpp)
+list(APPEND web_sources ${web_own})
 find_file(CR_WEB_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 add_executable(crystalroad_page ${web_sources})

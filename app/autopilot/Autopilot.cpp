@@ -1,7 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
-#include "app/TouchPoint.h"
 #include "app/autopilot/SavedProgress.h"
+#include "app/frontend/TouchPoint.h"
 #include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -363,7 +363,8 @@ void Autopilot::drive() {
     }
     // Where the touch area is shown is looked up only when the finger goes down.
     const auto* touch = C_Game::mc_this->mh_boxStart;
-    const std::optional<engine::Vec2> point = touch ? TouchPoint::on(*touch) : std::nullopt;
+    const std::optional<engine::Vec2> point =
+        touch ? app::frontend::TouchPoint::on(*touch) : std::nullopt;
     if (point) {
         setPointer(true, *point);
     }
@@ -373,7 +374,7 @@ void Autopilot::pressButton(const engine::BoxCollider* collider) {
     if (!collider || engine::Clock::timeExact() < m_nextPress) {
         return;
     }
-    if (const std::optional<engine::Vec2> point = TouchPoint::on(*collider)) {
+    if (const std::optional<engine::Vec2> point = app::frontend::TouchPoint::on(*collider)) {
         setPointer(true, *point);
         m_nextPress = engine::Clock::timeExact() + kPressPause;
     }
@@ -382,7 +383,11 @@ void Autopilot::pressButton(const engine::BoxCollider* collider) {
 void Autopilot::setPointer(bool down, engine::Vec2 point) {
     m_down = down;
     m_point = point;
-    m_world.pointer().setRaw(down, point);
+    if (down) {
+        m_world.pointer().press(point);
+    } else {
+        m_world.pointer().release(point);
+    }
 }
 
 void Autopilot::stopWhenStalled() {

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopWindow.h"
 
 #include "app/desktop/SdlMessageBox.h"
+#include "platform/url/DesktopUrlOpener.h"
 
 #include <tuple>
 
@@ -9,17 +10,6 @@ namespace app::desktop {
 using overlay::DialogRequest;
 
 namespace {
-
-// Dialogs as message boxes over the window; the quit dialog answered by the command line
-// when it gives an answer.
-overlay::OverlayDialogPresenter::Ask askFor(SDL_Window* window, const WindowRequest& request) {
-    return [window, quit = request.quitAnswer](const DialogRequest& dialog) -> std::optional<int> {
-        if (quit && dialog.kind == DialogRequest::Kind::Quit) {
-            return static_cast<int>(*quit);
-        }
-        return SdlMessageBox::ask(window, dialog);
-    };
-}
 
 engine::sdl::WindowOptions windowOptions(const WindowRequest& request) {
     engine::sdl::WindowOptions options;
@@ -30,11 +20,25 @@ engine::sdl::WindowOptions windowOptions(const WindowRequest& request) {
 } // namespace
 
 DesktopWindow::DesktopWindow(engine::World& world, const WindowRequest& request)
-    : m_app(world, windowOptions(request)),
-      m_services(world, m_app, askFor(m_app.window().handle(), request)) {}
+    : m_frontEnd(world, windowOptions(request)), m_quitAnswer(request.quitAnswer) {}
+
+overlay::OverlayDialogPresenter::Ask DesktopWindow::dialogs() {
+    return [window = m_frontEnd.window().handle(),
+            quit = m_quitAnswer](const DialogRequest& dialog) -> std::optional<int> {
+        if (quit && dialog.kind == DialogRequest::Kind::Quit) {
+            return static_cast<int>(*quit);
+        }
+        return SdlMessageBox::ask(window, dialog);
+    };
+}
+
+std::unique_ptr<platform::url::UrlOpener> DesktopWindow::urlOpener() {
+    return std::make_unique<platform::url::DesktopUrlOpener>();
+}
 
 } // namespace app::desktop
 
-WindowSession* crystalroad_open_window(engine::World& world, const WindowRequest& request) {
+app::WindowSession* crystalroad_open_window(engine::World& world,
+                                            const app::WindowRequest& request) {
     return new app::desktop::DesktopWindow(world, request);
 }

@@ -88,14 +88,14 @@ bool DialogOverlay::press(engine::Vec2 areaPoint) {
     return true;
 }
 
-bool DialogOverlay::key(ControlKey key) {
+bool DialogOverlay::key(engine::ControlKey key) {
     if (!up()) {
         return false;
     }
     const DialogRequest& request = *shown();
-    if (key == ControlKey::Escape) {
+    if (key == engine::ControlKey::Escape) {
         answer(request.escapeAnswer);
-    } else if (key == ControlKey::Enter && !request.buttons.empty()) {
+    } else if (key == engine::ControlKey::Enter && !request.buttons.empty()) {
         answer(request.buttons.front().answer);
     }
     return true;

@@ -6,10 +6,10 @@
 // box does) and Escape with the dismiss answer; Space answers nothing, so that a player
 // still steering with it never answers by accident. While a dialog is up it takes every
 // press and key; dialogs asked meanwhile wait their turn.
-#include "app/ControlKey.h"
 #include "app/overlay/DialogRequest.h"
 #include "engine/app/GuiTextFit.h"
 #include "engine/base/Math.h"
+#include "engine/input/ControlKey.h"
 
 #include <deque>
 #include <functional>
@@ -54,7 +54,7 @@ public:
     // drawn; true while a dialog is up (it takes every press).
     bool press(engine::Vec2 areaPoint);
     // A control key went down; true while a dialog is up (it takes every key).
-    bool key(ControlKey key);
+    bool key(engine::ControlKey key);
 
     void draw(engine::OverlayCanvas& canvas, const engine::Letterbox& box);
 

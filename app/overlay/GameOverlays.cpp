@@ -20,7 +20,7 @@ bool GameOverlays::press(engine::Vec2 drawablePoint, const engine::Letterbox& bo
     return m_ads.press(drawablePoint, box, now) || !box.area().contains(drawablePoint);
 }
 
-bool GameOverlays::key(ControlKey key) {
+bool GameOverlays::key(engine::ControlKey key) {
     if (m_dialogs.up()) {
         return m_dialogs.key(key);
     }

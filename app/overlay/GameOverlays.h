@@ -5,11 +5,11 @@
 // banners in strips of their own beside the game area, a press on one going to it. The
 // front ends hand it their presses in drawable pixels and their control keys, lay their
 // drawable area out with it and draw it through their renderer once the world is drawn.
-#include "app/ControlKey.h"
 #include "app/overlay/AdOverlay.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/ToastOverlay.h"
 #include "engine/base/Math.h"
+#include "engine/input/ControlKey.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ public:
     bool press(engine::Vec2 drawablePoint, const engine::Letterbox& box, float now);
     // A control key went down; true when an overlay took it (a dialog answers Enter with
     // its first button and Escape with its dismiss answer).
-    bool key(ControlKey key);
+    bool key(engine::ControlKey key);
 
     // The drawable area's layout, with a strip for each side that shows a banner.
     static engine::Letterbox layout(engine::PixelSize shape, int drawableWidth, int drawableHeight);

@@ -1,6 +1,6 @@
 #include "app/web/WebGame.h"
 
-#include "app/TouchPoint.h"
+#include "app/frontend/TouchPoint.h"
 #include "app/web/WebUrlOpener.h"
 #include "content/Content.h"
 #include "content/GameIdentity.h"
@@ -11,7 +11,6 @@
 #include "engine/backends/web/WebPage.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/ProcessStatics.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,12 +59,12 @@ nlohmann::json soundState(engine::World& world) {
 }
 
 // A policy the page's address gets wrong leaves the ads filled, as they are by default.
-void setAdPolicy(const std::string& text) {
+platform::ads::AdPolicy adPolicy(const std::string& text) {
     try {
-        platform::ads::AdNetwork::setPolicy(platform::ads::parsePolicy(text));
+        return platform::ads::parsePolicy(text);
     } catch (const std::invalid_argument& error) {
         engine::Log::warning(std::string("ads: ") + error.what() + "; the ads fill");
-        platform::ads::AdNetwork::setPolicy(platform::ads::parsePolicy("fill"));
+        return platform::ads::parsePolicy("fill");
     }
 }
 
@@ -81,23 +80,27 @@ engine::Rect onCanvas(const engine::Rect& rect, const engine::Letterbox& box) {
     return {rect.x + static_cast<float>(box.x()), rect.y + static_cast<float>(box.y()), rect.width,
             rect.height};
 }
+
+engine::WorldOptions pageWorld() {
+    engine::WorldOptions options;
+    options.identity = content::gameIdentity();
+    options.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
+    return options;
+}
+
 } // namespace
 
-WebGame::WebGame(const WebGameOptions& options) {
-    engine::ProcessStatics::startFresh(options.seed);
-    engine::WorldOptions worldOptions;
-    worldOptions.identity = content::gameIdentity();
-    worldOptions.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
-    m_world = std::make_unique<engine::World>(std::move(worldOptions));
-    m_app = std::make_unique<engine::web::WebApp>(*m_world, kCanvas, kFont);
-    m_services = std::make_unique<WebServices>(*m_world, *m_app);
-    platform::url::UrlOpener::install(std::make_unique<WebUrlOpener>());
-    setAdPolicy(options.ads);
-    content::build(*m_world);
+WebGame::WebGame(const WebGameOptions& options)
+    : m_analytics(std::make_shared<platform::analytics::EventRecorder>()), m_run(options.seed),
+      m_world(m_run.openWorld(pageWorld())), m_frontEnd(m_world, kCanvas, kFont),
+      m_services(m_world, m_frontEnd,
+                 {nullptr, [] { return static_cast<float>(engine::web::WebPage::pixelRatio()); }}) {
+    m_run.install({m_analytics, std::make_unique<WebUrlOpener>(), adPolicy(options.ads), {}});
+    content::build(m_world);
     if (options.autopilot) {
         m_autopilot = std::make_unique<autopilot::Autopilot>(
-            *m_world, m_races, autopilot::AutopilotProfile{}, options.seed, options.races);
-        m_app->setBeforeStep([this] {
+            m_world, m_races, autopilot::AutopilotProfile{}, options.seed, options.races);
+        m_frontEnd.setBeforeStep([this] {
             if (!m_autopilot->done()) {
                 m_autopilot->beforeFrame();
             }
@@ -105,10 +108,7 @@ WebGame::WebGame(const WebGameOptions& options) {
     }
 }
 
-// The services go before the app they hook into.
-WebGame::~WebGame() = default;
-
-std::string WebGame::state() const {
+std::string WebGame::state() {
     const A_Scena* screen = C_Core::mc_scenaActive;
     const C_Core* core = C_Core::mc_this;
     // Start-up done, no screen switch and no change of the garage's car under way.
@@ -116,22 +116,23 @@ std::string WebGame::state() const {
                          !core->mc_fader->gameObject().activeInHierarchy() &&
                          !C_Menu_Cars::m_isCarShow;
     nlohmann::json state{
-        {"frames", m_app->frames()},
-        {"steps", m_world->frame()},
-        {"paused", m_app->paused()},
-        {"ended", m_app->ended()},
+        {"frames", m_frontEnd.frames()},
+        {"analytics", m_analytics->events().size()},
+        {"steps", m_world.frame()},
+        {"paused", m_frontEnd.paused()},
+        {"ended", m_frontEnd.ended()},
         {"screen", screen ? screen->gameObject().name() : ""},
         {"settled", settled},
         {"side", C_GameCar::m_carPosSide.value()},
         {"speed", C_GameCar::m_speedCur.value()},
         {"speedUp", C_GameCar::m_isSpeedUp.value()},
         {"botCars", botCarsOnTheRoad()},
-        {"sound", soundState(*m_world)},
+        {"sound", soundState(m_world)},
         {"pointer",
-         {m_world->pointer().position().x, m_world->pointer().position().y,
-          m_world->pointer().held()}},
-        {"frameWork", m_app->frameWork()},
-        {"draws", m_app->renderer().drawCount()},
+         {m_world.pointer().position().x, m_world.pointer().position().y,
+          m_world.pointer().held()}},
+        {"frameWork", m_frontEnd.frameWork()},
+        {"draws", m_frontEnd.renderer().drawCount()},
         {"autopilotDone", m_autopilot && m_autopilot->done()},
         {"races", m_races.str()},
         {"stored",
@@ -141,12 +142,12 @@ std::string WebGame::state() const {
     return state.dump();
 }
 
-nlohmann::json WebGame::overlayState() const {
+nlohmann::json WebGame::overlayState() {
     using platform::ads::AdNetwork;
     using platform::ads::FullScreenAd;
-    const engine::Letterbox& box = m_app->letterbox();
+    const engine::Letterbox& box = m_frontEnd.letterbox();
     const double ratio = engine::web::WebPage::pixelRatio();
-    overlay::GameOverlays& overlays = m_services->overlays();
+    overlay::GameOverlays& overlays = m_services.overlays();
     nlohmann::json banners = nlohmann::json::array();
     for (const platform::ads::BannerView* banner : AdNetwork::visibleBanners()) {
         const engine::Rect rect = overlay::AdOverlay::bannerRect(*banner, box);
@@ -188,18 +189,18 @@ nlohmann::json WebGame::overlayState() const {
             {"toast", toast ? nlohmann::json(*toast) : nlohmann::json(nullptr)}};
 }
 
-std::string WebGame::where(const std::string& name) const {
-    const std::optional<engine::Vec2> point = TouchPoint::onObject(*m_world, name);
+std::string WebGame::where(const std::string& name) {
+    const std::optional<engine::Vec2> point = frontend::TouchPoint::onObject(m_world, name);
     if (!point) {
         return "null";
     }
-    const engine::Vec2 drawable = m_app->letterbox().toDrawable(*point);
+    const engine::Vec2 drawable = m_frontEnd.letterbox().toDrawable(*point);
     const double ratio = engine::web::WebPage::pixelRatio();
     return nlohmann::json{{"x", drawable.x / ratio}, {"y", drawable.y / ratio}}.dump();
 }
 
-std::string WebGame::bounds(const std::string& name) const {
-    const engine::GameObject* object = m_world->find(name);
+std::string WebGame::bounds(const std::string& name) {
+    const engine::GameObject* object = m_world.find(name);
     const auto* collider = object ? object->getComponent<engine::BoxCollider>() : nullptr;
     const engine::Camera* camera = engine::Camera::main();
     if (!collider || !collider->isActiveAndEnabled() || !camera) {
@@ -207,7 +208,7 @@ std::string WebGame::bounds(const std::string& name) const {
     }
     const engine::Vec3 centre = collider->worldCenter();
     const engine::Vec3 size = collider->worldSize();
-    const engine::Letterbox& box = m_app->letterbox();
+    const engine::Letterbox& box = m_frontEnd.letterbox();
     const auto corner = [&](float side) {
         const engine::Vec3 screen = camera->worldToScreenPoint(
             {centre.x + side * size.x / 2, centre.y + side * size.y / 2, centre.z});

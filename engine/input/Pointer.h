@@ -1,14 +1,43 @@
 #pragma once
-// The primary pointer (mouse button or first touch), in screen pixels with the origin
-// at the bottom left. A backend or a test sets the raw state; sample() derives the
-// per-frame edges once per frame.
+// The primary pointer (mouse button, first touch, or a control key standing for a touch)
+// as the game sees it in a step, and the one queue every source pushes its input events
+// into: the window and the page, the keyboard controls, the autopilot and the tests.
+// Events wait in the queue until the next step samples it, in order, by one rule: a step
+// sees at most one change of the pointer (a press or a release), so a press and its
+// release pushed between two frames reach the game in two steps, the press first; moves
+// between them go with the change before them. A press while the pointer is down is a
+// move; a move or a release while it is up changes nothing (the press it ends was kept
+// from the game, by an overlay say).
+// A control key comes out of the queue through the key handler, which says which pointer
+// events it stands for; they then follow the same rule.
 #include "engine/base/Math.h"
+#include "engine/input/InputEvent.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
 class Pointer {
 public:
-    void setRaw(bool pressed, Vec2 position);
+    // The pointer events a control key going down or up stands for (none: it presses
+    // nothing), asked when the key comes out of the queue.
+    using KeyHandler = std::function<std::vector<InputEvent>(ControlKey key, bool down)>;
+
+    void push(const InputEvent& event) { m_queue.push_back(event); }
+    void press(Vec2 point) { push(InputEvent::press(point)); }
+    void move(Vec2 point) { push(InputEvent::move(point)); }
+    void release(Vec2 point) { push(InputEvent::release(point)); }
+    // Lets go at once of what is held or queued, for when something else (a dialog, an
+    // overlay) takes the input and the releases would never come: the next step sees the
+    // release. Queued keys still reach the key handler, so that it knows which are up,
+    // but press nothing.
+    void letGo();
+    // Null removes it; keys then press nothing.
+    void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+
+    // The step's sampling: takes the events of this step from the queue.
     void sample();
 
     bool wentDown() const { return m_down; }
@@ -17,8 +46,13 @@ public:
     Vec2 position() const { return m_position; }
 
 private:
-    bool m_rawPressed = false;
-    Vec2 m_rawPosition{};
+    // A key at the front of the queue is replaced there by the events it stands for.
+    void expandKey();
+    bool changes(const InputEvent& event) const;
+    void apply(const InputEvent& event);
+
+    std::deque<InputEvent> m_queue;
+    KeyHandler m_keyHandler;
     bool m_down = false, m_held = false, m_up = false;
     Vec2 m_position{};
 };

@@ -135,7 +135,7 @@ void World::step(float deltaTime) {
     m_timeHeld = m_timeHeldNext;
     Clock::advance(deltaTime, m_timeHeld);
     MainThreadQueue::drain();
-    m_pointer->sample();
+    samplePointer();
     m_triggers->dispatchContacts();
     m_scene.runUpdates();
     if (!m_timeHeld) {
@@ -145,6 +145,15 @@ void World::step(float deltaTime) {
     m_store->flush();
     renderFrame();
     m_audio->update(deltaTime);
+}
+
+// A press is also a click for this frame's GUI pass, at its point in the GUI's terms.
+void World::samplePointer() {
+    m_pointer->sample();
+    if (m_pointer->wentDown()) {
+        const Vec2 at = m_pointer->position();
+        m_gui->clickAt({at.x, m_screen->height() - at.y});
+    }
 }
 
 void World::renderFrame() {

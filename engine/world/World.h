@@ -105,6 +105,7 @@ public:
 
 private:
     void provideSystems();
+    void samplePointer();
     void processDestroys();
     void destroyNow(GameObject& object);
     void renderFrame();

@@ -2,10 +2,11 @@
 // frame, as a tap beside the frame does, and only then leads to the quit dialog.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/KeyboardControls.h"
+#include "app/frontend/KeyboardControls.h"
 #include "content/scene/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/world/World.h"
 #include "game/garage/C_Menu_BaseFrame.h"
@@ -29,13 +30,10 @@ protected:
 
     // Escape pressed and let go, one frame each, through the keyboard controls.
     void pressBack() {
-        keys.beginFrame();
-        keys.handleKey(app::ControlKey::Escape, true);
+        game.world().pointer().push(engine::InputEvent::keyDown(engine::ControlKey::Escape));
         game.step();
-        keys.beginFrame();
-        keys.handleKey(app::ControlKey::Escape, false);
+        game.world().pointer().push(engine::InputEvent::keyUp(engine::ControlKey::Escape));
         game.step();
-        keys.beginFrame();
         game.stepSeconds(1.5f); // the press animation and a frame's hide
     }
 
@@ -45,7 +43,7 @@ protected:
     }
 
     E2eGame game{E2eGame::headlessOptions(E2eGame::freshDataDir())};
-    app::KeyboardControls keys{game.world()};
+    app::frontend::KeyboardControls keys{game.world()};
 };
 
 TEST_F(BackKeyTest, BackClosesTheOpenFrameFirst) {
@@ -86,7 +84,7 @@ TEST_F(BackKeyTest, BackClosesTheOpenFrameFirst) {
 
 // Without a frame back is the garage's quit button; with one up, the frames' background.
 TEST_F(BackKeyTest, WithoutAFrameBackIsTheGaragesQuitButton) {
-    const engine::BoxCollider* back = app::KeyboardControls::backButton(game.world());
+    const engine::BoxCollider* back = app::frontend::KeyboardControls::backButton(game.world());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->gameObject().name(), names::kButQuit);
 
@@ -94,7 +92,7 @@ TEST_F(BackKeyTest, WithoutAFrameBackIsTheGaragesQuitButton) {
     ASSERT_TRUE(game.stepUntil([] { return !C_Menu_Cars::m_isCarShow; }));
     game.tap(names::kButBuyCar);
     game.stepSeconds(1.5f);
-    back = app::KeyboardControls::backButton(game.world());
+    back = app::frontend::KeyboardControls::backButton(game.world());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->gameObject().name(), names::kFramesBackground);
 }

@@ -1,6 +1,6 @@
 #include "tests/e2e/E2eGame.h"
 
-#include "app/TouchPoint.h"
+#include "app/frontend/TouchPoint.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -49,7 +49,7 @@ void E2eGame::restart(const Options& options) {
     m_session.reset();
     engine::Log::setEchoToStderr(false);
     engine::Log::clearCapture();
-    m_session = std::make_unique<GameSession>(options, m_out, m_err);
+    m_session = std::make_unique<app::GameSession>(options, m_out, m_err);
 }
 
 void E2eGame::step(int frames) {
@@ -86,11 +86,11 @@ void E2eGame::waitSettled() {
 }
 
 void E2eGame::tap(std::string_view name) {
-    const std::optional<engine::Vec2> point = TouchPoint::onObject(world(), name);
+    const std::optional<engine::Vec2> point = app::frontend::TouchPoint::onObject(world(), name);
     ASSERT_TRUE(point) << "cannot touch " << name;
-    world().pointer().setRaw(true, *point);
+    world().pointer().press(*point);
     step();
-    world().pointer().setRaw(false, *point);
+    world().pointer().release(*point);
     step();
     stepSeconds(0.2f);
     waitSettled();

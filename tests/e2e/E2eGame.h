@@ -27,7 +27,7 @@ public:
     // Starts a new run (a new process) on the data folder of the last one.
     void restart(const app::Options& options);
 
-    GameSession& session() { return *m_session; }
+    app::GameSession& session() { return *m_session; }
     engine::World& world() { return m_session->world(); }
     std::string output() const { return m_out.str(); }
     std::string errors() const { return m_err.str(); }
@@ -51,7 +51,7 @@ public:
 private:
     std::ostringstream m_out;
     std::ostringstream m_err;
-    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<app::GameSession> m_session;
 };
 
 } // namespace e2e

@@ -22,10 +22,10 @@
 namespace {
 
 namespace ads = platform::ads;
-using app::ControlKey;
 using app::overlay::DialogRequest;
 using app::overlay::GameOverlays;
 using app::overlay::OverlayDialogPresenter;
+using engine::ControlKey;
 using engine::Rect;
 using engine::Vec2;
 

@@ -3,7 +3,7 @@
 // back button, Escape or P on the race's pause.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/KeyboardControls.h"
+#include "app/frontend/KeyboardControls.h"
 #include "content/scene/SceneNames.h"
 #include "engine/input/Pointer.h"
 #include "engine/world/World.h"
@@ -23,19 +23,19 @@
 namespace {
 
 namespace names = content::names;
-using app::ControlKey;
 using e2e::E2eGame;
+using engine::ControlKey;
+using engine::InputEvent;
 using KeyEvent = std::pair<ControlKey, bool>;
 
 class KeyboardControlsTest : public testing::Test {
 protected:
     KeyboardControlsTest() { game.waitSettled(); }
 
-    // One frame in a front end's order: the frame starts, its keys come, the world steps.
+    // One frame in a front end's order: its keys join the queue, the world steps.
     void frame(std::initializer_list<KeyEvent> events = {}) {
-        keys.beginFrame();
         for (const auto& [key, down] : events) {
-            keys.handleKey(key, down);
+            game.world().pointer().push(down ? InputEvent::keyDown(key) : InputEvent::keyUp(key));
         }
         game.step();
     }
@@ -68,7 +68,7 @@ protected:
     bool held() { return game.world().pointer().held(); }
 
     E2eGame game{E2eGame::headlessOptions(E2eGame::freshDataDir())};
-    app::KeyboardControls keys{game.world()};
+    app::frontend::KeyboardControls keys{game.world()};
 };
 
 TEST_F(KeyboardControlsTest, ATapOfSpaceOrEnterStartsTheRaceThenChangesLanes) {

@@ -2,8 +2,8 @@
 // run on the same data folder shows; a lost race nothing.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/TouchPoint.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/frontend/TouchPoint.h"
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Pointer.h"
@@ -101,14 +101,14 @@ void driveIntoTraffic(E2eGame& game, engine::Vec2 touch) {
     game.stepUntil(
         [&] {
             if (down) {
-                pointer.setRaw(false, touch);
+                pointer.release(touch);
                 down = false;
                 return false;
             }
             for (const C_GameDropCar* car : C_GameDropCars::mm_dropCar) {
                 if (car && car->m_isSideLeft != C_GameCar::m_carPosSide &&
                     C_GameCar::m_carPosSide != 0) {
-                    pointer.setRaw(true, touch);
+                    pointer.press(touch);
                     down = true;
                 }
             }
@@ -128,7 +128,7 @@ protected:
         before = game.settings();
         game.tap(names::kRaceTouch);
         ASSERT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::pull);
-        const auto touch = TouchPoint::onObject(game.world(), names::kRaceTouch);
+        const auto touch = app::frontend::TouchPoint::onObject(game.world(), names::kRaceTouch);
         ASSERT_TRUE(touch);
         driveIntoTraffic(game, *touch);
         ASSERT_EQ(C_Game::me_statusGame, C_Enums::StatusGame::finish);

@@ -1,7 +1,7 @@
 // Start-up and the way from the garage to the level map, through taps on the screen.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/TouchPoint.h"
+#include "app/frontend/TouchPoint.h"
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/World.h"
@@ -34,7 +34,7 @@ TEST_F(ScreensTest, StartUpShowsTheGarageWithTheFirstCarAndPlay) {
     EXPECT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
     EXPECT_EQ(C_Menu_Cars::m_carActive, 0);
     EXPECT_EQ(C_Menu_Cars::m_carPrevire, 0);
-    EXPECT_TRUE(TouchPoint::onObject(game.world(), names::kButPlay));
+    EXPECT_TRUE(app::frontend::TouchPoint::onObject(game.world(), names::kButPlay));
     EXPECT_FALSE(game.world().find(names::kLevels));
     EXPECT_FALSE(game.world().find(names::kGame));
 }

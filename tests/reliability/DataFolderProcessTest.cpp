@@ -139,7 +139,7 @@ private:
         if (const int* exitCode = std::get_if<int>(&parsed)) {
             code = *exitCode;
         } else {
-            GameSession session(std::get<Options>(parsed), out, err);
+            app::GameSession session(std::get<Options>(parsed), out, err);
             code = session.run();
         }
         const std::string text = err.str();
@@ -301,7 +301,7 @@ TEST_P(UnusableDataDirTest, EndsTheRunBeforeAnythingIsWrittenAndKeepsItsMode) {
     options.frames = 5;
     options.dataDir = dir;
     std::ostringstream out, err;
-    GameSession session(options, out, err);
+    app::GameSession session(options, out, err);
     EXPECT_EQ(session.dataFolder(), nullptr);
     EXPECT_NE(session.run(), 0);
     EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();

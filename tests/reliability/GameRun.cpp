@@ -44,7 +44,7 @@ void GameRun::start(const Builder& build) {
     options.dataDir = m_dataDir;
     options.quitAnswer = quitAnswer;
     options.ads = ads;
-    m_session = std::make_unique<GameSession>(options, m_out, m_err, build);
+    m_session = std::make_unique<app::GameSession>(options, m_out, m_err, build);
     engine::Log::setEchoToStderr(false);
     ASSERT_NE(m_session->dataFolder(), nullptr) << m_err.str();
 }
@@ -92,9 +92,9 @@ bool GameRun::tap(std::string_view name) {
     if (!point) {
         return false;
     }
-    m_session->world().pointer().setRaw(true, *point);
+    m_session->world().pointer().press(*point);
     const bool pressed = frame();
-    m_session->world().pointer().setRaw(false, *point);
+    m_session->world().pointer().release(*point);
     return pressed && stepSeconds(kSettleSeconds);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A whole game run for the reliability tests, with the helpers they share.
 #include "app/GameSession.h"
-#include "engine/backends/headless/HeadlessApp.h"
+#include "engine/backends/headless/HeadlessFrontEnd.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "platform/ads/AdPolicy.h"
@@ -28,7 +28,7 @@ namespace reliability {
 constexpr unsigned kSoakSeed = 20261222;
 // Time for a press to act and a screen switch behind the fader to finish.
 constexpr float kSettleSeconds = 2.5f;
-constexpr float kFrameTime = engine::headless::HeadlessApp::kFrameTime;
+constexpr float kFrameTime = engine::headless::HeadlessFrontEnd::kFrameTime;
 
 // A new folder of its own under /tmp, whatever else runs at the same time.
 std::filesystem::path freshDataDir(const std::string& name);
@@ -39,7 +39,7 @@ std::filesystem::path freshDataDir(const std::string& name);
 // colliders of named objects.
 class GameRun {
 public:
-    using Builder = GameSession::ContentBuilder;
+    using Builder = app::GameSession::ContentBuilder;
 
     explicit GameRun(const std::string& name) : m_dataDir(freshDataDir(name)) {}
     ~GameRun();
@@ -78,7 +78,7 @@ private:
     std::filesystem::path m_dataDir;
     std::ostringstream m_out;
     std::ostringstream m_err;
-    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<app::GameSession> m_session;
 };
 
 // The way through every screen: the garage, the level map, a race of the first level.

@@ -25,13 +25,13 @@ public:
         }
         engine::Pointer& pointer = m_world.pointer();
         if (m_down) {
-            pointer.setRaw(false, m_point);
+            pointer.release(m_point);
             m_down = false;
             m_framesLeft = pick(0, 30);
             return;
         }
         m_point = chooseTarget();
-        pointer.setRaw(true, m_point);
+        pointer.press(m_point);
         m_down = true;
         ++m_presses;
         // Mostly taps; now and then a long hold, as when steering in a race.

@@ -290,9 +290,9 @@ TEST(GarageFrameTest, AFrameOpenedDuringTheFadeCanBeClosedBackInTheGarage) {
     const std::optional<engine::Vec2> add = pointOf(names::kButAdd[0]);
     ASSERT_TRUE(play && add);
     for (const engine::Vec2 point : {*play, *add}) { // the second while the view darkens
-        run.world().pointer().setRaw(true, point);
+        run.world().pointer().press(point);
         ASSERT_TRUE(run.frame());
-        run.world().pointer().setRaw(false, point);
+        run.world().pointer().release(point);
         ASSERT_TRUE(run.stepSeconds(0.15f));
     }
     ASSERT_TRUE(run.stepSeconds(kSettleSeconds));

@@ -17,36 +17,36 @@ TestWorld::TestWorld(engine::WorldOptions options) {
     engine::ProcessStatics::startFresh(12345);
     engine::Log::setEchoToStderr(false);
     m_world = std::make_unique<engine::World>(std::move(options));
-    m_app = std::make_unique<engine::headless::HeadlessApp>(*m_world);
+    m_frontEnd = std::make_unique<engine::headless::HeadlessFrontEnd>(*m_world);
 }
 
 TestWorld::~TestWorld() {
-    m_app.reset();
+    m_frontEnd.reset();
     m_world.reset();
     engine::MainThreadQueue::clear();
 }
 
 void TestWorld::step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
-        m_app->frame(deltaTime);
+        m_frontEnd->frame(deltaTime);
     }
 }
 
 void TestWorld::stepSeconds(float seconds, float deltaTime) {
     const double end = engine::Clock::timeExact() + seconds;
     while (engine::Clock::timeExact() < end) {
-        m_app->frame(deltaTime);
+        m_frontEnd->frame(deltaTime);
     }
 }
 
 void TestWorld::pressAt(engine::Vec2 screenPoint) {
     m_pointer = screenPoint;
-    m_world->pointer().setRaw(true, screenPoint);
+    m_world->pointer().press(screenPoint);
     step();
 }
 
 void TestWorld::releasePointer() {
-    m_world->pointer().setRaw(false, m_pointer);
+    m_world->pointer().release(m_pointer);
     step();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Test harness: a fresh process state and a world on the headless backend, stepped
 // with a fixed frame time, with pointer presses at screen or world points.
-#include "engine/backends/headless/HeadlessApp.h"
+#include "engine/backends/headless/HeadlessFrontEnd.h"
 #include "engine/base/Log.h"
 #include "engine/world/World.h"
 
@@ -21,7 +21,7 @@ public:
 
     engine::World& world() { return *m_world; }
     engine::World* operator->() { return m_world.get(); }
-    engine::headless::HeadlessApp& app() { return *m_app; }
+    engine::headless::HeadlessFrontEnd& frontEnd() { return *m_frontEnd; }
 
     // Steps n frames of the fixed frame time (1/60 s unless given).
     void step(int frames = 1, float deltaTime = 1.0f / 60.0f);
@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<engine::World> m_world;
-    std::unique_ptr<engine::headless::HeadlessApp> m_app;
+    std::unique_ptr<engine::headless::HeadlessFrontEnd> m_frontEnd;
     engine::Vec2 m_pointer{};
 };
 

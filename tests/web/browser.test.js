@@ -91,8 +91,9 @@ async function shoot(page, name) {
 
 test('the page loads into the garage with no console error and draws it', async () => {
   const { page, errors, context } = await openGame(browser, server.url);
-  await waitState(page, started);
+  const s = await waitState(page, started);
   assert.deepStrictEqual(errors, []);
+  assert.ok(s.analytics > 0, 'the start-up analytics events reach the page\'s sink');
   assert.ok(await distinctColours(page) > 20, 'the garage is drawn, not a blank canvas');
   const size = await page.evaluate(() => [document.getElementById('canvas').width,
     document.getElementById('canvas').height]);

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "app/desktop/DesktopServices.h"
+#include "app/frontend/FrontEndServices.h"
 #include "app/overlay/AdOverlay.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Clock.h"
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using engine::Vec2;
 using window_tests::near;
@@ -43,9 +44,16 @@ class DesktopAdOverlayTest : public window_tests::WindowFixture {
 protected:
     void SetUp() override {
         open();
-        ASSERT_TRUE(app);
-        services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; });
+        ASSERT_TRUE(frontEnd);
+        services = std::make_unique<app::frontend::FrontEndServices>(
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
+        // The keys that reach the game rather than an overlay.
+        t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
+            gameKeys.push_back(key);
+            return std::vector<engine::InputEvent>{};
+        });
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.addComponent<engine::Camera>().setBackgroundColor(kGame);
@@ -57,11 +65,12 @@ protected:
         frame();
     }
 
-    void frame(int frames = 1) { ASSERT_TRUE(app->runFrames(frames)); }
+    void frame(int frames = 1) { ASSERT_TRUE(frontEnd->runFrames(frames)); }
 
     void click(int x, int y) const {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            window_tests::pushEvent(window_tests::mouseButtonEvent(app->window().id(), type, x, y));
+            window_tests::pushEvent(
+                window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
         }
     }
 
@@ -92,7 +101,8 @@ protected:
         ASSERT_NE(ads::AdNetwork::shownAd(), nullptr);
     }
 
-    std::unique_ptr<app::desktop::DesktopServices> services; // goes before the window
+    std::unique_ptr<app::frontend::FrontEndServices> services; // goes before the window
+    std::vector<engine::ControlKey> gameKeys;
     PressCounter* counter = nullptr;
     int rewards = 0;
     int closes = 0;
@@ -126,7 +136,7 @@ TEST_F(DesktopAdOverlayTest, InterstitialCoversTheGameUntilItsCloseButtonIsPress
 TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
     ads::InterstitialAd ad("inter");
     window_tests::pushEvent(
-        window_tests::mouseButtonEvent(app->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
+        window_tests::mouseButtonEvent(frontEnd->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
     frame();
     ASSERT_TRUE(t->pointer().held());
     showInterstitial(ad);
@@ -135,10 +145,11 @@ TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
 
     click(100, 300);
     frame(2);
-    window_tests::pushEvent(window_tests::keyEvent(app->window().id(), SDL_KEYDOWN, SDLK_ESCAPE));
+    window_tests::pushEvent(
+        window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, SDLK_ESCAPE));
     frame(2);
     EXPECT_EQ(counter->presses, before);
-    EXPECT_FALSE(app->input().escapePressed());
+    EXPECT_TRUE(gameKeys.empty());
 
     const SDL_Point close = closeButton();
     click(close.x, close.y);
@@ -151,11 +162,11 @@ TEST_F(DesktopAdOverlayTest, OnlyTheOverlaySeesPressesWhileAFullScreenAdIsUp) {
 
 TEST_F(DesktopAdOverlayTest, RewardedVideoRewardsOnlyWhenItsCountdownEnds) {
     showRewarded();
-    EXPECT_EQ(services->ads().countdown(engine::Clock::time()), 5);
+    EXPECT_EQ(services->overlays().ads().countdown(engine::Clock::time()), 5);
     t.stepSeconds(4.5f);
     frame(2);
     EXPECT_NE(ads::AdNetwork::shownAd(), nullptr);
-    EXPECT_EQ(services->ads().countdown(engine::Clock::time()), 1);
+    EXPECT_EQ(services->overlays().ads().countdown(engine::Clock::time()), 1);
     EXPECT_EQ(rewards, 0);
     t.stepSeconds(0.6f);
     frame(2);
@@ -197,7 +208,7 @@ TEST_F(DesktopAdOverlayTest, ShownBannerTakesAStripAtItsSideThatLeavesTheApplica
         t.step(2);
         ASSERT_TRUE(banner.loaded());
         runAndCapture(1);
-        const engine::Letterbox& box = app->letterbox();
+        const engine::Letterbox& box = frontEnd->letterbox();
         EXPECT_EQ(box.area(), (engine::Rect{18, static_cast<float>(c.gameTop), 324, 576}));
         EXPECT_EQ(t->screen().height(), 576);
         EXPECT_TRUE(near(shot->pixel(180, c.bannerY), kBannerFill));
@@ -215,7 +226,7 @@ TEST_F(DesktopAdOverlayTest, ShownBannerTakesAStripAtItsSideThatLeavesTheApplica
         EXPECT_EQ(counter->presses, before + 1);
         banner.destroy();
         runAndCapture(1);
-        EXPECT_EQ(app->letterbox().area(), (engine::Rect{0, 0, 360, 640}));
+        EXPECT_EQ(frontEnd->letterbox().area(), (engine::Rect{0, 0, 360, 640}));
         EXPECT_TRUE(near(shot->pixel(180, c.bannerY), kGame));
     }
 }

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "app/desktop/DesktopServices.h"
 #include "app/desktop/SdlMessageBox.h"
+#include "app/frontend/FrontEndServices.h"
 #include "app/overlay/DialogOverlay.h"
 #include "app/overlay/DialogRequest.h"
 #include "engine/input/Pointer.h"
@@ -69,33 +69,41 @@ class DesktopDialogTest : public window_tests::WindowFixture {
 protected:
     void SetUp() override {
         open();
-        ASSERT_TRUE(app);
-        services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [this](const DialogRequest& request) -> std::optional<int> {
-                asked.push_back(request);
-                if (boxFails) {
-                    return std::nullopt; // as where the system has no message box
-                }
-                return scripted;
-            });
+        ASSERT_TRUE(frontEnd);
+        services = std::make_unique<app::frontend::FrontEndServices>(
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [this](const DialogRequest& request) -> std::optional<int> {
+                    asked.push_back(request);
+                    if (boxFails) {
+                        return std::nullopt; // as where the system has no message box
+                    }
+                    return scripted;
+                },
+                {}});
+        // The keys that reach the game rather than an overlay.
+        t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
+            gameKeys.push_back(key);
+            return std::vector<engine::InputEvent>{};
+        });
     }
 
     void clickAt(engine::Vec2 windowPoint) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             window_tests::pushEvent(window_tests::mouseButtonEvent(
-                app->window().id(), type, static_cast<int>(windowPoint.x),
+                frontEnd->window().id(), type, static_cast<int>(windowPoint.x),
                 static_cast<int>(windowPoint.y)));
         }
     }
 
     void keyDown(SDL_Keycode key) {
-        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), SDL_KEYDOWN, key));
+        window_tests::pushEvent(window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, key));
     }
 
     // The game's own dialog as drawn in a 360 x 640 window, whose points are its pixels.
     app::overlay::DialogOverlay::Layout drawnDialog() {
-        return app::overlay::DialogOverlay::layout(*services->dialogs().shown(), {360, 640},
-                                                   app->renderer().textMeasure());
+        return app::overlay::DialogOverlay::layout(*services->overlays().dialogs().shown(),
+                                                   {360, 640}, frontEnd->renderer().textMeasure());
     }
 
     static engine::Vec2 middle(const engine::Rect& r) {
@@ -109,7 +117,8 @@ protected:
     int scripted = 0;
     bool boxFails = false;
     std::vector<DialogRequest> asked;
-    std::unique_ptr<app::desktop::DesktopServices> services;
+    std::unique_ptr<app::frontend::FrontEndServices> services;
+    std::vector<engine::ControlKey> gameKeys;
 };
 
 TEST_F(DesktopDialogTest, AnswerReachesTheGameInTheNextFrame) {
@@ -128,7 +137,7 @@ TEST_F(DesktopDialogTest, AnswerReachesTheGameInTheNextFrame) {
             presenter().askPopup("Title", "Message", {"Yes", "No"}, record);
         }
         EXPECT_FALSE(answer) << c.name; // never inside the call
-        ASSERT_TRUE(app->frame());
+        ASSERT_TRUE(frontEnd->frame());
         EXPECT_EQ(answer, c.scriptedAnswer) << c.name;
     }
     ASSERT_EQ(asked.size(), 2u);
@@ -142,11 +151,11 @@ TEST_F(DesktopDialogTest, AnswerReachesTheGameInTheNextFrame) {
 // The box takes the mouse: the button's release goes to it, never to the game.
 TEST_F(DesktopDialogTest, GameLetsGoOfThePointerOnceADialogIsAnswered) {
     window_tests::pushEvent(
-        window_tests::mouseButtonEvent(app->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
-    ASSERT_TRUE(app->frame());
+        window_tests::mouseButtonEvent(frontEnd->window().id(), SDL_MOUSEBUTTONDOWN, 100, 100));
+    ASSERT_TRUE(frontEnd->frame());
     ASSERT_TRUE(t->pointer().held());
     presenter().askQuit(0, [](int) {});
-    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(frontEnd->frame());
     EXPECT_FALSE(t->pointer().held());
 }
 
@@ -182,7 +191,7 @@ TEST_F(DesktopDialogTest, GameDrawsItsOwnDialogWhenTheSystemBoxFailsAndItsAnswer
                                  record);
         }
         runAndCapture(1);
-        ASSERT_TRUE(services->dialogs().up());
+        ASSERT_TRUE(services->overlays().dialogs().up());
         EXPECT_FALSE(answer);
         const auto layout = drawnDialog();
         ASSERT_EQ(layout.buttons.size(), c.quit ? 2u : 3u);
@@ -202,11 +211,11 @@ TEST_F(DesktopDialogTest, GameDrawsItsOwnDialogWhenTheSystemBoxFailsAndItsAnswer
             keyDown(SDLK_RETURN);
             break;
         }
-        ASSERT_TRUE(app->frame());
-        ASSERT_TRUE(app->frame());
+        ASSERT_TRUE(frontEnd->frame());
+        ASSERT_TRUE(frontEnd->frame());
         EXPECT_EQ(answer, c.answer);
-        EXPECT_FALSE(services->dialogs().up());
-        EXPECT_FALSE(app->input().escapePressed()); // the dialog's key, not the game's
+        EXPECT_FALSE(services->overlays().dialogs().up());
+        EXPECT_TRUE(gameKeys.empty()); // the dialog's key, not the game's
     }
 }
 
@@ -216,26 +225,26 @@ TEST_F(DesktopDialogTest, OwnDialogTakesEveryPressAndLaterDialogsWaitTheirTurn) 
     presenter().askQuit(0, [&](int a) { answers.push_back(a); });
     presenter().askPopup("t", "m", {"ok"}, [&](int a) { answers.push_back(a); });
     runAndCapture(1);
-    EXPECT_EQ(services->dialogs().shown()->kind, DialogRequest::Kind::Quit);
+    EXPECT_EQ(services->overlays().dialogs().shown()->kind, DialogRequest::Kind::Quit);
 
     clickAt({5, 5}); // outside the panel: nothing, and not the game's
-    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(frontEnd->frame());
     EXPECT_FALSE(t->pointer().held());
     EXPECT_FALSE(t->pointer().wentDown());
-    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(frontEnd->frame());
     EXPECT_TRUE(answers.empty());
 
     clickAt(middle(drawnDialog().buttons[1])); // continue
-    ASSERT_TRUE(app->frame());
-    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(frontEnd->frame());
+    ASSERT_TRUE(frontEnd->frame());
     EXPECT_EQ(answers, (std::vector<int>{0}));
-    ASSERT_TRUE(services->dialogs().up());
-    EXPECT_EQ(services->dialogs().shown()->kind, DialogRequest::Kind::Popup);
+    ASSERT_TRUE(services->overlays().dialogs().up());
+    EXPECT_EQ(services->overlays().dialogs().shown()->kind, DialogRequest::Kind::Popup);
     clickAt(middle(drawnDialog().buttons[0]));
-    ASSERT_TRUE(app->frame());
-    ASSERT_TRUE(app->frame());
+    ASSERT_TRUE(frontEnd->frame());
+    ASSERT_TRUE(frontEnd->frame());
     EXPECT_EQ(answers, (std::vector<int>{0, DialogRequest::kYes}));
-    EXPECT_FALSE(services->dialogs().up());
+    EXPECT_FALSE(services->overlays().dialogs().up());
 }
 
 TEST_F(DesktopDialogTest, HeadlessPresenterComesBackWhenTheServicesGo) {

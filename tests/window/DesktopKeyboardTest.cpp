@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "app/desktop/DesktopServices.h"
+#include "app/frontend/FrontEndServices.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Pointer.h"
@@ -51,9 +51,11 @@ class DesktopKeyboardTest : public window_tests::WindowFixture {
 protected:
     void SetUp() override {
         open();
-        ASSERT_TRUE(app);
-        services = std::make_unique<app::desktop::DesktopServices>(
-            t.world(), *app, [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; });
+        ASSERT_TRUE(frontEnd);
+        services = std::make_unique<app::frontend::FrontEndServices>(
+            t.world(), *frontEnd,
+            app::frontend::FrontEndServices::Options{
+                [](const app::overlay::DialogRequest& r) { return r.escapeAnswer; }, {}});
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");
         camera.transform().setPosition({0, 0, -10});
@@ -110,12 +112,12 @@ protected:
     }
 
     void key(Uint32 type, SDL_Keycode code) const {
-        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), type, code));
+        window_tests::pushEvent(window_tests::keyEvent(frontEnd->window().id(), type, code));
     }
 
-    void frame(int frames = 1) { ASSERT_TRUE(app->runFrames(frames)); }
+    void frame(int frames = 1) { ASSERT_TRUE(frontEnd->runFrames(frames)); }
 
-    std::unique_ptr<app::desktop::DesktopServices> services;
+    std::unique_ptr<app::frontend::FrontEndServices> services;
     engine::GameObject* garage = nullptr;
     engine::GameObject* levels = nullptr;
     engine::GameObject* race = nullptr;

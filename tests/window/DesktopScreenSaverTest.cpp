@@ -10,7 +10,7 @@ class DesktopScreenSaverTest : public window_tests::WindowFixture {};
 
 TEST_F(DesktopScreenSaverTest, ScreenSaverIsOffOnlyWhileTheGameAsksNeverToSleep) {
     open();
-    ASSERT_TRUE(app);
+    ASSERT_TRUE(frontEnd);
     const struct {
         int timeout;
         bool saverOn;
@@ -22,7 +22,7 @@ TEST_F(DesktopScreenSaverTest, ScreenSaverIsOffOnlyWhileTheGameAsksNeverToSleep)
     };
     for (const auto& c : cases) {
         t->screen().setSleepTimeout(c.timeout);
-        ASSERT_TRUE(app->frame());
+        ASSERT_TRUE(frontEnd->frame());
         EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, c.saverOn) << c.timeout;
     }
 }

@@ -7,7 +7,7 @@
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
-#include "engine/backends/sdl/SdlApp.h"
+#include "engine/backends/sdl/SdlFrontEnd.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,6 +34,8 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/ads/BannerView.h"
+#include "platform/url/DesktopUrlOpener.h"
+#include "platform/url/UrlOpener.h"
 #include "tests/window/SdlEvents.h"
 #include "tests/window/WindowFixture.h"
 
@@ -105,7 +107,7 @@ protected:
         options.frames = 1; // run(): a frame and a shot
         options.screenshot = m_dataDir / "shot.png";
         options.autopilot = autopilot;
-        m_session = std::make_unique<GameSession>(options, m_out, m_err);
+        m_session = std::make_unique<app::GameSession>(options, m_out, m_err);
         ASSERT_TRUE(m_session->windowed())
             << "the window tests need a display (run them under xvfb-run): " << m_err.str();
         ASSERT_TRUE(settle());
@@ -152,7 +154,7 @@ protected:
         ASSERT_TRUE(bytes);
         m_shot = engine::sdl::SdlImageCodec::decodePng(*bytes);
         ASSERT_TRUE(m_shot);
-        m_box = m_session->app()->letterbox();
+        m_box = m_session->window()->letterbox();
     }
 
     // Where the main camera shows a world point, in drawable pixels (origin top left).
@@ -254,7 +256,7 @@ protected:
         ASSERT_NE(object, nullptr) << name;
         const auto* collider = object->getComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr) << name;
-        SDL_Window* window = m_session->app()->window().handle();
+        SDL_Window* window = m_session->window()->window().handle();
         const Vec2 drawable = drawablePoint(collider->worldCenter());
         int pointsWide = 0;
         int pointsHigh = 0;
@@ -307,7 +309,7 @@ protected:
     std::filesystem::path m_dataDir;
     std::ostringstream m_out;
     std::ostringstream m_err;
-    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<app::GameSession> m_session;
     std::shared_ptr<const engine::Image> m_shot;
     engine::Letterbox m_box;
 };
@@ -321,6 +323,12 @@ TEST_F(GameWindowTest, GarageIsDrawnWithItsPlayButton) {
     const auto* button = play->getComponent<engine::SpriteRenderer>();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(showsSprite(*button, {0, 0.05f, 0}));
+}
+
+// A window run hands URLs to the desktop's opener; a headless one records them.
+TEST_F(GameWindowTest, WindowRunOpensUrlsThroughTheDesktopsOpener) {
+    EXPECT_NE(dynamic_cast<platform::url::DesktopUrlOpener*>(&platform::url::UrlOpener::current()),
+              nullptr);
 }
 
 TEST_F(GameWindowTest, ClickOnPlayThroughSdlEventsOpensTheLevelMap) {
@@ -460,7 +468,7 @@ TEST_F(GameWindowBannerTest, PlayButtonLiesClearOfTheBannerAndOpensTheLevelMap) 
         ASSERT_NO_FATAL_FAILURE(start(false, "fill", size));
         ASSERT_TRUE(stepUntil([this] {
             return !platform::ads::AdNetwork::visibleBanners().empty() &&
-                   m_session->app()->letterbox().strip(false).height > 0;
+                   m_session->window()->letterbox().strip(false).height > 0;
         }));
         ASSERT_NO_FATAL_FAILURE(capture());
         ASSERT_EQ(C_Core::mc_scenaActive, C_Menu::mc_this);
@@ -476,7 +484,7 @@ TEST_F(GameWindowBannerTest, PlayerCarInARaceLiesClearOfTheBanner) {
     ASSERT_TRUE(stepUntil([this] {
         return C_Game::me_statusGame == C_Enums::StatusGame::pull &&
                !platform::ads::AdNetwork::visibleBanners().empty() &&
-               m_session->app()->letterbox().strip(false).height > 0;
+               m_session->window()->letterbox().strip(false).height > 0;
     }));
     ASSERT_NO_FATAL_FAILURE(capture());
     bool seen = false;

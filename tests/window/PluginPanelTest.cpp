@@ -34,12 +34,12 @@ bool overlap(const Rect& a, const Rect& b) {
 TEST_P(PluginPanelTest, EveryLabelFitsItsButtonAndNoButtonsOverlap) {
     const WindowCase& c = GetParam();
     open(c.width, c.height);
-    ASSERT_TRUE(app);
+    ASSERT_TRUE(frontEnd);
     t->createObject("Panel").addComponent<PellixPlugin::Main::GuiExample>();
     runAndCapture(2);
     const auto& buttons = t->gui().buttons();
     ASSERT_EQ(buttons.size(), 14u);
-    const GuiTextFit::Measure measure = app->renderer().textMeasure();
+    const GuiTextFit::Measure measure = frontEnd->renderer().textMeasure();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const engine::GuiButton& button = buttons[i];
         const GuiTextFit::Fitted label =

@@ -3,7 +3,7 @@
 // with sound on SDL's dummy driver, and helpers to read the drawn frame back at the game's
 // screen points. The window tests hold the display one at a time (a CTest resource lock),
 // so that no window covers another or takes its focus.
-#include "engine/backends/sdl/SdlApp.h"
+#include "engine/backends/sdl/SdlFrontEnd.h"
 #include "engine/render/Image.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,8 +20,8 @@ protected:
     void open(int width = 360, int height = 640) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         try {
-            app = std::make_unique<engine::sdl::SdlApp>(t.world(),
-                                                        engine::sdl::WindowOptions{width, height});
+            frontEnd = std::make_unique<engine::sdl::SdlFrontEnd>(
+                t.world(), engine::sdl::WindowOptions{width, height});
         } catch (const std::exception& error) {
             FAIL() << "the window tests need a display (run them under xvfb-run): " << error.what();
         }
@@ -29,19 +29,19 @@ protected:
 
     // Runs frames, then reads back what the window shows.
     void runAndCapture(int frames = 3) {
-        ASSERT_TRUE(app->runFrames(frames));
-        shot = app->readPixels();
+        ASSERT_TRUE(frontEnd->runFrames(frames));
+        shot = frontEnd->readPixels();
     }
 
     // The captured colour at a game screen point (pixels, origin bottom left).
     engine::Color colorAt(engine::Vec2 screen) const {
-        const engine::Vec2 area = app->letterbox().toArea(screen);
-        return shot->pixel(app->letterbox().x() + static_cast<int>(area.x),
-                           app->letterbox().y() + static_cast<int>(area.y));
+        const engine::Vec2 area = frontEnd->letterbox().toArea(screen);
+        return shot->pixel(frontEnd->letterbox().x() + static_cast<int>(area.x),
+                           frontEnd->letterbox().y() + static_cast<int>(area.y));
     }
 
     testing_support::TestWorld t;
-    std::unique_ptr<engine::sdl::SdlApp> app; // closes before the world ends
+    std::unique_ptr<engine::sdl::SdlFrontEnd> frontEnd; // closes before the world ends
     std::unique_ptr<engine::Image> shot;
 };
 

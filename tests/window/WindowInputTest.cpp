@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using engine::Vec2;
@@ -34,35 +35,36 @@ class WindowInputTest : public window_tests::WindowFixture {
 protected:
     void SetUp() override {
         open(600, 800);
-        ASSERT_TRUE(app);
+        ASSERT_TRUE(frontEnd);
         frame(); // takes the window's first events from the display
     }
 
     // The display's own pointer goes there too, so its motion agrees with the script.
     void mouseButton(Uint32 type, int x, int y) const {
-        SDL_WarpMouseInWindow(app->window().handle(), x, y);
-        window_tests::pushEvent(window_tests::mouseButtonEvent(app->window().id(), type, x, y));
+        SDL_WarpMouseInWindow(frontEnd->window().handle(), x, y);
+        window_tests::pushEvent(
+            window_tests::mouseButtonEvent(frontEnd->window().id(), type, x, y));
     }
 
     void mouseMotion(int x, int y) const {
-        SDL_WarpMouseInWindow(app->window().handle(), x, y);
-        window_tests::pushEvent(window_tests::mouseMotionEvent(app->window().id(), x, y));
+        SDL_WarpMouseInWindow(frontEnd->window().handle(), x, y);
+        window_tests::pushEvent(window_tests::mouseMotionEvent(frontEnd->window().id(), x, y));
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y) const {
         window_tests::pushEvent(
-            window_tests::fingerEvent(app->window().id(), type, id, x / 600, y / 800));
+            window_tests::fingerEvent(frontEnd->window().id(), type, id, x / 600, y / 800));
     }
 
     void key(Uint32 type, SDL_Keycode code) const {
-        window_tests::pushEvent(window_tests::keyEvent(app->window().id(), type, code));
+        window_tests::pushEvent(window_tests::keyEvent(frontEnd->window().id(), type, code));
     }
 
     void windowEvent(Uint8 what) const {
-        window_tests::pushEvent(window_tests::windowEvent(app->window().id(), what));
+        window_tests::pushEvent(window_tests::windowEvent(frontEnd->window().id(), what));
     }
 
-    void frame() { ASSERT_TRUE(app->frame()); }
+    void frame() { ASSERT_TRUE(frontEnd->frame()); }
 
     const engine::Pointer& pointer() { return t->pointer(); }
 };
@@ -154,21 +156,26 @@ TEST_F(WindowInputTest, ClickOnAGuiButtonReachesItInTheSameFrame) {
     EXPECT_EQ(panel.clicks, 1);
 }
 
-TEST_F(WindowInputTest, KeysReportHeldAndPressedStates) {
+// Each control key reaches the world's queue once as it goes down and once as it comes up,
+// in order; repeats and other keys do not.
+TEST_F(WindowInputTest, ControlKeysReachTheQueueWithoutTheirRepeats) {
+    std::vector<std::pair<engine::ControlKey, bool>> keys;
+    t->pointer().setKeyHandler([&](engine::ControlKey key, bool down) {
+        keys.emplace_back(key, down);
+        return std::vector<engine::InputEvent>{};
+    });
     key(SDL_KEYDOWN, SDLK_SPACE);
-    key(SDL_KEYDOWN, SDLK_RETURN);
+    SDL_Event repeat = window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, SDLK_SPACE);
+    repeat.key.repeat = 1;
+    window_tests::pushEvent(repeat);
+    key(SDL_KEYDOWN, SDLK_a);
+    key(SDL_KEYDOWN, SDLK_KP_ENTER);
+    key(SDL_KEYUP, SDLK_SPACE);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     frame();
-    EXPECT_TRUE(app->input().spaceHeld());
-    EXPECT_TRUE(app->input().enterHeld());
-    EXPECT_TRUE(app->input().escapePressed());
-
-    key(SDL_KEYUP, SDLK_SPACE);
-    key(SDL_KEYUP, SDLK_ESCAPE);
-    frame();
-    EXPECT_FALSE(app->input().spaceHeld());
-    EXPECT_TRUE(app->input().enterHeld());
-    EXPECT_FALSE(app->input().escapePressed()); // only in the frame it went down
+    using K = engine::ControlKey;
+    EXPECT_EQ(keys, (std::vector<std::pair<K, bool>>{
+                        {K::Space, true}, {K::Enter, true}, {K::Space, false}, {K::Escape, true}}));
 }
 
 TEST_F(WindowInputTest, LosingFocusPausesTheGameAndWritesTheStore) {
@@ -183,17 +190,17 @@ TEST_F(WindowInputTest, LosingFocusPausesTheGameAndWritesTheStore) {
         windowEvent(c.pause);
         frame();
         frame();
-        EXPECT_TRUE(app->paused());
+        EXPECT_TRUE(frontEnd->paused());
         EXPECT_TRUE(t->application().paused());
-        EXPECT_TRUE(app->audio().paused());
+        EXPECT_TRUE(frontEnd->audio().paused());
         EXPECT_FALSE(t->store().dirty());
         EXPECT_EQ(t->frame(), before);
 
         windowEvent(c.resume);
         frame();
-        EXPECT_FALSE(app->paused());
+        EXPECT_FALSE(frontEnd->paused());
         EXPECT_FALSE(t->application().paused());
-        EXPECT_FALSE(app->audio().paused());
+        EXPECT_FALSE(frontEnd->audio().paused());
         EXPECT_EQ(t->frame(), before + 1);
     }
 }
@@ -202,10 +209,10 @@ TEST_F(WindowInputTest, ClosingTheWindowEndsTheRunAndWritesTheStore) {
     frame();
     t->store().setInt("k", 1);
     windowEvent(SDL_WINDOWEVENT_CLOSE);
-    EXPECT_FALSE(app->frame());
-    EXPECT_TRUE(app->ended());
+    EXPECT_FALSE(frontEnd->frame());
+    EXPECT_TRUE(frontEnd->ended());
     EXPECT_FALSE(t->store().dirty());
-    EXPECT_FALSE(app->runFrames(3));
+    EXPECT_FALSE(frontEnd->runFrames(3));
 }
 
 TEST_F(WindowInputTest, GameQuitEndsTheRunAfterItsFrame) {
@@ -218,7 +225,7 @@ TEST_F(WindowInputTest, GameQuitEndsTheRunAfterItsFrame) {
     };
     const long before = t->frame();
     t->createObject("Quitter").addComponent<Quitter>();
-    EXPECT_FALSE(app->runFrames(5));
+    EXPECT_FALSE(frontEnd->runFrames(5));
     EXPECT_EQ(t->frame(), before + 1);
     EXPECT_FALSE(t->store().dirty());
 }

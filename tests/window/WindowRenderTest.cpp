@@ -50,7 +50,7 @@ class WindowRenderTest : public window_tests::WindowFixture {
 protected:
     void SetUp() override {
         open();
-        ASSERT_TRUE(app);
+        ASSERT_TRUE(frontEnd);
         auto& main = t->createObject("Main Camera");
         main.setTag("MainCamera");
         main.transform().setPosition({0, 0, -10});
@@ -177,10 +177,10 @@ TEST_F(WindowRenderTest, LaterCamerasDrawOverEarlierOnesWithoutClearingThem) {
 }
 
 TEST_F(WindowRenderTest, BarsBesideTheGameAreaStayBlackUnderTheCameraBackground) {
-    app.reset();
+    frontEnd.reset();
     open(480, 640); // the 360 x 640 game area between bars 60 pixels wide
-    ASSERT_TRUE(app);
-    ASSERT_EQ(app->letterbox().x(), 60);
+    ASSERT_TRUE(frontEnd);
+    ASSERT_EQ(frontEnd->letterbox().x(), 60);
     addSprite(filled(kWhite), {-0.5f, 0, 0}, kRed); // screen (20, 320): reaches into the bar
     runAndCapture();
     const auto drawn = [&](int x, int y) { return shot->pixel(x, y); };
@@ -253,7 +253,7 @@ TEST_F(WindowRenderTest, ImagesAreUploadedOncePerImage) {
     addSprite(shared, {0.3f, 0.5f, 0}, kGreen);
     addSprite(filled(kWhite), {0, 0, 0});
     runAndCapture(5);
-    EXPECT_EQ(app->renderer().textures().size(), 2u);
+    EXPECT_EQ(frontEnd->renderer().textures().size(), 2u);
     EXPECT_TRUE(near(colorAt({276, 480}), kGreen));
 }
 
@@ -271,14 +271,14 @@ TEST_F(WindowRenderTest, ConsecutiveQuadsOfManyPicturesTakeOneDraw) {
     plain->pixelsPerUnit = 320;
     addSprite(nullptr, {0.3f, -0.5f, 0}, kOrange).setSprite(plain); // screen (276, 160)
     runAndCapture();
-    EXPECT_EQ(app->renderer().draws(), 2); // the camera's clear and one batch
-    EXPECT_LE(app->renderer().textures().textureCount(), 1u);
+    EXPECT_EQ(frontEnd->renderer().draws(), 2); // the camera's clear and one batch
+    EXPECT_LE(frontEnd->renderer().textures().textureCount(), 1u);
     EXPECT_TRUE(near(colorAt({276, 160}), kOrange, 0.05f));
 
     addLabel("WWW", {0, -0.5f, 0});
     addSprite(filled(kWhite), {-0.3f, -0.8f, 0}, kGreen);
     runAndCapture();
-    EXPECT_EQ(app->renderer().draws(), 4); // clear, batch, the text's line, batch
+    EXPECT_EQ(frontEnd->renderer().draws(), 4); // clear, batch, the text's line, batch
 }
 
 // Each picture's own colours reach its edges, however far it is magnified: no colour of
@@ -313,7 +313,7 @@ TEST_F(WindowRenderTest, APictureTooLargeForAnAtlasPageIsDrawnFromItsOwnTexture)
     mesh.material().image = wide;
     addSprite(filled(kYellow), {-0.3f, 0.5f, 0});
     runAndCapture();
-    EXPECT_EQ(app->renderer().textures().textureCount(), 2u);
+    EXPECT_EQ(frontEnd->renderer().textures().textureCount(), 2u);
     EXPECT_TRUE(near(colorAt({90, 320}), kRed));
     EXPECT_TRUE(near(colorAt({270, 320}), kGreen));
     EXPECT_TRUE(near(colorAt({84, 480}), kYellow));
@@ -324,7 +324,7 @@ TEST_F(WindowRenderTest, ScreenshotFileHoldsTheDrawnFrame) {
     runAndCapture();
     const auto file = std::filesystem::temp_directory_path() /
                       ("crystalroad-shot-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(app->saveScreenshot(file));
+    ASSERT_TRUE(frontEnd->saveScreenshot(file));
     const auto bytes = engine::FileBytes::read(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(bytes);

@@ -1,12 +1,32 @@
 #include "engine/backends/sdl/SdlInput.h"
 
-#include "engine/app/Gui.h"
+#include "engine/backends/InputDelivery.h"
 #include "engine/input/Pointer.h"
 #include "engine/world/World.h"
 
 #include <algorithm>
 
 namespace engine::sdl {
+namespace {
+
+// The game's control key an SDL key stands for, if any (keypad Enter is Enter).
+std::optional<ControlKey> controlKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_SPACE:
+        return ControlKey::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return ControlKey::Enter;
+    case SDLK_ESCAPE:
+        return ControlKey::Escape;
+    case SDLK_p:
+        return ControlKey::Pause;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void SdlInput::setMapping(SDL_Point windowSize, SDL_Point drawableSize, const Letterbox& box) {
     m_windowSize = {static_cast<float>(std::max(windowSize.x, 1)),
@@ -16,22 +36,9 @@ void SdlInput::setMapping(SDL_Point windowSize, SDL_Point drawableSize, const Le
     m_box = box;
 }
 
-void SdlInput::beginFrame() {
-    if (m_releasePending) {
-        m_world.pointer().setRaw(false, m_releaseAt);
-        m_releasePending = false;
-    }
-    m_pressedThisFrame = false;
-    m_escapePressed = false;
-}
-
-void SdlInput::releaseAll() {
-    m_mouseHeld = false;
-    m_fingerDown = false;
-    m_releasePending = false;
-    m_spaceHeld = false;
-    m_enterHeld = false;
-    m_world.pointer().setRaw(false, m_world.pointer().position());
+void SdlInput::letGo() {
+    m_finger.reset();
+    m_world.pointer().letGo();
 }
 
 Vec2 SdlInput::toScreen(Vec2 windowPoint) const {
@@ -52,22 +59,8 @@ void SdlInput::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        // Touches arrive as fingers too; their mouse copies are skipped.
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            const Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-            m_mouseHeld = down;
-            if (down) {
-                press(at, true);
-            } else {
-                release(at);
-            }
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if (m_mouseHeld && event.motion.which != SDL_TOUCH_MOUSEID) {
-            press({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, false);
-        }
+        handleMouse(event);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -102,58 +95,54 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
-    const bool down = event.state == SDL_PRESSED;
-    switch (event.keysym.sym) {
-    case SDLK_SPACE:
-        m_spaceHeld = down;
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        m_enterHeld = down;
-        break;
-    case SDLK_ESCAPE:
-        m_escapePressed = m_escapePressed || (down && event.repeat == 0);
-        break;
-    default:
-        break;
+    const std::optional<ControlKey> key = controlKey(event.keysym.sym);
+    if (!key || event.repeat != 0) {
+        return;
     }
+    deliver(event.state == SDL_PRESSED ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));
+}
+
+// The left button; touches arrive as fingers too, and their mouse copies are left out.
+void SdlInput::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+            deliver(InputEvent::move(toScreen(
+                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    const Vec2 at =
+        toScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    deliver(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::press(at) : InputEvent::release(at));
 }
 
 // Only the first finger on the screen counts, until it is lifted.
 void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (event.type == SDL_FINGERDOWN && !m_fingerDown) {
-        m_fingerDown = true;
+    if (event.type == SDL_FINGERDOWN && !m_finger) {
         m_finger = event.fingerId;
-    } else if (!m_fingerDown || event.fingerId != m_finger) {
+    } else if (!m_finger || event.fingerId != *m_finger) {
         return;
     }
-    const Vec2 at{event.x * m_windowSize.x, event.y * m_windowSize.y};
-    m_fingerDown = event.type != SDL_FINGERUP;
-    if (m_fingerDown) {
-        press(at, event.type == SDL_FINGERDOWN);
-    } else {
-        release(at);
+    const Vec2 at = toScreen({event.x * m_windowSize.x, event.y * m_windowSize.y});
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        deliver(InputEvent::press(at));
+        break;
+    case SDL_FINGERMOTION:
+        deliver(InputEvent::move(at));
+        break;
+    default:
+        m_finger.reset();
+        deliver(InputEvent::release(at));
+        break;
     }
 }
 
-void SdlInput::press(Vec2 windowPoint, bool wentDown) {
-    const Vec2 screen = m_box.insideScreen(toScreen(windowPoint));
-    m_world.pointer().setRaw(true, screen);
-    if (wentDown) {
-        m_pressedThisFrame = true;
-        m_releasePending = false;
-        m_world.gui().clickAt(m_box.toArea(screen));
-    }
-}
-
-void SdlInput::release(Vec2 windowPoint) {
-    const Vec2 screen = m_box.insideScreen(toScreen(windowPoint));
-    if (m_pressedThisFrame) {
-        m_releasePending = true;
-        m_releaseAt = screen;
-    } else {
-        m_world.pointer().setRaw(false, screen);
-    }
+void SdlInput::deliver(const InputEvent& event) {
+    InputDelivery::deliver(m_world, m_hooks, m_box, event);
 }
 
 } // namespace engine::sdl

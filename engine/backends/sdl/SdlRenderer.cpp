@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 
 #include "engine/app/Gui.h"
+#include "engine/backends/FrameHooks.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameHooks.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/world/World.h"
 

@@ -1,33 +1,62 @@
 #include "engine/backends/web/WebInput.h"
 
-#include "engine/app/Gui.h"
+#include "engine/backends/InputDelivery.h"
 #include "engine/input/Pointer.h"
 #include "engine/world/World.h"
 
 #include <emscripten/html5.h>
 
+#include <string_view>
+
 namespace engine::web {
+namespace {
+
+// The game's control key a page's key stands for, if any, by the key's place on the
+// keyboard (KeyboardEvent.code; the keypad's Enter is Enter).
+std::optional<ControlKey> controlKey(std::string_view code) {
+    if (code == "Space") {
+        return ControlKey::Space;
+    }
+    if (code == "Enter" || code == "NumpadEnter") {
+        return ControlKey::Enter;
+    }
+    if (code == "Escape") {
+        return ControlKey::Escape;
+    }
+    if (code == "KeyP") {
+        return ControlKey::Pause;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 WebInput::WebInput(World& world, const std::string& canvas) : m_world(world), m_canvas(canvas) {
-    const char* target = m_canvas.c_str();
-    emscripten_set_touchstart_callback(target, this, true, &WebInput::onTouch);
-    emscripten_set_touchmove_callback(target, this, true, &WebInput::onTouch);
-    emscripten_set_touchend_callback(target, this, true, &WebInput::onTouch);
-    emscripten_set_touchcancel_callback(target, this, true, &WebInput::onTouch);
-    emscripten_set_mousedown_callback(target, this, true, &WebInput::onMouse);
-    emscripten_set_mousemove_callback(target, this, true, &WebInput::onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebInput::onMouse);
+    listen(true);
 }
 
 WebInput::~WebInput() {
+    listen(false);
+}
+
+void WebInput::listen(bool on) {
     const char* target = m_canvas.c_str();
-    emscripten_set_touchstart_callback(target, nullptr, true, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, true, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, true, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, true, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, true, nullptr);
-    emscripten_set_mousemove_callback(target, nullptr, true, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    void* self = on ? this : nullptr;
+    const auto touch = on ? &WebInput::onTouch : nullptr;
+    const auto mouse = on ? &WebInput::onMouse : nullptr;
+    const auto key = on ? &WebInput::onKey : nullptr;
+    emscripten_set_touchstart_callback(target, self, true, touch);
+    emscripten_set_touchmove_callback(target, self, true, touch);
+    emscripten_set_touchend_callback(target, self, true, touch);
+    emscripten_set_touchcancel_callback(target, self, true, touch);
+    emscripten_set_mousedown_callback(target, self, true, mouse);
+    emscripten_set_mousemove_callback(target, self, true, mouse);
+    emscripten_set_mouseup_callback(window, self, true, mouse);
+    emscripten_set_keydown_callback(window, self, true, key);
+    emscripten_set_keyup_callback(window, self, true, key);
+    // The window's own blur only: the blur of an element in the page does not bubble.
+    emscripten_set_blur_callback(window, self, false, on ? &WebInput::onBlur : nullptr);
 }
 
 void WebInput::setMapping(double pixelRatio, const Letterbox& box) {
@@ -35,104 +64,86 @@ void WebInput::setMapping(double pixelRatio, const Letterbox& box) {
     m_box = box;
 }
 
-void WebInput::beginFrame() {
-    if (m_releasePending && !m_pressedThisFrame) {
-        m_world.pointer().setRaw(false, m_releaseAt);
-        m_releasePending = false;
-    }
+void WebInput::letGo() {
+    m_finger.reset();
+    m_world.pointer().letGo();
 }
 
-void WebInput::afterStep() {
-    m_pressedThisFrame = false;
-}
-
-void WebInput::releaseAll() {
-    m_mouseHeld = false;
-    m_fingerDown = false;
-    m_releasePending = false;
-    m_world.pointer().setRaw(false, m_world.pointer().position());
-}
-
-Vec2 WebInput::toDrawable(Vec2 cssPoint) const {
+Vec2 WebInput::toScreen(Vec2 cssPoint) const {
     const auto ratio = static_cast<float>(m_pixelRatio);
-    return {cssPoint.x * ratio, cssPoint.y * ratio};
+    return m_box.toScreen({cssPoint.x * ratio, cssPoint.y * ratio});
 }
 
-// Whether the hooks keep the event from the game.
-bool WebInput::hooked(WebFrameHooks::PointerEvent event, Vec2 cssPoint) const {
-    return m_hooks && m_hooks->pointer(event, toDrawable(cssPoint));
-}
-
-// Only the first finger on the canvas counts, until it is lifted.
 int WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    input.m_touched = true;
     for (int i = 0; i < event->numTouches; ++i) {
-        const EmscriptenTouchPoint& touch = event->touches[i];
-        if (!touch.isChanged) {
-            continue;
-        }
-        const Vec2 at{static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)};
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !input.m_fingerDown) {
-            input.m_fingerDown = input.press(at, true);
-            input.m_finger = touch.identifier;
-        } else if (input.m_fingerDown && touch.identifier == input.m_finger) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                input.press(at, false);
-            } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-                input.m_fingerDown = false;
-                input.release(at);
-            }
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (point.isChanged) {
+            input.touch(type, point.identifier,
+                        {static_cast<float>(point.targetX), static_cast<float>(point.targetY)});
         }
     }
     return 1; // no scrolling, zooming or mouse copies of the touch
 }
 
+// Only the first finger on the canvas counts, until it is lifted.
+void WebInput::touch(int type, long finger, Vec2 cssPoint) {
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !m_finger) {
+        m_finger = finger;
+        deliver(InputEvent::press(toScreen(cssPoint)));
+    } else if (m_finger && finger == *m_finger) {
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            deliver(InputEvent::move(toScreen(cssPoint)));
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            m_finger.reset();
+            deliver(InputEvent::release(toScreen(cssPoint)));
+        }
+    }
+}
+
+// The left button; a move counts while it is held.
 int WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    const Vec2 at =
+        input.toScreen({static_cast<float>(event->targetX), static_cast<float>(event->targetY)});
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (event->buttons & 1) {
+            input.deliver(InputEvent::move(at));
+        }
         return 0;
     }
-    const Vec2 at{static_cast<float>(event->targetX), static_cast<float>(event->targetY)};
+    if (event->button != 0) {
+        return 0;
+    }
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-        input.m_touched = true;
-        input.m_mouseHeld = input.press(at, true);
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && input.m_mouseHeld) {
-        input.press(at, false);
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && input.m_mouseHeld) {
-        input.m_mouseHeld = false;
-        input.release(at);
+        input.deliver(InputEvent::press(at));
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
+        input.deliver(InputEvent::release(at));
     }
-    return type != EMSCRIPTEN_EVENT_MOUSEMOVE ? 1 : 0;
+    return 1;
 }
 
-// False when the hooks kept it from the game.
-bool WebInput::press(Vec2 cssPoint, bool wentDown) {
-    using Event = WebFrameHooks::PointerEvent;
-    if (hooked(wentDown ? Event::Down : Event::Move, cssPoint)) {
-        return false;
+int WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+    const std::optional<ControlKey> key = controlKey(event->code);
+    if (!key) {
+        return 0;
     }
-    const Vec2 screen = m_box.insideScreen(m_box.toScreen(toDrawable(cssPoint)));
-    m_world.pointer().setRaw(true, screen);
-    if (wentDown) {
-        m_pressedThisFrame = true;
-        m_releasePending = false;
-        m_world.gui().clickAt(m_box.toArea(screen));
+    if (!event->repeat) {
+        static_cast<WebInput*>(self)->deliver(
+            type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));
     }
-    return true;
+    return 1; // the page's own use of the key (scrolling, say) is off, its repeats' too
 }
 
-void WebInput::release(Vec2 cssPoint) {
-    if (hooked(WebFrameHooks::PointerEvent::Up, cssPoint)) {
-        return;
-    }
-    const Vec2 screen = m_box.insideScreen(m_box.toScreen(toDrawable(cssPoint)));
-    if (m_pressedThisFrame) {
-        m_releasePending = true;
-        m_releaseAt = screen;
-    } else {
-        m_world.pointer().setRaw(false, screen);
-    }
+int WebInput::onBlur(int, const EmscriptenFocusEvent*, void* self) {
+    auto& input = *static_cast<WebInput*>(self);
+    input.deliver(InputEvent::keyUp(ControlKey::Space));
+    input.deliver(InputEvent::keyUp(ControlKey::Enter));
+    return 0;
+}
+
+void WebInput::deliver(const InputEvent& event) {
+    InputDelivery::deliver(m_world, m_hooks, m_box, event);
 }
 
 } // namespace engine::web

@@ -1,21 +1,28 @@
 #pragma once
-// Touches and the mouse on the page's canvas as the world's pointer: the first finger on
-// the canvas is the pointer and further fingers are ignored until it lifts; the left mouse
-// button too. A press and its release between two frames still reach the game (the release
-// waits for a step). The frame hooks see each press, move and release first and may keep it
-// from the game. The page neither scrolls, zooms nor shows a menu for them.
-#include "engine/backends/web/WebFrameHooks.h"
+// Decodes the page's input for the game, the one place that reads it: the first finger on
+// the canvas (further fingers are ignored until it lifts) or the left mouse button as
+// presses, moves and releases at the game's screen points through the letterbox, and
+// Space, Enter (the keypad's too) and Escape, by their place on the keyboard, as control
+// keys, their auto-repeats left out. Each event goes to the frame hooks, which may keep
+// it, and then to the world's pointer queue, where the engine's one rule orders them. The
+// page neither scrolls, zooms nor shows a menu for them, and Space does not scroll it. A
+// page that loses the focus lets go of Space and Enter, since their releases go elsewhere.
 #include "engine/base/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Letterbox.h"
 
+#include <optional>
 #include <string>
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+struct EmscriptenFocusEvent;
 
 namespace engine {
+class FrameHooks;
 class World;
-}
+} // namespace engine
 
 namespace engine::web {
 
@@ -29,39 +36,29 @@ public:
     // CSS pixels to drawable pixels, and the game area in them.
     void setMapping(double pixelRatio, const Letterbox& box);
     // Null removes them; the hooks must outlive the input or be removed first.
-    void setHooks(WebFrameHooks* hooks) { m_hooks = hooks; }
-    // A frame starts: a release held back until a step had seen its press goes through.
-    // Events come between frames, so a quick tap's press and release both arrive before
-    // the step that must see the press.
-    void beginFrame();
-    // The world has stepped: the presses so far have been seen.
-    void afterStep();
-    // Lets go of everything (the page was hidden).
-    void releaseAll();
-    // Whether a touch or click has come: the page may start its sound after one.
-    bool touched() const { return m_touched; }
+    void setHooks(FrameHooks* hooks) { m_hooks = hooks; }
+    // Lets go of the pointer, and of the finger that drives it, at once (the page was
+    // hidden, a dialog took the input).
+    void letGo();
 
     static int onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static int onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static int onBlur(int type, const EmscriptenFocusEvent* event, void* self);
 
 private:
-    Vec2 toDrawable(Vec2 cssPoint) const;
-    bool hooked(WebFrameHooks::PointerEvent event, Vec2 cssPoint) const;
-    bool press(Vec2 cssPoint, bool wentDown);
-    void release(Vec2 cssPoint);
+    void listen(bool on);
+    // A CSS point of the canvas as a game screen point.
+    Vec2 toScreen(Vec2 cssPoint) const;
+    void touch(int type, long finger, Vec2 cssPoint);
+    void deliver(const InputEvent& event);
 
     World& m_world;
     std::string m_canvas;
     double m_pixelRatio = 1;
     Letterbox m_box;
-    WebFrameHooks* m_hooks = nullptr;
-    bool m_mouseHeld = false;
-    bool m_fingerDown = false;
-    long m_finger = 0;
-    bool m_pressedThisFrame = false;
-    bool m_releasePending = false;
-    Vec2 m_releaseAt{};
-    bool m_touched = false;
+    FrameHooks* m_hooks = nullptr;
+    std::optional<long> m_finger; // the finger that is the pointer
 };
 
 } // namespace engine::web

@@ -1,9 +1,9 @@
 #include "engine/backends/web/WebRenderer.h"
 
 #include "engine/app/Gui.h"
+#include "engine/backends/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/world/World.h"

@@ -1,6 +1,6 @@
-#include "app/KeyboardControls.h"
+#include "app/frontend/KeyboardControls.h"
 
-#include "app/TouchPoint.h"
+#include "app/frontend/TouchPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,7 +14,9 @@
 #include "game/race/C_GamePause.h"
 #include "game/shell/C_Core.h"
 
-namespace app {
+#include <utility>
+
+namespace app::frontend {
 namespace {
 
 using But = C_Enums::ButtonMenu;
@@ -47,33 +49,27 @@ bool isActiveScreen(const A_Scena* screen) {
 
 } // namespace
 
-void KeyboardControls::beginFrame() {
-    if (m_releasePending) {
-        m_world.pointer().setRaw(false, m_at);
-        m_releasePending = false;
-    }
-    m_pressedThisFrame = false;
+KeyboardControls::KeyboardControls(engine::World& world) : m_world(world) {
+    m_world.pointer().setKeyHandler(
+        [this](engine::ControlKey key, bool down) { return handleKey(key, down); });
 }
 
-void KeyboardControls::handleKey(ControlKey key, bool down) {
+KeyboardControls::~KeyboardControls() {
+    m_world.pointer().setKeyHandler(nullptr);
+}
+
+std::vector<engine::InputEvent> KeyboardControls::handleKey(engine::ControlKey key, bool down) {
     switch (key) {
-    case ControlKey::Space:
-        holdKey(m_spaceHeld, down);
-        break;
-    case ControlKey::Enter:
-        holdKey(m_enterHeld, down);
-        break;
-    case ControlKey::Escape:
-        if (down) {
-            pressOnce(backButton(m_world));
-        }
-        break;
-    case ControlKey::Pause:
-        if (down) {
-            pressOnce(pauseButton());
-        }
-        break;
+    case engine::ControlKey::Space:
+        return holdKey(m_spaceHeld, down);
+    case engine::ControlKey::Enter:
+        return holdKey(m_enterHeld, down);
+    case engine::ControlKey::Escape:
+        return down ? tap(backButton(m_world)) : std::vector<engine::InputEvent>{};
+    case engine::ControlKey::Pause:
+        return down ? tap(pauseButton()) : std::vector<engine::InputEvent>{};
     }
+    return {};
 }
 
 engine::BoxCollider* KeyboardControls::touchArea() {
@@ -111,50 +107,29 @@ engine::BoxCollider* KeyboardControls::pauseButton() {
 }
 
 // Either key holds the touch area; the press ends when both are up.
-void KeyboardControls::holdKey(bool& held, bool down) {
-    if (held == down) {
-        return;
-    }
+std::vector<engine::InputEvent> KeyboardControls::holdKey(bool& held, bool down) {
     const bool wasHeld = m_spaceHeld || m_enterHeld;
     held = down;
     const bool isHeld = m_spaceHeld || m_enterHeld;
     if (isHeld && !wasHeld) {
-        press(touchArea());
-    } else if (!isHeld && wasHeld) {
-        release();
+        const engine::BoxCollider* area = touchArea();
+        m_pressedAt = area ? TouchPoint::on(*area) : std::nullopt;
+        if (m_pressedAt) {
+            return {engine::InputEvent::press(*m_pressedAt)};
+        }
+    } else if (!isHeld && wasHeld && m_pressedAt) {
+        const engine::Vec2 at = *std::exchange(m_pressedAt, std::nullopt);
+        return {engine::InputEvent::release(at)};
     }
+    return {};
 }
 
-void KeyboardControls::pressOnce(const engine::BoxCollider* collider) {
-    if (press(collider)) {
-        release();
-    }
-}
-
-bool KeyboardControls::press(const engine::BoxCollider* collider) {
+std::vector<engine::InputEvent> KeyboardControls::tap(const engine::BoxCollider* collider) const {
     const std::optional<engine::Vec2> point = collider ? TouchPoint::on(*collider) : std::nullopt;
     if (!point) {
-        return false;
+        return {};
     }
-    m_at = *point;
-    m_pressing = true;
-    m_pressedThisFrame = true;
-    m_releasePending = false;
-    m_world.pointer().setRaw(true, m_at);
-    return true;
+    return {engine::InputEvent::press(*point), engine::InputEvent::release(*point)};
 }
 
-// A release in the frame of its press waits for the next frame, so the game sees both.
-void KeyboardControls::release() {
-    if (!m_pressing) {
-        return;
-    }
-    m_pressing = false;
-    if (m_pressedThisFrame) {
-        m_releasePending = true;
-    } else {
-        m_world.pointer().setRaw(false, m_at);
-    }
-}
-
-} // namespace app
+} // namespace app::frontend

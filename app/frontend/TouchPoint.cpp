@@ -1,4 +1,4 @@
-#include "app/TouchPoint.h"
+#include "app/frontend/TouchPoint.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/world/World.h"
 
+namespace app::frontend {
 namespace {
 
 // The screens cast their touch rays this far.
@@ -69,3 +70,5 @@ std::optional<engine::Vec2> TouchPoint::onObject(const engine::World& world,
     const auto* collider = object ? object->getComponent<engine::BoxCollider>() : nullptr;
     return collider ? on(*collider) : std::nullopt;
 }
+
+} // namespace app::frontend

@@ -1,8 +1,9 @@
 #pragma once
 // What a window or page run adds around the game's own frame, whichever backend runs it:
-// a start-of-frame call before the input, the drawable area's layout (where banners take a
-// strip), and drawing over the game once the world is drawn. Every call has a do-nothing
-// default; each backend adds its own way of handing input to the hooks.
+// a start-of-frame call before the input, a look at each input event before it joins the
+// game's queue, the drawable area's layout (where banners take a strip), and drawing over
+// the game once the world is drawn. Every call has a do-nothing default.
+#include "engine/input/InputEvent.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -15,6 +16,13 @@ public:
 
     // A frame starts; its input comes next.
     virtual void beginFrame() {}
+    // An input event of the player's, come through that layout (the pointer's at game
+    // screen points); true keeps it from the game.
+    virtual bool filter(const InputEvent& event, const Letterbox& box) {
+        (void)event;
+        (void)box;
+        return false;
+    }
     // How a drawable area of that size is laid out for a game area of that shape; the
     // default has no banner strips.
     virtual Letterbox layout(PixelSize shape, int drawableWidth, int drawableHeight) {

@@ -4,29 +4,32 @@
 // Escape presses the visible screen's back or quit button: the background of an open
 // garage frame (which closes it), else the garage's quit button, the level map's back
 // button, the finish screen's menu button, and in a race that runs the pause button, or
-// continue while the pause panel is up. P presses those two only. Every press goes through the
-// world's pointer at a point of that collider on screen, so the game's own handlers run;
-// a press and release within one frame still reach the game. Each front end reads its
-// keys, drops their auto-repeats and hands the control keys in here.
-#include "app/ControlKey.h"
+// continue while the pause panel is up; P presses those two only. While it lives it is
+// the world's key handler: each control key, as it comes out of the pointer queue,
+// becomes a press or release at a point of that collider on screen, so the game's own
+// handlers run, and the queue's rule orders them like any other press.
 #include "engine/base/Math.h"
+#include "engine/input/InputEvent.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class BoxCollider;
 class World;
 } // namespace engine
 
-namespace app {
+namespace app::frontend {
 
 class KeyboardControls {
 public:
-    explicit KeyboardControls(engine::World& world) : m_world(world) {}
+    explicit KeyboardControls(engine::World& world);
+    ~KeyboardControls();
+    KeyboardControls(const KeyboardControls&) = delete;
+    KeyboardControls& operator=(const KeyboardControls&) = delete;
 
-    // A frame starts, before its keys come: a release held back from the last frame goes
-    // through.
-    void beginFrame();
-    // A control key went down or came up (a repeat is no new press: leave those out).
-    void handleKey(ControlKey key, bool down);
+    // The pointer events a control key going down or up stands for now.
+    std::vector<engine::InputEvent> handleKey(engine::ControlKey key, bool down);
 
     // The race's touch area while the race is the screen on; null otherwise.
     static engine::BoxCollider* touchArea();
@@ -38,18 +41,13 @@ public:
     static engine::BoxCollider* pauseButton();
 
 private:
-    void holdKey(bool& held, bool down);
-    void pressOnce(const engine::BoxCollider* collider);
-    bool press(const engine::BoxCollider* collider);
-    void release();
+    std::vector<engine::InputEvent> holdKey(bool& held, bool down);
+    std::vector<engine::InputEvent> tap(const engine::BoxCollider* collider) const;
 
     engine::World& m_world;
     bool m_spaceHeld = false;
     bool m_enterHeld = false;
-    bool m_pressing = false;
-    bool m_pressedThisFrame = false;
-    bool m_releasePending = false;
-    engine::Vec2 m_at{};
+    std::optional<engine::Vec2> m_pressedAt; // where the held keys press
 };
 
-} // namespace app
+} // namespace app::frontend

@@ -1,7 +1,8 @@
-#include "engine/backends/sdl/SdlApp.h"
+#include "engine/backends/sdl/SdlFrontEnd.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/backends/FrameHooks.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
@@ -11,23 +12,18 @@
 
 namespace engine::sdl {
 
-SdlApp::SdlApp(World& world, const WindowOptions& options)
+SdlFrontEnd::SdlFrontEnd(World& world, const WindowOptions& options)
     : m_world(world), m_window(world.identity(), options), m_renderer(m_window), m_input(world),
       m_audio(world) {
     m_world.resources().setImageDecoder(&SdlImageCodec::decodePng);
     updateLayout();
 }
 
-SdlApp::~SdlApp() {
+SdlFrontEnd::~SdlFrontEnd() {
     end();
 }
 
-void SdlApp::run() {
-    while (frame()) {
-    }
-}
-
-bool SdlApp::runFrames(int frames) {
+bool SdlFrontEnd::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!frame()) {
             return false;
@@ -36,12 +32,11 @@ bool SdlApp::runFrames(int frames) {
     return !m_ended;
 }
 
-bool SdlApp::frame() {
+bool SdlFrontEnd::frame() {
     if (m_ended) {
         return false;
     }
     const uint64_t start = SDL_GetPerformanceCounter();
-    m_input.beginFrame();
     if (m_hooks) {
         m_hooks->beginFrame();
     }
@@ -67,18 +62,21 @@ bool SdlApp::frame() {
     return true;
 }
 
-void SdlApp::pollEvents() {
+void SdlFrontEnd::setHooks(FrameHooks* hooks) {
+    m_hooks = hooks;
+    m_input.setHooks(hooks);
+}
+
+void SdlFrontEnd::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (!m_hooks || !m_hooks->filterEvent(event)) {
-            m_input.handle(event);
-        }
+        m_input.handle(event);
     }
 }
 
 // The game area follows the window's drawable size and the hooks' banner strips; the
 // game's screen is that area.
-void SdlApp::updateLayout() {
+void SdlFrontEnd::updateLayout() {
     const SDL_Point drawable = m_renderer.outputSize();
     const PixelSize shape = m_world.identity().screen;
     m_box = m_hooks ? m_hooks->layout(shape, drawable.x, drawable.y)
@@ -88,7 +86,7 @@ void SdlApp::updateLayout() {
 }
 
 // "Never sleep" keeps the screen saver off; any other time-out leaves it to the system.
-void SdlApp::applySleepTimeout() {
+void SdlFrontEnd::applySleepTimeout() {
     const int timeout = m_world.screen().sleepTimeout();
     if (timeout == m_sleepTimeout) {
         return;
@@ -101,11 +99,11 @@ void SdlApp::applySleepTimeout() {
     }
 }
 
-void SdlApp::draw() {
+void SdlFrontEnd::draw() {
     m_renderer.draw(m_world, m_box, m_hooks);
 }
 
-void SdlApp::setPaused(bool paused) {
+void SdlFrontEnd::setPaused(bool paused) {
     if (paused == m_paused) {
         return;
     }
@@ -120,7 +118,7 @@ void SdlApp::setPaused(bool paused) {
 }
 
 // Sleeps out what is left of the frame; nothing is left when vsync already waited.
-void SdlApp::waitForNextFrame(uint64_t frameStart) {
+void SdlFrontEnd::waitForNextFrame(uint64_t frameStart) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double remaining = FrameTimer::kFrameTime - elapsed;
@@ -129,7 +127,7 @@ void SdlApp::waitForNextFrame(uint64_t frameStart) {
     }
 }
 
-void SdlApp::end() {
+void SdlFrontEnd::end() {
     if (m_ended) {
         return;
     }
@@ -138,12 +136,12 @@ void SdlApp::end() {
     m_world.store().flush();
 }
 
-bool SdlApp::saveScreenshot(const std::filesystem::path& file) {
+bool SdlFrontEnd::saveScreenshot(const std::filesystem::path& file) {
     draw();
     return m_renderer.saveScreenshot(file);
 }
 
-std::unique_ptr<Image> SdlApp::readPixels() {
+std::unique_ptr<Image> SdlFrontEnd::readPixels() {
     draw();
     return m_renderer.readPixels();
 }

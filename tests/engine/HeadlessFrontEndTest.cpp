@@ -1,4 +1,4 @@
-#include "engine/backends/headless/HeadlessApp.h"
+#include "engine/backends/headless/HeadlessFrontEnd.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::headless::HeadlessApp;
+using engine::headless::HeadlessFrontEnd;
 using testing_support::TestWorld;
 
 // Asks the game to quit in its n-th frame.
@@ -28,31 +28,31 @@ public:
     }
 };
 
-TEST(HeadlessAppTest, StepsTheFixedFrameTimeAndCountsTheFrames) {
+TEST(HeadlessFrontEndTest, StepsTheFixedFrameTimeAndCountsTheFrames) {
     TestWorld t;
-    HeadlessApp app(t.world(), 0.25f);
-    EXPECT_TRUE(app.run(8));
-    EXPECT_EQ(app.frames(), 8);
+    HeadlessFrontEnd frontEnd(t.world(), 0.25f);
+    EXPECT_TRUE(frontEnd.run(8));
+    EXPECT_EQ(frontEnd.frames(), 8);
     EXPECT_EQ(t->frame(), 8);
     EXPECT_NEAR(engine::Clock::timeExact(), 2.0, 1e-9);
 }
 
-TEST(HeadlessAppTest, StopsInTheFrameTheGameQuits) {
+TEST(HeadlessFrontEndTest, StopsInTheFrameTheGameQuits) {
     TestWorld t;
-    HeadlessApp app(t.world());
+    HeadlessFrontEnd frontEnd(t.world());
     t->createObject("Quit").addComponent<QuitAt>().frame = 5;
-    EXPECT_FALSE(app.run(100));
-    EXPECT_EQ(app.frames(), 5);
-    EXPECT_TRUE(app.ended());
-    EXPECT_FALSE(app.run(100)); // nothing more after the end
-    EXPECT_EQ(app.frames(), 5);
+    EXPECT_FALSE(frontEnd.run(100));
+    EXPECT_EQ(frontEnd.frames(), 5);
+    EXPECT_TRUE(frontEnd.ended());
+    EXPECT_FALSE(frontEnd.run(100)); // nothing more after the end
+    EXPECT_EQ(frontEnd.frames(), 5);
 }
 
-TEST(HeadlessAppTest, DefaultLimitIsTenMinutesOfGameTime) {
-    EXPECT_EQ(HeadlessApp::defaultFrameLimit(), 36000);
+TEST(HeadlessFrontEndTest, DefaultLimitIsTenMinutesOfGameTime) {
+    EXPECT_EQ(HeadlessFrontEnd::defaultFrameLimit(), 36000);
 }
 
-TEST(HeadlessAppTest, InstallsTheRecordingMixer) {
+TEST(HeadlessFrontEndTest, InstallsTheRecordingMixer) {
     engine::World world;
     EXPECT_TRUE(world.audio().events().empty());
     auto clip = std::make_shared<engine::AudioClip>();
@@ -62,10 +62,10 @@ TEST(HeadlessAppTest, InstallsTheRecordingMixer) {
     source.play(); // a world without a backend records nothing
     EXPECT_TRUE(world.audio().events().empty());
 
-    HeadlessApp app(world);
+    HeadlessFrontEnd frontEnd(world);
     source.play();
     ASSERT_EQ(world.audio().events().size(), 1u);
-    EXPECT_EQ(app.mixer().events()->size(), 1u);
+    EXPECT_EQ(frontEnd.mixer().events()->size(), 1u);
     EXPECT_EQ(world.audio().events()[0].clip, "beep");
     world.audio().clearEvents();
     EXPECT_TRUE(world.audio().events().empty());

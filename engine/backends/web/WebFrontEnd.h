@@ -6,9 +6,9 @@
 // device's pixel ratio, the 9:16 game area letterboxed in it, and follows resizes. A hidden
 // page pauses the game like an unfocused window and writes the settings store; the game
 // asking to quit ends the run, with the store written and the goodbye screen shown. Frame
-// hooks (WebFrameHooks) may add to each frame: see their header.
+// hooks may add to each frame: see their header.
+#include "engine/backends/FrontEnd.h"
 #include "engine/backends/web/WebAudio.h"
-#include "engine/backends/web/WebFrameHooks.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebRenderer.h"
 #include "engine/base/FrameTimer.h"
@@ -23,29 +23,28 @@ class World;
 
 namespace engine::web {
 
-class WebApp {
+class WebFrontEnd : public FrontEnd {
 public:
-    WebApp(World& world, const std::string& canvas, const std::string& fontFile);
-    ~WebApp();
-    WebApp(const WebApp&) = delete;
-    WebApp& operator=(const WebApp&) = delete;
+    WebFrontEnd(World& world, const std::string& canvas, const std::string& fontFile);
+    ~WebFrontEnd() override;
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
-    // Called before every frame's step (the autopilot sets the pointer there).
+    // Called before every frame's step (the autopilot pushes its presses there).
     void setBeforeStep(std::function<void()> beforeStep) { m_beforeStep = std::move(beforeStep); }
-    // Null removes them; the hooks must outlive the app or be removed first.
-    void setHooks(WebFrameHooks* hooks);
+    void setHooks(FrameHooks* hooks) override;
+    void letGo() override { m_input.letGo(); }
     // Runs frames on the browser's animation frames until the run ends; returns at once.
     void start();
     // One frame; false once the run has ended.
-    bool frame();
+    bool frame() override;
 
-    bool ended() const { return m_ended; }
-    bool paused() const { return m_paused; }
+    bool ended() const override { return m_ended; }
+    bool paused() const override { return m_paused; }
     long frames() const { return m_frames; }
     // Milliseconds of the last frame's step and drawing.
     double frameWork() const { return m_frameWork; }
     const Letterbox& letterbox() const { return m_box; }
-    WebInput& input() { return m_input; }
     WebRenderer& renderer() { return m_renderer; }
 
 private:
@@ -60,7 +59,7 @@ private:
     WebAudio m_audio;
     Letterbox m_box;
     std::function<void()> m_beforeStep;
-    WebFrameHooks* m_hooks = nullptr;
+    FrameHooks* m_hooks = nullptr;
     bool m_paused = false;
     bool m_ended = false;
     FrameTimer m_timer;

@@ -5,9 +5,9 @@
 // minimised the game pauses: the world does not step, the sound stops and the settings
 // store is written. Closing the window or the game asking to quit ends the run, with the
 // store written. The screen saver is kept off while the game asks the screen never to
-// sleep. Hooks (SdlFrameHooks) may add to each frame: see their header.
+// sleep. Frame hooks may add to each frame: see their header.
+#include "engine/backends/FrontEnd.h"
 #include "engine/backends/sdl/SdlAudio.h"
-#include "engine/backends/sdl/SdlFrameHooks.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -25,23 +25,23 @@ class World;
 
 namespace engine::sdl {
 
-class SdlApp {
+class SdlFrontEnd : public FrontEnd {
 public:
     // Opens the window (std::runtime_error when it cannot) and installs the PNG decoder
-    // and the sound on the world, which must outlive the app.
-    explicit SdlApp(World& world, const WindowOptions& options = {});
-    ~SdlApp();
-    SdlApp(const SdlApp&) = delete;
-    SdlApp& operator=(const SdlApp&) = delete;
+    // and the sound on the world, which must outlive the front end.
+    explicit SdlFrontEnd(World& world, const WindowOptions& options = {});
+    ~SdlFrontEnd() override;
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-    // Until the window closes or the game quits.
-    void run();
     // At most `frames` frames; false once the run has ended.
     bool runFrames(int frames);
     // One frame: events, a step unless paused, drawing; false once the run has ended.
-    bool frame();
-    bool ended() const { return m_ended; }
-    bool paused() const { return m_paused; }
+    bool frame() override;
+    bool ended() const override { return m_ended; }
+    bool paused() const override { return m_paused; }
+    void setHooks(FrameHooks* hooks) override;
+    void letGo() override { m_input.letGo(); }
 
     // Draws the current frame again and writes it to a PNG file.
     bool saveScreenshot(const std::filesystem::path& file);
@@ -50,12 +50,8 @@ public:
 
     SdlWindow& window() { return m_window; }
     SdlRenderer& renderer() { return m_renderer; }
-    SdlInput& input() { return m_input; }
     SdlAudio& audio() { return m_audio; }
     const Letterbox& letterbox() const { return m_box; }
-
-    // Null removes them; the hooks must outlive the app or be removed first.
-    void setHooks(SdlFrameHooks* hooks) { m_hooks = hooks; }
 
     // Sleeps out what is left of a frame that began at that performance-counter value
     // (the pacing of frame() after its present).
@@ -75,7 +71,7 @@ private:
     SdlInput m_input;
     SdlAudio m_audio;
     Letterbox m_box;
-    SdlFrameHooks* m_hooks = nullptr;
+    FrameHooks* m_hooks = nullptr;
     bool m_paused = false;
     std::optional<int> m_sleepTimeout; // as last applied to the screen saver
     bool m_ended = false;

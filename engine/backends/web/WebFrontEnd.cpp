@@ -1,7 +1,8 @@
-#include "engine/backends/web/WebApp.h"
+#include "engine/backends/web/WebFrontEnd.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/backends/FrameHooks.h"
 #include "engine/backends/web/WebImageCodec.h"
 #include "engine/backends/web/WebPage.h"
 #include "engine/resources/Resources.h"
@@ -16,52 +17,51 @@
 
 namespace engine::web {
 
-WebApp::WebApp(World& world, const std::string& canvas, const std::string& fontFile)
+WebFrontEnd::WebFrontEnd(World& world, const std::string& canvas, const std::string& fontFile)
     : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas),
       m_audio(world) {
     m_world.resources().setImageDecoder(&WebImageCodec::decodePng);
     // A hidden page gets no animation frames: the pause and the flush come with the event.
     emscripten_set_visibilitychange_callback(
         this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> int {
-            static_cast<WebApp*>(self)->setPaused(event->hidden != 0);
+            static_cast<WebFrontEnd*>(self)->setPaused(event->hidden != 0);
             return 0;
         });
     // A page being closed may never be shown again: what is unsaved is written now.
     emscripten_set_beforeunload_callback(this, [](int, const void*, void* self) -> const char* {
-        static_cast<WebApp*>(self)->m_world.store().flush();
+        static_cast<WebFrontEnd*>(self)->m_world.store().flush();
         return nullptr;
     });
     updateLayout();
 }
 
-WebApp::~WebApp() {
+WebFrontEnd::~WebFrontEnd() {
     emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
     emscripten_set_beforeunload_callback(nullptr, nullptr);
     end();
 }
 
-void WebApp::setHooks(WebFrameHooks* hooks) {
+void WebFrontEnd::setHooks(FrameHooks* hooks) {
     m_hooks = hooks;
     m_input.setHooks(hooks);
     updateLayout();
 }
 
-void WebApp::start() {
+void WebFrontEnd::start() {
     emscripten_set_main_loop_arg(
         [](void* self) {
-            if (!static_cast<WebApp*>(self)->frame()) {
+            if (!static_cast<WebFrontEnd*>(self)->frame()) {
                 emscripten_cancel_main_loop();
             }
         },
         this, 0, false);
 }
 
-bool WebApp::frame() {
+bool WebFrontEnd::frame() {
     if (m_ended) {
         return false;
     }
     const double start = emscripten_get_now();
-    m_input.beginFrame();
     if (m_hooks) {
         m_hooks->beginFrame();
     }
@@ -76,7 +76,6 @@ bool WebApp::frame() {
             m_beforeStep();
         }
         m_world.step(m_timer.next(start / 1000.0));
-        m_input.afterStep();
     }
     m_renderer.draw(m_world, m_box, m_hooks);
     m_frameWork = emscripten_get_now() - start;
@@ -90,7 +89,7 @@ bool WebApp::frame() {
 
 // The canvas follows the viewport at the device's pixel ratio; the game's screen is the
 // letterboxed area in it, between the hooks' banner strips.
-void WebApp::updateLayout() {
+void WebFrontEnd::updateLayout() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(m_canvas.c_str(), &cssWidth, &cssHeight);
     const double ratio = WebPage::pixelRatio();
@@ -107,7 +106,7 @@ void WebApp::updateLayout() {
     m_input.setMapping(ratio, m_box);
 }
 
-void WebApp::setPaused(bool paused) {
+void WebFrontEnd::setPaused(bool paused) {
     if (paused == m_paused) {
         return;
     }
@@ -115,14 +114,14 @@ void WebApp::setPaused(bool paused) {
     m_world.application().setPaused(paused);
     m_audio.setPaused(paused);
     if (paused) {
-        m_input.releaseAll();
+        m_input.letGo();
         m_world.store().flush();
     } else {
         m_timer.restart();
     }
 }
 
-void WebApp::end() {
+void WebFrontEnd::end() {
     if (m_ended) {
         return;
     }
