@@ -85,12 +85,13 @@ WebGame::WebGame(const WebGameOptions& options) {
     if (options.autopilot) {
         m_autopilot = std::make_unique<Autopilot>(*m_world, m_races, AutopilotProfile{},
                                                   options.seed, options.races);
-        m_app->setBeforeStep([this] {
-            if (!m_autopilot->done()) {
-                m_autopilot->beforeFrame();
-            }
-        });
     }
+    m_app->setBeforeStep([this] {
+        m_phone.frame();
+        if (m_autopilot && !m_autopilot->done()) {
+            m_autopilot->beforeFrame();
+        }
+    });
 }
 
 // The services go before the app they hook into.

@@ -3,9 +3,10 @@
 // browser's storage, the game's content, the simulated ads (filled unless the page's
 // address gives a policy, ?ads=POLICY as the desktop's --ads), the ads, dialogs and
 // keyboard controls of the page, the page's URL opener and, when the page's address asks
-// for it (?autopilot=1[&races=N]), the autopilot. The page's test hook reads its state: see
-// state().
+// for it (?autopilot=1[&races=N]), the autopilot; and the phone's wake lock and vibrations. The
+// page's test hook reads its state: see state().
 #include "app/Autopilot.h"
+#include "app/web/WebPhone.h"
 #include "app/web/WebServices.h"
 #include "engine/backends/web/WebApp.h"
 #include "engine/world/World.h"
@@ -31,6 +32,8 @@ public:
     ~WebGame();
 
     void start() { m_app->start(); }
+    // Whether the run has ended (the player exited).
+    bool ended() const { return m_app->ended(); }
     // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
     // has settled, the player's lane and speed and whether it speeds up (no brake held), the
     // bot cars on the road, the last frame's work and draws, races the autopilot finished, the
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<engine::web::WebApp> m_app;
     std::unique_ptr<WebServices> m_services; // goes before the app
     std::unique_ptr<Autopilot> m_autopilot;
+    WebPhone m_phone;
 };
 
 } // namespace app::web
