@@ -44,7 +44,7 @@ uint64_t systemSeed() {
 
 } // namespace
 
-GameSession::GameSession(const Options& options, std::ostream& out, std::ostream& err,
+GameSession::GameSession(const app::Options& options, std::ostream& out, std::ostream& err,
                          const ContentBuilder& buildContent)
     : m_options(options), m_out(out), m_err(err), m_log(options, err),
       m_dataDir(options.dataDir.value_or(
@@ -80,8 +80,8 @@ GameSession::GameSession(const Options& options, std::ostream& out, std::ostream
         addPluginPanel();
     }
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(*m_world, m_out, options.autopilotProfile, seed,
-                                                  options.races);
+        m_autopilot = std::make_unique<app::autopilot::Autopilot>(
+            *m_world, m_out, options.autopilotProfile, seed, options.races);
     }
 }
 
@@ -94,7 +94,7 @@ engine::sdl::SdlApp* GameSession::app() {
 void GameSession::openWindow() {
     if (displayAvailable()) {
         try {
-            m_window = WindowLoader::open(
+            m_window = app::WindowLoader::open(
                 *m_world, WindowRequest{m_options.quitAnswer, m_options.windowSize});
             return;
         } catch (const std::runtime_error& e) {
@@ -104,7 +104,7 @@ void GameSession::openWindow() {
     m_out << "no display: running headless" << std::endl;
 }
 
-void GameSession::installPlatform(const Options& options) {
+void GameSession::installPlatform(const app::Options& options) {
     namespace analytics = platform::analytics;
     analytics::EventLogger::setSink(std::make_shared<analytics::JsonLinesSink>(m_dataDir));
     if (!m_window) { // a window's services bring their own opener and dialogs

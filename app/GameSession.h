@@ -3,10 +3,10 @@
 // settings file in the data folder, the analytics log, the URL opener, the dialog answers
 // and the ad network's policy, the content, and the frame loop in a window or headless.
 // The autopilot, when asked for, drives it through the pointer.
-#include "app/Autopilot.h"
 #include "app/Options.h"
 #include "app/RunLog.h"
 #include "app/WindowSession.h"
+#include "app/autopilot/Autopilot.h"
 
 #include "engine/backends/headless/HeadlessApp.h"
 #include "engine/storage/DataFolder.h"
@@ -24,7 +24,7 @@ public:
     using ContentBuilder = std::function<void(engine::World&)>;
 
     // Race lines and notices go to out, problems to err.
-    GameSession(const Options& options, std::ostream& out, std::ostream& err,
+    GameSession(const app::Options& options, std::ostream& out, std::ostream& err,
                 const ContentBuilder& buildContent = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -45,24 +45,24 @@ public:
     // The window backend; null when headless.
     engine::sdl::SdlApp* app();
     // Null without --autopilot.
-    Autopilot* autopilot() { return m_autopilot.get(); }
+    app::autopilot::Autopilot* autopilot() { return m_autopilot.get(); }
 
 private:
-    void installPlatform(const Options& options);
+    void installPlatform(const app::Options& options);
     void openWindow();
     void addPluginPanel();
     long frameLimit() const;
     int finishRun();
 
-    Options m_options;
+    app::Options m_options;
     std::ostream& m_out;
     std::ostream& m_err;
-    RunLog m_log; // outlives the world, whose last lines it keeps
+    app::RunLog m_log; // outlives the world, whose last lines it keeps
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::DataFolder> m_folder; // held until the world has saved
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<WindowSession> m_window;
     std::unique_ptr<engine::headless::HeadlessApp> m_headless; // the backend without a window
-    std::unique_ptr<Autopilot> m_autopilot;
+    std::unique_ptr<app::autopilot::Autopilot> m_autopilot;
     bool m_ended = false;
 };

@@ -7,27 +7,18 @@
 #include <stdexcept>
 #include <string>
 
+namespace app {
+
 namespace {
 
-constexpr const char* kFooter =
-    R"(POLICY of --ads: rules separated by commas, each [UNIT=]OUTCOME[:OPTION]...
-  UNIT     an ad unit id (the log file shows them as "ads: load UNIT"); a rule
-           without one, or with "default", is the default for every unit
-  OUTCOME  fill | nofill | network (also: error) | invalid | internal
-  OPTION   latency=S      seconds from a load to its result (default 0)
-           refresh=S      a loaded banner loads again every S seconds (0: never)
-           onrefresh=OUT  the outcome of those refreshes (default fill)
-           close=S|never  a shown full-screen ad closes itself after S seconds
-                          (default 0); never: it waits for the player
-           early          a rewarded video closes before its end: no reward
-           click          the player leaves the game through a shown ad
-Examples:
-  --ads nofill
-  --ads fill:latency=0.5:close=never
-  --ads "default=fill:refresh=30,ca-app-pub-3940256099942544/6300978111=network"
+// After the options: what --ads takes, and where the log goes.
+std::string footer() {
+    return std::string(platform::ads::policySyntax()) +
+           R"(
 
 The log of every run is crystalroad.log in $XDG_STATE_HOME/crystalroad (or
 ~/.local/state/crystalroad), or in the folder of --data-dir.)";
+}
 
 // Checks an ad policy text; CLI11 reports a non-empty result as the option's error.
 std::string checkAdPolicy(const std::string& text) {
@@ -82,11 +73,11 @@ std::string checkWindowSize(const std::string& text) {
 }
 
 std::string checkProfile(const std::string& text) {
-    if (AutopilotProfile::named(text)) {
+    if (autopilot::AutopilotProfile::named(text)) {
         return {};
     }
     std::string known;
-    for (const std::string& name : AutopilotProfile::names()) {
+    for (const std::string& name : autopilot::AutopilotProfile::names()) {
         known += (known.empty() ? "" : ", ") + name;
     }
     return "unknown player profile, known: " + known;
@@ -144,7 +135,7 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
                    "Play --runs campaigns and write a balancing report (HTML, CSV, JSON)");
     app.add_option("--runs", options.runs, "Campaigns in the report (default 1)")->check(positive);
     app.add_option("--campaign-record", texts.campaignRecord, "")->group("");
-    app.footer(kFooter);
+    app.footer(footer());
 }
 
 // An option given an empty text ("") is a mistake whatever it takes.
@@ -160,7 +151,7 @@ void refuseEmptyValues(CLI::App& app) {
 void apply(const OptionTexts& texts, Options& options) {
     options.autopilot = texts.autopilotOption->count() > 0;
     if (options.autopilot) {
-        options.autopilotProfile = *AutopilotProfile::named(texts.profile);
+        options.autopilotProfile = *autopilot::AutopilotProfile::named(texts.profile);
     }
     if (!texts.report.empty()) {
         options.report = texts.report;
@@ -207,3 +198,5 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     apply(texts, options);
     return options;
 }
+
+} // namespace app

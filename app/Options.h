@@ -2,7 +2,7 @@
 // The command line of crystalroad: how the game runs (window or headless, driven by the
 // autopilot or not, for how long), where it keeps its data, how the simulated ad network
 // and the quit dialog answer, and how much of the log the terminal shows.
-#include "app/AutopilotProfile.h"
+#include "app/autopilot/AutopilotProfile.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 #include <variant>
+
+namespace app {
 
 struct Options {
     bool headless = false;
@@ -36,7 +38,7 @@ struct Options {
     // Every log line on the terminal, not only warnings and errors of real trouble.
     bool verbose = false;
     // The autopilot's player (--autopilot=PROFILE); the steady player for plain --autopilot.
-    AutopilotProfile autopilotProfile;
+    autopilot::AutopilotProfile autopilotProfile;
     // A balancing report of `runs` whole campaigns, written as HTML with CSV and JSON beside.
     std::optional<std::filesystem::path> report;
     int runs = 1;
@@ -49,3 +51,5 @@ struct Options {
     static std::variant<Options, int> parse(int argc, const char* const argv[], std::ostream& out,
                                             std::ostream& err);
 };
+
+} // namespace app

@@ -6,6 +6,8 @@
 
 #include <variant>
 
+namespace app {
+
 int Program::run(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
     auto parsed = Options::parse(argc, argv, out, err);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
@@ -18,3 +20,5 @@ int Program::run(int argc, const char* const argv[], std::ostream& out, std::ost
     GameSession session(options, out, err);
     return session.run();
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 // the balancing report's campaigns), and the exit code of any of them.
 #include <iosfwd>
 
+namespace app {
+
 class Program {
 public:
     Program() = delete;
@@ -10,3 +12,5 @@ public:
     // Race lines and notices go to out; the log's terminal lines and problems to err.
     static int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 };
+
+} // namespace app

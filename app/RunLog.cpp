@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace app {
+
 RunLog::RunLog(const Options& options, std::ostream& terminal) : m_dataDir(options.dataDir) {
     engine::Log::clearCapture();
     engine::Log::setVerbose(options.verbose);
@@ -22,3 +24,5 @@ void RunLog::openFile() {
     m_file = std::make_unique<engine::LogFile>(
         m_dataDir.value_or(engine::LogFile::defaultFolder(name)), name);
 }
+
+} // namespace app

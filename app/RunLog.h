@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace app {
+
 class RunLog {
 public:
     RunLog(const Options& options, std::ostream& terminal);
@@ -29,3 +31,5 @@ private:
     std::optional<std::filesystem::path> m_dataDir;
     std::unique_ptr<engine::LogFile> m_file;
 };
+
+} // namespace app

@@ -11,6 +11,8 @@ extern "C" WindowSession* crystalroad_open_window(engine::World& world,
                                                   const WindowRequest& request)
     __attribute__((weak));
 
+namespace app {
+
 namespace {
 
 std::filesystem::path executableFolder() {
@@ -44,3 +46,5 @@ WindowLoader::Entry WindowLoader::loadModule() {
     }
     return reinterpret_cast<Entry>(symbol);
 }
+
+} // namespace app

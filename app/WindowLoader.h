@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace app {
+
 class WindowLoader {
 public:
     static constexpr const char* kModuleName = "libcrystalroad_window.so";
@@ -18,3 +20,5 @@ private:
     using Entry = WindowSession* (*)(engine::World&, const WindowRequest&);
     static Entry loadModule();
 };
+
+} // namespace app

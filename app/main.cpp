@@ -4,5 +4,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return Program::run(argc, argv, std::cout, std::cerr);
+    return app::Program::run(argc, argv, std::cout, std::cerr);
 }

@@ -2,9 +2,9 @@
 // 60 frames per second of game time. Reports the start-up time (content built and the
 // root component started), the whole run's time, the simulated frames per second and
 // the peak memory of the process. Usage: CampaignBench [seed]
-#include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/autopilot/Autopilot.h"
 #include "bench/TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/world/World.h"
@@ -19,6 +19,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+
+using app::Options;
 
 namespace {
 
@@ -54,8 +56,9 @@ int main(int argc, char** argv) {
     const double whole = secondsSince(start);
 
     const auto& results = session.autopilot()->results();
-    const long wins = std::count_if(results.begin(), results.end(),
-                                    [](const Autopilot::RaceResult& race) { return race.win; });
+    const long wins =
+        std::count_if(results.begin(), results.end(),
+                      [](const app::autopilot::RaceResult& race) { return race.win; });
     const int lastWon = results.empty() || !results.back().win ? 0 : results.back().level;
     const long frames = session.world().frame();
     std::cout << races.str();

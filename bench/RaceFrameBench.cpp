@@ -7,9 +7,9 @@
 #include "bench/AllocationCounter.h"
 #include "bench/TempFolder.h"
 
-#include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/backends/headless/HeadlessApp.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -30,6 +30,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using app::Options;
 
 namespace {
 

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+using app::Options;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -27,15 +27,15 @@ struct LevelSums {
     Mean attemptsToWin, bestStars, crashes, crystals, seconds, owned, price;
 };
 
-int scarcest(const RaceResult& race) {
+int scarcest(const autopilot::RaceResult& race) {
     return *std::min_element(race.owned.begin(), race.owned.end());
 }
 
 // One run's share of the level sums.
-void addRun(const CampaignRecord& record, std::map<int, LevelSums>& levels) {
+void addRun(const autopilot::CampaignRecord& record, std::map<int, LevelSums>& levels) {
     std::map<int, int> attempts;
     std::map<int, int> best;
-    for (const RaceResult& race : record.races) {
+    for (const autopilot::RaceResult& race : record.races) {
         LevelSums& sums = levels[race.level];
         LevelStats& stats = sums.stats;
         stats.level = race.level;
@@ -64,7 +64,7 @@ void addRun(const CampaignRecord& record, std::map<int, LevelSums>& levels) {
         levels[level].stats.runsWon += 1;
         levels[level].bestStars.add(stars);
     }
-    if (record.stop == Stop::GaveUp) {
+    if (record.stop == autopilot::Stop::GaveUp) {
         levels[record.stopLevel].stats.level = record.stopLevel;
         levels[record.stopLevel].stats.gaveUp += 1;
     }
@@ -83,10 +83,10 @@ LevelStats finish(const LevelSums& sums) {
     return stats;
 }
 
-std::vector<CarStats> carsOf(const std::vector<CampaignRecord>& records) {
+std::vector<CarStats> carsOf(const std::vector<autopilot::CampaignRecord>& records) {
     std::map<int, std::pair<Mean, Mean>> cars;
-    for (const CampaignRecord& record : records) {
-        for (const Purchase& buy : record.purchases) {
+    for (const autopilot::CampaignRecord& record : records) {
+        for (const autopilot::Purchase& buy : record.purchases) {
             cars[buy.car].first.add(buy.racesBefore);
             cars[buy.car].second.add(buy.levelsWon);
         }
@@ -101,23 +101,24 @@ std::vector<CarStats> carsOf(const std::vector<CampaignRecord>& records) {
 } // namespace
 
 BalanceReport BalanceReport::build(const std::string& profile, uint64_t seed,
-                                   const std::vector<CampaignRecord>& records) {
+                                   const std::vector<autopilot::CampaignRecord>& records) {
     BalanceReport report;
     report.profile = profile;
     report.seed = seed;
     report.runs = static_cast<int>(records.size());
     Mean races, losses, trainings, minutes;
     std::map<int, LevelSums> levels;
-    for (const CampaignRecord& record : records) {
-        report.finished += record.stop == Stop::Done ? 1 : 0;
-        report.gaveUp += record.stop == Stop::GaveUp ? 1 : 0;
-        report.stalled += record.stop == Stop::Stalled ? 1 : 0;
+    for (const autopilot::CampaignRecord& record : records) {
+        report.finished += record.stop == autopilot::Stop::Done ? 1 : 0;
+        report.gaveUp += record.stop == autopilot::Stop::GaveUp ? 1 : 0;
+        report.stalled += record.stop == autopilot::Stop::Stalled ? 1 : 0;
         races.add(static_cast<double>(record.races.size()));
-        losses.add(static_cast<double>(std::count_if(record.races.begin(), record.races.end(),
-                                                     [](const RaceResult& r) { return !r.win; })));
+        losses.add(static_cast<double>(
+            std::count_if(record.races.begin(), record.races.end(),
+                          [](const autopilot::RaceResult& r) { return !r.win; })));
         trainings.add(static_cast<double>(record.trainings.size()));
         long frames = 0;
-        for (const RaceResult& race : record.races) {
+        for (const autopilot::RaceResult& race : record.races) {
             frames += race.frames;
         }
         minutes.add(static_cast<double>(frames) / kFramesPerSecond / 60.0);

@@ -4,7 +4,7 @@
 // pays, how long it takes, who gives up there), per car (when it is bought) and over the
 // economy (crystals owned against the next car's price). Averages over no data are NaN;
 // the writers show them as missing.
-#include "app/balance/CampaignRecord.h"
+#include "app/autopilot/CampaignRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -51,7 +51,7 @@ struct BalanceReport {
     std::vector<CarStats> cars;     // every car some run bought, in order
 
     static BalanceReport build(const std::string& profile, uint64_t seed,
-                               const std::vector<CampaignRecord>& records);
+                               const std::vector<autopilot::CampaignRecord>& records);
 };
 
 // Frames per second of game time in the simulated runs.

@@ -54,10 +54,11 @@ pid_t start(const std::filesystem::path& executable, const std::string& profile,
     return failed ? 0 : pid;
 }
 
-std::optional<CampaignRecord> collect(const Run& run, bool exitedWell, std::ostream& err) {
+std::optional<autopilot::CampaignRecord> collect(const Run& run, bool exitedWell,
+                                                 std::ostream& err) {
     std::ifstream in(run.record);
-    std::optional<CampaignRecord> record =
-        exitedWell && in ? CampaignRecord::read(in) : std::nullopt;
+    std::optional<autopilot::CampaignRecord> record =
+        exitedWell && in ? autopilot::CampaignRecord::read(in) : std::nullopt;
     if (!record) {
         std::ifstream log(run.log);
         err << "campaign " << run.record.stem().string() << " failed:\n" << log.rdbuf() << "\n";
@@ -67,11 +68,11 @@ std::optional<CampaignRecord> collect(const Run& run, bool exitedWell, std::ostr
 
 } // namespace
 
-std::vector<std::optional<CampaignRecord>>
+std::vector<std::optional<autopilot::CampaignRecord>>
 CampaignPool::play(const std::filesystem::path& executable, const std::string& profile,
                    std::optional<int> races, const std::vector<uint64_t>& seeds, int workers,
                    const std::filesystem::path& workDir, std::ostream& err) {
-    std::vector<std::optional<CampaignRecord>> records(seeds.size());
+    std::vector<std::optional<autopilot::CampaignRecord>> records(seeds.size());
     std::map<pid_t, size_t> running;
     size_t next = 0;
     while (next < seeds.size() || !running.empty()) {

@@ -1,6 +1,6 @@
 #include "app/balance/ReportRun.h"
 
-#include "app/AutopilotRandom.h"
+#include "app/autopilot/AutopilotRandom.h"
 #include "app/balance/CampaignPool.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
@@ -45,7 +45,7 @@ bool writeFile(const std::filesystem::path& path, std::ostream& err,
 std::vector<uint64_t> ReportRun::seeds(uint64_t seed, int runs) {
     std::vector<uint64_t> result;
     for (int i = 0; i < runs; ++i) {
-        result.push_back(AutopilotRandom::derive(seed, static_cast<uint64_t>(i)));
+        result.push_back(autopilot::AutopilotRandom::derive(seed, static_cast<uint64_t>(i)));
     }
     return result;
 }
@@ -81,7 +81,7 @@ int ReportRun::run(const Options& options, std::ostream& out, std::ostream& err)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ignored;
     std::filesystem::remove_all(workDir, ignored);
-    std::vector<CampaignRecord> records;
+    std::vector<autopilot::CampaignRecord> records;
     for (const auto& record : played) {
         if (!record) {
             return 1;

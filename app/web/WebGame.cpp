@@ -83,8 +83,8 @@ WebGame::WebGame(const WebGameOptions& options) {
     setAdPolicy(options.ads);
     content::build(*m_world);
     if (options.autopilot) {
-        m_autopilot = std::make_unique<Autopilot>(*m_world, m_races, AutopilotProfile{},
-                                                  options.seed, options.races);
+        m_autopilot = std::make_unique<autopilot::Autopilot>(
+            *m_world, m_races, autopilot::AutopilotProfile{}, options.seed, options.races);
     }
     m_app->setBeforeStep([this] {
         m_phone.frame();

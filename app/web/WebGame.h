@@ -5,7 +5,7 @@
 // keyboard controls of the page, the page's URL opener and, when the page's address asks
 // for it (?autopilot=1[&races=N]), the autopilot; and the phone's wake lock and vibrations. The
 // page's test hook reads its state: see state().
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/web/WebPhone.h"
 #include "app/web/WebServices.h"
 #include "engine/backends/web/WebApp.h"
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<engine::web::WebApp> m_app;
     std::unique_ptr<WebServices> m_services; // goes before the app
-    std::unique_ptr<Autopilot> m_autopilot;
+    std::unique_ptr<autopilot::Autopilot> m_autopilot;
     WebPhone m_phone;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/garage/CE_TrainingPrice.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/garage/C_Menu_Frames.h"
@@ -31,11 +32,6 @@ constexpr std::array<engine::Color, C_Enums::kCristalColorCount> kCristalTint{{
     {0.73f, 0.0f, 1.0f, 1.0f},
 }};
 
-// Dearer cars train dearer: 5 crystals a step for cars 0 to 4, 10 up to car 9, then 20.
-int needCountCristal(int _idCar) {
-    return _idCar < 5 ? 5 : _idCar < 10 ? 10 : 20;
-}
-
 std::string_view skillKey(C_Enums::CarSkill _carSkill) {
     return C_Enums::ToString(_carSkill);
 }
@@ -52,9 +48,9 @@ void C_Menu_FrameSkiilTraining::f_Show(C_Enums::CarSkill _carSkill) {
     m_status = C_Enums::FrameStatus::closed;
     m_carSkill = _carSkill;
     C_Menu_Frames::mc_this->f_Show(this);
-    const int idCar = C_Menu_Cars::m_carPrevire;
-    m_needCountCristal = needCountCristal(idCar);
-    m_cristalColorActive = (idCar + static_cast<int>(_carSkill)) % C_Enums::kCristalColorCount;
+    const CE_TrainingPrice price = CE_TrainingPrice::f_Get(C_Menu_Cars::m_carPrevire, _carSkill);
+    m_needCountCristal = price.m_needCountCristal;
+    m_cristalColorActive = static_cast<int>(price.me_cristalColor);
     f_FillData();
     engine::Vec3 position = mh_trans->localPosition();
     position.y = kShowStartY;

@@ -19,6 +19,33 @@ void AdPolicy::setUnit(const std::string& adUnitId, UnitPolicy policy) {
 
 namespace {
 
+// Kept word for word in the README (a test compares them): change both together.
+constexpr std::string_view kSyntax =
+    R"(POLICY: rules separated by commas, each [UNIT=]OUTCOME[:OPTION]...
+  UNIT     an ad unit id (the log file shows them as "ads: load UNIT"); a rule
+           without one, or with "default", is the default for every other unit;
+           without such a rule every unit fills
+  OUTCOME  what a load of the unit comes to:
+           fill           the ad loads
+           nofill         it fails with "No Fill"
+           network        it fails with "Network Error" (also: error)
+           invalid        it fails with "Invalid Request"
+           internal       it fails with "Internal Error"
+  OPTION   latency=S      seconds of game time from a load to its result (default 0)
+           refresh=S      a loaded banner loads again every S seconds (default 0: never)
+           onrefresh=OUTCOME  the outcome of those refreshes (default fill)
+           close=S|never  a shown full-screen ad closes itself after S seconds
+                          (default 0); never: it stays until the player closes it
+           early          a rewarded video that closes itself does so before its
+                          end: no reward
+           click          the player leaves the game through a shown ad
+  S is a number of seconds, 0 or more, such as 2 or 0.5. A later rule for the same
+  unit replaces an earlier one; spaces around the parts do not count.
+Examples:
+  nofill
+  fill:latency=0.5:close=never
+  default=fill:refresh=30,ca-app-pub-3940256099942544/6300978111=network)";
+
 const char* const kOutcomes = "fill, nofill, network, error, invalid or internal";
 
 std::string_view trim(std::string_view text) {
@@ -129,6 +156,10 @@ void parseRule(AdPolicy& policy, std::string_view rule, std::string_view text) {
 }
 
 } // namespace
+
+std::string_view policySyntax() {
+    return kSyntax;
+}
 
 AdPolicy parsePolicy(const std::string& text) {
     if (trim(text).empty()) {

@@ -1,28 +1,13 @@
 #pragma once
-// How the simulated ad network answers, per ad unit id, with a default for the rest.
-//
-// Text form (the --ads option and tests), rules separated by commas:
-//
-//   rule    := [unit "="] outcome { ":" option }
-//   outcome := fill | nofill | network | error | invalid | internal
-//              (error is the same as network: "Network Error")
-//   option  := latency=S      seconds of game time from load to its result (default 0)
-//            | refresh=S      a loaded banner loads again every S seconds (0: never)
-//            | onrefresh=O    the outcome of those refreshes (default fill)
-//            | close=S|never  a shown full-screen ad closes itself after S seconds
-//                             (default 0); never: it stays until closed by the player
-//            | early          a rewarded video is closed before its end: no reward
-//            | click          the user leaves the application through a shown ad
-//
-//   "fill"  "nofill"  "fill:latency=0.5"  "unitA=nofill,default=fill:refresh=30"
-//
-// A rule without a unit, or with the unit "default", sets the default. Bad text raises
-// std::invalid_argument naming the offending part.
+// How the simulated ad network answers, per ad unit id, with a default for the rest,
+// read from a text of rules such as "unitA=nofill,default=fill:refresh=30" (the --ads
+// option, the page's ?ads= and tests). policySyntax() is that text's whole description.
 #include "platform/ads/AdFailure.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::ads {
 
@@ -48,6 +33,10 @@ private:
     std::map<std::string, UnitPolicy> m_units;
 };
 
+// Bad text raises std::invalid_argument naming the offending part.
 AdPolicy parsePolicy(const std::string& text);
+
+// The rules' syntax and meaning as the help text and the README show them.
+std::string_view policySyntax();
 
 } // namespace platform::ads

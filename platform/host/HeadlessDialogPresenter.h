@@ -31,7 +31,6 @@ public:
     void setQuitAnswer(QuitAnswer answer) { m_quitAnswer = answer; }
     QuitAnswer quitAnswer() const { return m_quitAnswer; }
     void setPopupButton(int button) { m_popupButton = button; }
-    int popupButton() const { return m_popupButton; }
 
     const std::vector<Toast>& toasts() const { return m_toasts; }
     const std::vector<Popup>& popups() const { return m_popups; }

@@ -8,6 +8,9 @@
 #include <variant>
 #include <vector>
 
+using app::Options;
+using app::autopilot::AutopilotProfile;
+
 namespace {
 
 std::variant<Options, int> parse(std::vector<std::string> args, std::string* err = nullptr) {

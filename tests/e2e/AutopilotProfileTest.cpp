@@ -9,10 +9,12 @@
 #include <map>
 #include <string>
 
+using app::autopilot::AutopilotProfile;
+
 namespace {
 
-using app::balance::RaceResult;
-using app::balance::Stop;
+using app::autopilot::RaceResult;
+using app::autopilot::Stop;
 using e2e::playCampaign;
 
 AutopilotProfile player(double errorRate, bool buysCars, bool replays) {

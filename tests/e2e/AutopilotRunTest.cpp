@@ -2,7 +2,7 @@
 // every resource the game asks for is there.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+
+using app::Options;
 
 namespace {
 

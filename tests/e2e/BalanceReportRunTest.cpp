@@ -1,6 +1,6 @@
 // The report from the command line: the executable plays the campaigns in processes of
 // its own and writes the same page as the same campaigns played here, twice alike.
-#include "app/AutopilotProfile.h"
+#include "app/autopilot/AutopilotProfile.h"
 #include "app/balance/BalanceReport.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/ReportRun.h"
@@ -13,6 +13,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+using app::autopilot::AutopilotProfile;
+using app::autopilot::CampaignRecord;
 
 namespace {
 

@@ -2,8 +2,8 @@
 // files carry the same numbers, the same campaigns give the same bytes, and the page is
 // well-formed HTML that needs nothing from the network.
 #include "app/balance/BalanceReport.h"
-#include "app/AutopilotProfile.h"
-#include "app/balance/CampaignRecord.h"
+#include "app/autopilot/AutopilotProfile.h"
+#include "app/autopilot/CampaignRecord.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/ReportRun.h"
@@ -18,6 +18,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+
+using app::autopilot::AutopilotProfile;
+using app::autopilot::CampaignRecord;
+using app::autopilot::RaceResult;
+using app::autopilot::Stop;
 
 namespace {
 

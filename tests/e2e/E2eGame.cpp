@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string>
 
+using app::Options;
+
 namespace e2e {
 
 namespace {

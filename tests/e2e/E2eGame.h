@@ -21,11 +21,11 @@ public:
     // A fresh data folder named after the running test.
     static std::filesystem::path freshDataDir();
     // Headless, seeded, in that folder.
-    static Options headlessOptions(const std::filesystem::path& dataDir);
+    static app::Options headlessOptions(const std::filesystem::path& dataDir);
 
-    explicit E2eGame(const Options& options);
+    explicit E2eGame(const app::Options& options);
     // Starts a new run (a new process) on the data folder of the last one.
-    void restart(const Options& options);
+    void restart(const app::Options& options);
 
     GameSession& session() { return *m_session; }
     engine::World& world() { return m_session->world(); }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+using app::Options;
+
 namespace {
 
 using e2e::E2eGame;

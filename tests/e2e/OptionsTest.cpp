@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+using app::Options;
+
 namespace {
 
 struct Parsed {
@@ -90,29 +92,12 @@ TEST(OptionsTest, HelpListsTheOptionsAndEndsTheRun) {
     }
 }
 
-TEST(OptionsTest, HelpExplainsTheAdPolicyWithExamplesThatParse) {
+TEST(OptionsTest, HelpEndsWithTheAdPolicySyntaxAndWhereTheLogGoes) {
     const Parsed parsed = parse({"--help"});
-    for (const char* part :
-         {"[UNIT=]OUTCOME[:OPTION]", "nofill", "network", "invalid", "internal", "latency=S",
-          "refresh=S", "onrefresh=", "close=S|never", "early", "click", "crystalroad.log"}) {
-        EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
-    }
-    // Every example in the help is a policy the option takes.
-    size_t examples = 0;
-    const size_t examplesAt = parsed.out.find("Examples:");
-    ASSERT_NE(examplesAt, std::string::npos);
-    for (size_t at = parsed.out.find("  --ads ", examplesAt); at != std::string::npos;
-         at = parsed.out.find("  --ads ", at + 1)) {
-        const size_t start = at + 8;
-        std::string policy = parsed.out.substr(start, parsed.out.find('\n', start) - start);
-        if (policy.front() == '"') {
-            policy = policy.substr(1, policy.size() - 2);
-        }
-        const Parsed example = parse({"--ads", policy});
-        EXPECT_TRUE(std::holds_alternative<Options>(example.result)) << policy << example.err;
-        ++examples;
-    }
-    EXPECT_GE(examples, 3u);
+    const size_t syntax = parsed.out.find(platform::ads::policySyntax());
+    ASSERT_NE(syntax, std::string::npos) << parsed.out;
+    EXPECT_GT(parsed.out.find("crystalroad.log", syntax), syntax);
+    EXPECT_NE(parsed.out.find("POLICY below"), std::string::npos);
 }
 
 TEST(OptionsTest, AnEmptyValueOfAnyOptionIsAMistakeNamingIt) {

@@ -3,6 +3,9 @@
 #include "engine/world/World.h"
 #include "tests/e2e/E2eGame.h"
 
+using app::Options;
+using app::autopilot::AutopilotProfile;
+
 namespace e2e {
 
 PlayedCampaign playCampaign(const AutopilotProfile& profile, uint64_t seed,

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using app::Program;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // run on the same data folder shows; a lost race nothing.
 #include "tests/e2e/E2eGame.h"
 
-#include "app/Autopilot.h"
 #include "app/TouchPoint.h"
+#include "app/autopilot/Autopilot.h"
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Pointer.h"
@@ -24,6 +24,10 @@
 
 #include <sstream>
 #include <string>
+
+using app::Options;
+using app::autopilot::Autopilot;
+using app::autopilot::RaceResult;
 
 namespace {
 
@@ -61,11 +65,11 @@ TEST_F(ProgressTest, AWonFirstLevelIsStoredAndShownByTheNextRun) {
     EXPECT_EQ(game.session().run(), 0);
     const auto& results = game.session().autopilot()->results();
     ASSERT_EQ(results.size(), 1u);
-    const Autopilot::RaceResult race = results.front();
+    const RaceResult race = results.front();
     EXPECT_EQ(race.level, 1);
     ASSERT_TRUE(race.win) << game.output();
     EXPECT_GE(race.stars, 1);
-    EXPECT_EQ(game.output(), Autopilot::describe(race) + "\n");
+    EXPECT_EQ(game.output(), race.summary() + "\n");
 
     const nlohmann::json settings = game.settings();
     const std::vector<std::string> levels = storedLevels(settings);

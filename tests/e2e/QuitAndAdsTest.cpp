@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <string>
 
+using app::Options;
+
 namespace {
 
 namespace names = content::names;

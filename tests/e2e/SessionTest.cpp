@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+using app::Options;
+
 namespace {
 
 using e2e::E2eGame;

@@ -39,6 +39,8 @@
 #include <tuple>
 #include <vector>
 
+using app::Options;
+
 namespace fs = std::filesystem;
 using engine::DataFolder;
 using engine::FileSettingsStore;

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <fstream>
 
+using app::Options;
+
 namespace reliability {
 
 namespace names = content::names;

@@ -119,4 +119,14 @@ TEST(LayerIncludeTest, WindowAndBrowserLibrariesStayInTheirBackends) {
     }
 }
 
+// The balancing report reads what the autopilot records; the autopilot plays without it.
+TEST(LayerIncludeTest, TheAutopilotNeverIncludesTheBalancingReport) {
+    for (const Include& include : allIncludes()) {
+        if (inAny(include.file, {"app/autopilot/"})) {
+            EXPECT_FALSE(startsWith(include.target, "app/balance/"))
+                << include.file << " includes " << include.target;
+        }
+    }
+}
+
 } // namespace

@@ -50,6 +50,8 @@
 #include <unistd.h>
 #include <utility>
 
+using app::Options;
+
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;

@@ -4,6 +4,8 @@
 // generator.
 #include <cstdint>
 
+namespace app::autopilot {
+
 class AutopilotRandom {
 public:
     explicit AutopilotRandom(uint64_t seed) : m_state(seed ^ kStream) {}
@@ -20,3 +22,5 @@ private:
     static constexpr uint64_t kStream = 0x5DEECE66DA3B1F27ull;
     uint64_t m_state;
 };
+
+} // namespace app::autopilot

@@ -5,7 +5,7 @@
 // hold (brake, when a car ahead can be dodged no other way). A simulated player reacts
 // to a car ahead only after it has been a danger for its reaction time, and now and then
 // misses a dodge altogether.
-#include "app/AutopilotRandom.h"
+#include "app/autopilot/AutopilotRandom.h"
 #include "engine/base/Math.h"
 
 #include <optional>
@@ -17,6 +17,8 @@ namespace engine {
 class BoxCollider2D;
 class GameObject;
 } // namespace engine
+
+namespace app::autopilot {
 
 class RaceDriver {
 public:
@@ -79,3 +81,5 @@ private:
     double m_errorRate;
     AutopilotRandom& m_random;
 };
+
+} // namespace app::autopilot

@@ -1,4 +1,4 @@
-#include "app/RaceDriver.h"
+#include "app/autopilot/RaceDriver.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace app::autopilot {
 
 namespace {
 
@@ -172,3 +174,5 @@ int RaceDriver::itemsAhead(float lane, float leadFrames) const {
     }
     return count;
 }
+
+} // namespace app::autopilot

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app::autopilot {
+
 struct AutopilotProfile {
     std::string name = "steady";
     // Frames a car ahead must have been a danger before the player reacts to it.
@@ -27,3 +29,5 @@ struct AutopilotProfile {
     // The names accepted by named(), in order of skill.
     static std::vector<std::string> names();
 };
+
+} // namespace app::autopilot

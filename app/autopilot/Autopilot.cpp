@@ -1,12 +1,14 @@
-#include "app/Autopilot.h"
+#include "app/autopilot/Autopilot.h"
 
 #include "app/TouchPoint.h"
+#include "app/autopilot/SavedProgress.h"
 #include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/world/World.h"
+#include "game/garage/CE_TrainingPrice.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 #include "game/garage/C_Menu_Button.h"
@@ -15,7 +17,6 @@
 #include "game/levels/C_Level.h"
 #include "game/levels/C_LevelControler.h"
 #include "game/levels/C_LevelItem.h"
-#include "game/progress/C_db.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameFinish.h"
@@ -26,131 +27,27 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <numeric>
 #include <ostream>
-#include <string>
+
+namespace app::autopilot {
 
 namespace {
 
 using ButtonMenu = C_Enums::ButtonMenu;
 using CarSkill = C_Enums::CarSkill;
-using app::balance::kColors;
-using app::balance::Stop;
 
-// Cars the garage can hold at most; the saved progress says how many there are.
-constexpr int kMaxCars = 64;
 // The order in which a player trains skills: side change and braking help to dodge.
 constexpr std::array<CarSkill, 4> kTrainingOrder{CarSkill::rot, CarSkill::down, CarSkill::up,
                                                  CarSkill::normal};
-
-int toInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 bool activeObject(const engine::Transform* transform) {
     return transform && transform->gameObject().activeInHierarchy();
 }
 
-std::vector<int> levelValues() {
-    std::vector<int> values;
-    for (const std::string& entry : C_db::f_GetLevelData()) {
-        values.push_back(toInt(entry));
-    }
-    return values;
-}
-
-bool won(int value) {
-    return value != C_LevelItem::kLocked && value != C_LevelItem::kOpen;
-}
-
-// The next level to win: the first one that is open and not won yet.
-std::optional<int> nextLevel() {
-    const std::vector<int> levels = levelValues();
-    const auto open = std::find(levels.begin(), levels.end(), C_LevelItem::kOpen);
-    return open == levels.end() ? std::nullopt
-                                : std::optional(static_cast<int>(open - levels.begin()));
-}
-
-int levelsWon() {
-    const std::vector<int> levels = levelValues();
-    return static_cast<int>(std::count_if(levels.begin(), levels.end(), won));
-}
-
 // Stars a win brings with that many lives left.
 int starsFor(int lives) {
     return std::clamp(lives, 1, C_LevelItem::kStarCount);
-}
-
-int carCount() {
-    int cars = 0;
-    while (cars < kMaxCars && C_db::f_GetHp(cars) > 0) {
-        ++cars;
-    }
-    return cars;
-}
-
-std::optional<int> firstLockedCar() {
-    const int cars = carCount();
-    for (int car = 0; car < cars; ++car) {
-        if (C_db::f_IsCarLock(car)) {
-            return car;
-        }
-    }
-    return std::nullopt;
-}
-
-std::array<int, kColors> owned() {
-    std::array<int, kColors> counts{};
-    for (int color = 0; color < kColors; ++color) {
-        counts[static_cast<size_t>(color)] =
-            C_db::f_GetCristalCount(static_cast<C_Enums::CristalColor>(color));
-    }
-    return counts;
-}
-
-// The price of a car by colour; nothing for no car.
-std::array<int, kColors> priceOf(std::optional<int> car) {
-    std::array<int, kColors> price{};
-    if (car) {
-        const std::vector<std::string> entries = C_db::f_GetCarLockValue(*car);
-        for (size_t i = 0; i < price.size() && i < entries.size(); ++i) {
-            price[i] = toInt(entries[i]);
-        }
-    }
-    return price;
-}
-
-bool affords(const std::array<int, kColors>& price) {
-    const std::array<int, kColors> have = owned();
-    return std::equal(price.begin(), price.end(), have.begin(), std::less_equal<>());
-}
-
-int stepsLeft(CarSkill skill, int car) {
-    const std::vector<std::string> record = C_db::f_GetCarSkill(C_Enums::ToString(skill), car);
-    return record.size() > 2 ? toInt(record[2]) : 0;
-}
-
-int stepsLeftOnOwnedCars() {
-    int steps = 0;
-    const int cars = carCount();
-    for (int car = 0; car < cars; ++car) {
-        for (const CarSkill skill : kTrainingOrder) {
-            steps += C_db::f_IsCarLock(car) ? 0 : stepsLeft(skill, car);
-        }
-    }
-    return steps;
-}
-
-// What one training step costs, and in which colour, as the training frame charges it.
-int trainingPrice(int car) {
-    return car < 5 ? 5 : car < 10 ? 10 : 20;
-}
-
-int trainingColor(int car, CarSkill skill) {
-    return (car + static_cast<int>(skill)) % kColors;
 }
 
 int starsShown() {
@@ -178,13 +75,6 @@ Autopilot::Autopilot(engine::World& world, std::ostream& out, const AutopilotPro
     : m_world(world), m_out(out), m_profile(profile), m_races(races), m_random(seed),
       m_driver(profile.reactionFrames, profile.errorRate, m_random) {
     m_record.seed = seed;
-}
-
-std::string Autopilot::describe(const RaceResult& result) {
-    return "race level=" + std::to_string(result.level) +
-           " result=" + (result.win ? "win" : "lose") + " stars=" + std::to_string(result.stars) +
-           " crystals=" + std::to_string(result.crystals) +
-           " frames=" + std::to_string(result.frames);
 }
 
 void Autopilot::beforeFrame() {
@@ -233,7 +123,7 @@ void Autopilot::onMenu() {
         return;
     }
     if (wantsCar()) {
-        const int car = *firstLockedCar();
+        const int car = *SavedProgress::firstLockedCar();
         if (C_Menu_Cars::m_carPrevire == car) {
             pressButton(m_buttons.menu(ButtonMenu::buyCar));
         } else {
@@ -276,18 +166,14 @@ void Autopilot::goToCar(int car) {
 
 // Writes down the cars bought and the skills trained since the last look.
 void Autopilot::noteGarage() {
-    const int count = carCount();
-    int cars = 0;
-    while (cars < count && !C_db::f_IsCarLock(cars)) {
-        ++cars;
-    }
-    const int steps = stepsLeftOnOwnedCars();
+    const int cars = SavedProgress::carsOwned();
+    const int steps = SavedProgress::stepsLeftOnOwnedCars();
     const int racesBefore = static_cast<int>(m_record.races.size());
     if (m_carsOwned == 0) {
         m_carsOwned = cars; // the first look
     }
     for (; m_carsOwned < cars; ++m_carsOwned) {
-        m_record.purchases.push_back({m_carsOwned, racesBefore, levelsWon()});
+        m_record.purchases.push_back({m_carsOwned, racesBefore, SavedProgress::levelsWon()});
         m_out << "garage bought car=" << m_carsOwned << std::endl;
     }
     if (steps < m_stepsLeft && m_trainingSkill >= 0) {
@@ -303,7 +189,7 @@ void Autopilot::noteGarage() {
 void Autopilot::onLevels() {
     const std::optional<int> level = chooseLevel();
     if (!level) {
-        stop(Stop::Done, static_cast<int>(levelValues().size()));
+        stop(Stop::Done, static_cast<int>(SavedProgress::levels().size()));
         return;
     }
     const int page = *level / C_LevelControler::kTilesPerPage;
@@ -320,7 +206,7 @@ std::optional<int> Autopilot::chooseLevel() const {
     if (const std::optional<int> replay = replayLevel()) {
         return replay;
     }
-    return nextLevel();
+    return SavedProgress::nextLevel();
 }
 
 std::optional<int> Autopilot::replayLevel() const {
@@ -328,11 +214,12 @@ std::optional<int> Autopilot::replayLevel() const {
         return std::nullopt;
     }
     const int car = C_Menu_Cars::m_carActive;
-    const int reachable = starsFor(C_db::f_GetHp(car));
-    const std::vector<int> levels = levelValues();
+    const int reachable = starsFor(SavedProgress::lives(car));
+    const std::vector<int> levels = SavedProgress::levels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const int level = static_cast<int>(i);
-        if (won(levels[i]) && levels[i] < reachable && !m_replays.count({level, car})) {
+        if (SavedProgress::won(levels[i]) && levels[i] < reachable &&
+            !m_replays.count({level, car})) {
             return level;
         }
     }
@@ -340,21 +227,24 @@ std::optional<int> Autopilot::replayLevel() const {
 }
 
 bool Autopilot::wantsCar() const {
-    const std::optional<int> car = firstLockedCar();
-    return m_profile.buysCars && car && affords(priceOf(car));
+    const std::optional<int> car = SavedProgress::firstLockedCar();
+    return m_profile.buysCars && car && SavedProgress::affords(SavedProgress::priceOf(car));
 }
 
 std::optional<int> Autopilot::skillToTrain() const {
     const int car = C_Menu_Cars::m_carActive;
-    if (!m_profile.trainsSkills || C_db::f_IsCarLock(car)) {
+    if (!m_profile.trainsSkills || SavedProgress::locked(car)) {
         return std::nullopt;
     }
-    const std::array<int, kColors> have = owned();
-    const std::array<int, kColors> reserve =
-        m_profile.buysCars ? priceOf(firstLockedCar()) : std::array<int, kColors>{};
+    const SavedProgress::Crystals have = SavedProgress::owned();
+    const SavedProgress::Crystals reserve =
+        m_profile.buysCars ? SavedProgress::priceOf(SavedProgress::firstLockedCar())
+                           : SavedProgress::Crystals{};
     for (const CarSkill skill : kTrainingOrder) {
-        const auto color = static_cast<size_t>(trainingColor(car, skill));
-        if (stepsLeft(skill, car) > 0 && have[color] - reserve[color] >= trainingPrice(car)) {
+        const CE_TrainingPrice price = CE_TrainingPrice::f_Get(car, skill);
+        const auto color = static_cast<size_t>(price.me_cristalColor);
+        if (SavedProgress::stepsLeft(skill, car) > 0 &&
+            have[color] - reserve[color] >= price.m_needCountCristal) {
             return static_cast<int>(skill);
         }
     }
@@ -387,9 +277,9 @@ void Autopilot::trackRace() {
         m_raceStart = m_world.frame();
         m_raceCar = C_Menu_Cars::m_carActive;
         m_raceLives = livesLeft();
-        const std::vector<int> levels = levelValues();
+        const std::vector<int> levels = SavedProgress::levels();
         const auto level = static_cast<size_t>(C_LevelItem::m_levelSelected);
-        m_raceReplay = level < levels.size() && won(levels[level]);
+        m_raceReplay = level < levels.size() && SavedProgress::won(levels[level]);
         m_driver.reset();
     } else if (status == C_Enums::StatusGame::finish && m_racing && m_raceEnd < m_raceStart) {
         m_raceEnd = m_world.frame();
@@ -428,10 +318,10 @@ void Autopilot::recordResult() {
     result.car = m_raceCar;
     result.lives = m_raceLives;
     result.crashes = m_raceLives - livesLeft();
-    result.owned = owned();
-    result.nextCarPrice = priceOf(firstLockedCar())[0];
+    result.owned = SavedProgress::owned();
+    result.nextCarPrice = SavedProgress::priceOf(SavedProgress::firstLockedCar())[0];
     m_record.races.push_back(result);
-    m_out << describe(result) << std::endl;
+    m_out << result.summary() << std::endl;
     m_recorded = true;
     m_racing = false;
     m_lastProgress = engine::Clock::timeExact();
@@ -502,3 +392,5 @@ void Autopilot::stopWhenStalled() {
         stop(Stop::Stalled, C_LevelItem::m_levelSelected + 1);
     }
 }
+
+} // namespace app::autopilot

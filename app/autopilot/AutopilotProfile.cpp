@@ -1,6 +1,8 @@
-#include "app/AutopilotProfile.h"
+#include "app/autopilot/AutopilotProfile.h"
 
 #include <array>
+
+namespace app::autopilot {
 
 namespace {
 
@@ -29,3 +31,5 @@ std::vector<std::string> AutopilotProfile::names() {
     }
     return result;
 }
+
+} // namespace app::autopilot

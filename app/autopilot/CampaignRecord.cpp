@@ -1,4 +1,4 @@
-#include "app/balance/CampaignRecord.h"
+#include "app/autopilot/CampaignRecord.h"
 
 #include <charconv>
 #include <istream>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-namespace app::balance {
+namespace app::autopilot {
 
 namespace {
 
@@ -132,23 +132,10 @@ const char* stopName(Stop stop) {
     return "running";
 }
 
-std::string describe(const RaceResult& race) {
-    std::ostringstream line;
-    line << "race level=" << race.level << " result=" << (race.win ? "win" : "lose")
-         << " stars=" << race.stars << " crystals=" << race.crystals << " frames=" << race.frames
-         << " car=" << race.car << " lives=" << race.lives << " crashes=" << race.crashes
-         << " owned=";
-    for (int i = 0; i < kColors; ++i) {
-        line << (i ? "," : "") << race.owned[static_cast<size_t>(i)];
-    }
-    line << " next=" << race.nextCarPrice;
-    return line.str();
-}
-
 void CampaignRecord::write(std::ostream& out) const {
     out << "seed value=" << seed << "\n";
     for (const RaceResult& race : races) {
-        out << describe(race) << "\n";
+        out << race.recordLine() << "\n";
     }
     for (const Purchase& buy : purchases) {
         out << "buy car=" << buy.car << " races=" << buy.racesBefore << " won=" << buy.levelsWon
@@ -172,4 +159,4 @@ std::optional<CampaignRecord> CampaignRecord::read(std::istream& in) {
     return ended ? std::optional(record) : std::nullopt;
 }
 
-} // namespace app::balance
+} // namespace app::autopilot

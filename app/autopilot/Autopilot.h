@@ -7,11 +7,11 @@
 // progress to decide where to press but never calls the game to act. One line per race:
 // "race level=<1-based> result=win|lose stars=<n> crystals=<n> frames=<n>", and one per
 // car bought or skill trained.
-#include "app/AutopilotButtons.h"
-#include "app/AutopilotProfile.h"
-#include "app/AutopilotRandom.h"
-#include "app/RaceDriver.h"
-#include "app/balance/CampaignRecord.h"
+#include "app/autopilot/AutopilotButtons.h"
+#include "app/autopilot/AutopilotProfile.h"
+#include "app/autopilot/AutopilotRandom.h"
+#include "app/autopilot/CampaignRecord.h"
+#include "app/autopilot/RaceDriver.h"
 
 #include "engine/base/Math.h"
 
@@ -19,7 +19,6 @@
 #include <iosfwd>
 #include <optional>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,10 +29,10 @@ class World;
 class A_Scena;
 class C_Menu_BaseFrame;
 
+namespace app::autopilot {
+
 class Autopilot {
 public:
-    using RaceResult = app::balance::RaceResult;
-
     // Game time between two button presses, so that a press has shown its effect.
     static constexpr float kPressPause = 0.4f;
     // Game time without a finished race after which the autopilot gives up.
@@ -51,9 +50,7 @@ public:
     bool done() const { return m_done; }
     const std::vector<RaceResult>& results() const { return m_record.races; }
     // Everything the run did, with the reason it stopped.
-    const app::balance::CampaignRecord& record() const { return m_record; }
-
-    static std::string describe(const RaceResult& result);
+    const CampaignRecord& record() const { return m_record; }
 
 private:
     void act();
@@ -67,7 +64,7 @@ private:
     void trackRace();
     void recordResult();
     void noteGarage();
-    void stop(app::balance::Stop reason, int level);
+    void stop(Stop reason, int level);
     void stopWhenStalled();
 
     // The level to play next: a won level worth more stars, else the next one to win.
@@ -90,7 +87,7 @@ private:
     RaceDriver m_driver;
     AutopilotButtons m_buttons;
     const A_Scena* m_screen = nullptr; // the screen the buttons were found on
-    app::balance::CampaignRecord m_record;
+    CampaignRecord m_record;
     bool m_done = false;
 
     bool m_down = false;    // the pointer is down
@@ -113,3 +110,5 @@ private:
     int m_carsOwned = 0;                     // cars seen unlocked in the garage
     int m_stepsLeft = 0;                     // training steps seen left on the owned cars
 };
+
+} // namespace app::autopilot

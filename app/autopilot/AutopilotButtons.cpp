@@ -1,4 +1,4 @@
-#include "app/AutopilotButtons.h"
+#include "app/autopilot/AutopilotButtons.h"
 
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +9,8 @@
 #include "game/levels/C_LevelBut.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_GameFinishButton.h"
+
+namespace app::autopilot {
 
 namespace {
 
@@ -80,3 +82,5 @@ const engine::BoxCollider* AutopilotButtons::finish(ButtonMenu value) const {
     return first(m_finish,
                  [value](const C_GameFinishButton& button) { return button.me_but == value; });
 }
+
+} // namespace app::autopilot

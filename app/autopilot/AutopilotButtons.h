@@ -17,6 +17,8 @@ class C_LevelItem;
 class C_Menu_Button;
 class C_Menu_ButtonSpeedAdd;
 
+namespace app::autopilot {
+
 class AutopilotButtons {
 public:
     using ButtonMenu = C_Enums::ButtonMenu;
@@ -47,3 +49,5 @@ private:
     std::vector<Entry<C_GameFinishButton>> m_finish;
     const engine::BoxCollider* m_framesBackground = nullptr;
 };
+
+} // namespace app::autopilot

@@ -1,4 +1,6 @@
-#include "app/AutopilotRandom.h"
+#include "app/autopilot/AutopilotRandom.h"
+
+namespace app::autopilot {
 
 namespace {
 
@@ -26,3 +28,5 @@ bool AutopilotRandom::chance(double probability) {
 uint64_t AutopilotRandom::derive(uint64_t seed, uint64_t index) {
     return mix(seed + kGolden * (index + 1));
 }
+
+} // namespace app::autopilot

@@ -1,0 +1,25 @@
+#include "app/autopilot/RaceResult.h"
+
+#include <sstream>
+
+namespace app::autopilot {
+
+std::string RaceResult::summary() const {
+    std::ostringstream line;
+    line << "race level=" << level << " result=" << (win ? "win" : "lose") << " stars=" << stars
+         << " crystals=" << crystals << " frames=" << frames;
+    return line.str();
+}
+
+std::string RaceResult::recordLine() const {
+    std::ostringstream line;
+    line << summary() << " car=" << car << " lives=" << lives << " crashes=" << crashes
+         << " owned=";
+    for (size_t i = 0; i < owned.size(); ++i) {
+        line << (i ? "," : "") << owned[i];
+    }
+    line << " next=" << nextCarPrice;
+    return line.str();
+}
+
+} // namespace app::autopilot
