@@ -25,8 +25,8 @@ async function firstFrame(browser, url) {
   return (await loadTimes(browser, url, {})).frame;
 }
 
-// Milliseconds from navigation to the first paint of the page (its loading screen) and to
-// the game's first frame, on a first visit (nothing cached), under those conditions.
+// Milliseconds from navigation to the page's first byte, to its first paint (the loading
+// screen) and to the game's first frame, on a first visit (nothing cached), under those conditions.
 async function loadTimes(browser, url, { cpu = 1, network = null }) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
   const page = await context.newPage();
@@ -41,7 +41,9 @@ async function loadTimes(browser, url, { cpu = 1, network = null }) {
     return s && s.frames >= 1; }, null, { polling: 'raf', timeout: 180000 });
   const times = await page.evaluate(() => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    return { screen: paint ? paint.startTime : NaN, frame: performance.now() };
+    const navigation = performance.getEntriesByType('navigation')[0];
+    return { byte: navigation.responseStart, screen: paint ? paint.startTime : NaN,
+      frame: performance.now() };
   });
   await context.close();
   return times;
@@ -60,7 +62,8 @@ async function loadFigures(browser, url) {
     const runs = [];
     for (let i = 0; i < 3; ++i) runs.push(await loadTimes(browser, url, condition));
     const median = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[1];
-    lines.push(`${condition.name}: loading screen ${median('screen').toFixed(0)} ms, ` +
+    lines.push(`${condition.name}: first byte ${median('byte').toFixed(0)} ms, ` +
+      `loading screen ${median('screen').toFixed(0)} ms, ` +
       `first game frame ${median('frame').toFixed(0)} ms (median of 3 first visits)`);
   }
   return lines;

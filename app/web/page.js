@@ -321,6 +321,7 @@
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`no offline play: ${e.message}`));
   }
 
-  load().catch((e) => fail(e instanceof LoadError ? e.message
-    : `Crystal Road could not start (${e && e.message ? e.message : e}).`));
+  // The loading screen is painted first: the downloads' work on this thread comes after it.
+  requestAnimationFrame(() => setTimeout(() => load().catch((e) => fail(e instanceof LoadError
+    ? e.message : `Crystal Road could not start (${e && e.message ? e.message : e}).`)), 0));
 })();
