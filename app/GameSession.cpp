@@ -92,16 +92,17 @@ engine::sdl::SdlApp* GameSession::app() {
 }
 
 void GameSession::openWindow() {
-    if (displayAvailable()) {
-        try {
-            m_window = app::WindowLoader::open(
-                *m_world, WindowRequest{m_options.quitAnswer, m_options.windowSize});
-            return;
-        } catch (const std::runtime_error& e) {
-            m_err << "cannot open a window: " << e.what() << "\n";
-        }
+    if (!displayAvailable()) {
+        m_out << "no display: running headless" << std::endl;
+        return;
     }
-    m_out << "no display: running headless" << std::endl;
+    try {
+        m_window = app::WindowLoader::open(
+            *m_world, WindowRequest{m_options.quitAnswer, m_options.windowSize});
+    } catch (const std::runtime_error& e) {
+        m_err << "cannot open a window: " << e.what() << "\n";
+        m_out << "the window could not be opened: running headless instead" << std::endl;
+    }
 }
 
 void GameSession::installPlatform(const app::Options& options) {

@@ -42,6 +42,14 @@ std::string checkPositive(const std::string& text) {
     return wholeNumber(text, value) && value > 0 ? std::string{} : "must be a whole number above 0";
 }
 
+std::string checkRuns(const std::string& text) {
+    long value = 0;
+    return wholeNumber(text, value) && value > 0 && value <= Options::kMaxRuns
+               ? std::string{}
+               : "must be a whole number from 1 to " + std::to_string(Options::kMaxRuns) +
+                     " (the campaigns of one report)";
+}
+
 std::string checkSeed(const std::string& text) {
     uint64_t value = 0;
     return wholeNumber(text, value) ? std::string{} : "must be a whole number from 0";
@@ -132,8 +140,13 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.add_flag("--verbose", options.verbose,
                  "Show every log line on the terminal (all are kept in crystalroad.log)");
     app.add_option("--report", texts.report,
-                   "Play --runs campaigns and write a balancing report (HTML, CSV, JSON)");
-    app.add_option("--runs", options.runs, "Campaigns in the report (default 1)")->check(positive);
+                   "Play --runs campaigns and write a balancing report: the page FILE.html "
+                   "with FILE.csv, FILE-cars.csv and FILE.json beside it (a page name that "
+                   "one of these would take, such as FILE.json, is refused)");
+    app.add_option("--runs", options.runs,
+                   "Campaigns in the report, 1 to " + std::to_string(Options::kMaxRuns) +
+                       " (default 1)")
+        ->check(CLI::Validator(checkRuns, "1.." + std::to_string(Options::kMaxRuns)));
     app.add_option("--campaign-record", texts.campaignRecord, "")->group("");
     app.footer(footer());
 }

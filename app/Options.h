@@ -42,6 +42,8 @@ struct Options {
     // A balancing report of `runs` whole campaigns, written as HTML with CSV and JSON beside.
     std::optional<std::filesystem::path> report;
     int runs = 1;
+    // The most campaigns one report plays (hours of work even on many cores).
+    static constexpr int kMaxRuns = 100000;
     // Where one campaign's record goes (a report's worker).
     std::optional<std::filesystem::path> campaignRecord;
 

@@ -3,13 +3,16 @@
 // profile with seeds derived from --seed, on every core, and writes the HTML page with
 // the CSV tables and the JSON beside it (FILE.html, FILE.csv, FILE-cars.csv, FILE.json).
 // The same seed gives the same files, byte for byte; how long it took goes to out only.
+// Each file is written whole and renamed into place; a page name one of the other files
+// would take, or a link or anything but a regular file at one of the names, is refused
+// before the campaigns start. An interrupted report ends its campaigns and removes its
+// working folder before it ends by the same signal.
 #include "app/Options.h"
 #include "app/balance/BalanceReport.h"
 
-#include <cstdint>
+#include <array>
 #include <filesystem>
 #include <iosfwd>
-#include <vector>
 
 namespace app::balance {
 
@@ -18,8 +21,10 @@ public:
     // The process's exit code.
     static int run(const Options& options, std::ostream& out, std::ostream& err);
 
-    // The seeds of the campaigns of a report.
-    static std::vector<uint64_t> seeds(uint64_t seed, int runs);
+    // The page, then the files beside it: FILE.csv, FILE-cars.csv, FILE.json.
+    static std::array<std::filesystem::path, 4> files(const std::filesystem::path& html);
+    // Whether the report can be written under these names; why not goes to err.
+    static bool writable(const std::filesystem::path& html, std::ostream& err);
     // Writes the four files; false when one of them could not be written.
     static bool write(const BalanceReport& report, const std::filesystem::path& html,
                       std::ostream& err);

@@ -15,7 +15,9 @@ bool GameOverlays::press(engine::Vec2 drawablePoint, const engine::Letterbox& bo
     if (m_dialogs.up()) {
         return m_dialogs.press(box.toArea(box.toScreen(drawablePoint)));
     }
-    return m_ads.press(drawablePoint, box, now);
+    // Outside the game area (a banner's strip, a bar beside the game) a press is never the
+    // game's, whether or not an ad is there.
+    return m_ads.press(drawablePoint, box, now) || !box.area().contains(drawablePoint);
 }
 
 bool GameOverlays::key(ControlKey key) {

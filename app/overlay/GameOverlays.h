@@ -27,7 +27,8 @@ public:
     // move, release or key.
     bool covering() const;
     // A press at a drawable point (pixels, origin top left) of the area laid out so;
-    // true when an overlay took it.
+    // true when an overlay took it or it lies outside the game area: the game gets it
+    // only when false.
     bool press(engine::Vec2 drawablePoint, const engine::Letterbox& box, float now);
     // A control key went down; true when an overlay took it (a dialog answers Enter with
     // its first button and Escape with its dismiss answer).

@@ -11,7 +11,7 @@
 namespace engine {
 
 std::filesystem::path HomeFolder::path() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
         return home;
     }
     std::vector<char> buffer(16384);

@@ -1,8 +1,9 @@
 #pragma once
-// The user's home folder, under which the game's data and state folders live: $HOME, else
-// the password database's entry, else the working directory (a user without any home keeps
-// the files next to the game); the game's folder under an XDG base folder; and making
-// private folders.
+// The user's home folder, under which the game's data and state folders live: $HOME when it
+// is an absolute path (a relative one would put them under whatever folder the game was
+// started in), else the password database's entry, else the working directory (a user
+// without any home keeps the files next to the game); the game's folder under an XDG base
+// folder; and making private folders.
 #include <filesystem>
 #include <string_view>
 

@@ -7,6 +7,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -68,8 +69,8 @@ std::filesystem::path LogFile::defaultFolder(std::string_view folderName) {
     return HomeFolder::xdgFolder("XDG_STATE_HOME", ".local/state", folderName);
 }
 
-LogFile::LogFile(const std::filesystem::path& folder, std::string_view name)
-    : m_path(folder / (std::string(name) + ".log")) {
+LogFile::LogFile(const std::filesystem::path& folder, std::string_view name, long long maxBytes)
+    : m_path(folder / (std::string(name) + ".log")), m_maxBytes(maxBytes) {
     int error = HomeFolder::makePrivateFolders(folder);
     if (error == 0) {
         error = open();
@@ -94,6 +95,7 @@ LogFile::~LogFile() {
     if (Log::file() == this) {
         Log::setFile(nullptr);
     }
+    reportRepeats();
     if (m_fd >= 0) {
         ::close(m_fd);
     }
@@ -103,7 +105,7 @@ LogFile::~LogFile() {
 // start, a device would take the lines anywhere.
 int LogFile::open() {
     m_fd = ::open(m_path.c_str(),
-                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                  O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                   kPrivateFile);
     if (m_fd < 0) {
         return errno;
@@ -113,8 +115,10 @@ int LogFile::open() {
     if (error == 0 && !S_ISREG(info.st_mode)) {
         error = kNotRegular;
     }
-    if (error == 0 && info.st_size > kMaxBytes && ::ftruncate(m_fd, 0) != 0) {
-        error = errno;
+    m_size = info.st_size;
+    if (error == 0 && info.st_size > m_maxBytes) {
+        error = ::ftruncate(m_fd, 0) == 0 ? 0 : errno;
+        m_size = 0;
     }
     if (error != 0) {
         ::close(m_fd);
@@ -127,9 +131,53 @@ bool LogFile::append(const LogLine& line) {
     if (m_fd < 0) {
         return true;
     }
+    if (line.level == m_lastLevel && line.text == m_lastText) {
+        if (++m_repeats == kRepeatReport) {
+            reportRepeats();
+        }
+        return m_fd >= 0;
+    }
+    reportRepeats();
+    m_lastLevel = line.level;
+    m_lastText.assign(line.text);
     std::array<char, 40> stamp{};
     return writeAll(
         {utcNow(stamp, "%H:%M:%S", true), " ", levelName(line.level), ": ", line.text, "\n"});
+}
+
+void LogFile::reportRepeats() {
+    if (m_repeats == 0 || m_fd < 0) {
+        return;
+    }
+    std::array<char, 40> stamp{};
+    const std::string count = std::to_string(m_repeats);
+    m_repeats = 0;
+    writeAll({utcNow(stamp, "%H:%M:%S", true), " ", levelName(*m_lastLevel),
+              ": last message repeated ", count, " times\n"});
+}
+
+// The file is emptied and the kept lines written again: a reader or a crash in between
+// sees it shorter, never torn within a line. Its size is asked again, since another game
+// may append to the same file.
+void LogFile::cut() {
+    struct stat info {};
+    if (::fstat(m_fd, &info) == 0) {
+        m_size = info.st_size;
+    }
+    const long long keep = std::min(m_size, m_maxBytes / 2);
+    std::string tail(static_cast<size_t>(keep), '\0');
+    const ssize_t got = keep > 0 ? ::pread(m_fd, tail.data(), tail.size(), m_size - keep) : 0;
+    tail.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    const size_t lineStart = tail.find('\n');
+    tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
+    if (::ftruncate(m_fd, 0) != 0) {
+        return; // the next write reports the trouble, if any
+    }
+    m_size = 0;
+    std::array<char, 40> stamp{};
+    writeAll({"--- log cut ", utcNow(stamp, "%Y-%m-%dT%H:%M:%SZ", false),
+              ": older lines dropped to keep it within ", std::to_string(m_maxBytes), " bytes\n",
+              tail});
 }
 
 // One write of all the parts (a line of the log is never interleaved with another
@@ -140,8 +188,16 @@ bool LogFile::writeAll(std::initializer_list<std::string_view> parts) {
     }
     std::array<iovec, kMostParts> pieces{};
     size_t count = 0;
+    long long bytes = 0;
     for (std::string_view part : parts) {
         pieces[count++] = {const_cast<char*>(part.data()), part.size()};
+        bytes += static_cast<long long>(part.size());
+    }
+    if (m_size + bytes > m_maxBytes && m_size > 0) {
+        cut();
+        if (m_fd < 0) {
+            return false;
+        }
     }
     size_t first = 0;
     while (first < count) {
@@ -155,6 +211,7 @@ bool LogFile::writeAll(std::initializer_list<std::string_view> parts) {
             m_fd = -1;
             return false;
         }
+        m_size += n;
         size_t done = static_cast<size_t>(n);
         while (first < count && done >= pieces[first].iov_len) {
             done -= pieces[first++].iov_len;

@@ -1,6 +1,7 @@
 #include "engine/render/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -80,9 +81,9 @@ Rect Letterbox::strip(bool top) const {
 
 Rect Letterbox::bannerRect(Vec2 size, BannerGravity gravity) const {
     const Rect band = strip(atTop(gravity));
-    const float width = std::clamp(size.x, 0.0f, band.width);
-    const float height = std::clamp(size.y, 0.0f, band.height);
-    float x = band.x + (band.width - width) / 2;
+    const float width = std::clamp(std::ceil(size.x), 0.0f, band.width);
+    const float height = std::clamp(std::ceil(size.y), 0.0f, band.height);
+    float x = band.x + std::floor((band.width - width) / 2);
     if (gravity == BannerGravity::TopLeft || gravity == BannerGravity::BottomLeft) {
         x = band.x;
     } else if (gravity == BannerGravity::TopRight || gravity == BannerGravity::BottomRight) {
@@ -95,6 +96,11 @@ Rect Letterbox::bannerRect(Vec2 size, BannerGravity gravity) const {
 
 Vec2 Letterbox::toScreen(Vec2 drawable) const {
     return {drawable.x - static_cast<float>(m_x), static_cast<float>(m_y + m_height) - drawable.y};
+}
+
+Vec2 Letterbox::insideScreen(Vec2 screen) const {
+    return {std::clamp(screen.x, 0.0f, static_cast<float>(m_width)),
+            std::clamp(screen.y, 0.0f, static_cast<float>(m_height))};
 }
 
 Vec2 Letterbox::toDrawable(Vec2 screen) const {

@@ -48,12 +48,16 @@ public:
     // The strip at that side, full drawable width; 0 high when there is none.
     Rect strip(bool top) const;
     // Where a banner of that size is drawn: in the strip of its gravity's side, at its
-    // left, middle or right, cut to the strip.
+    // left, middle or right, cut to the strip. It covers whole pixels, as its strip does, so
+    // a banner of a fractional size (a screen density such as 2.625) fills the strip it made.
     Rect bannerRect(Vec2 size, BannerGravity gravity) const;
 
     // A drawable pixel position as a game screen point; points outside the game area lie
     // outside the screen.
     Vec2 toScreen(Vec2 drawable) const;
+    // The game screen point held to the screen's edges: what the game's pointer gets for a
+    // drag that leaves the game area, which never sees a point outside it.
+    Vec2 insideScreen(Vec2 screen) const;
     // A game screen point as a drawable pixel position.
     Vec2 toDrawable(Vec2 screen) const;
     // A game screen point as a position inside the game area, origin at its top left.

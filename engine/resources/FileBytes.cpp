@@ -7,9 +7,13 @@
 
 namespace engine {
 
-std::optional<std::vector<uint8_t>> FileBytes::read(const std::filesystem::path& path) {
+std::optional<std::vector<uint8_t>> FileBytes::read(const std::filesystem::path& path, int* error) {
     std::string contents;
-    if (RegularFile::read(path, kMaxBytes, contents) != 0) {
+    const int readError = RegularFile::read(path, kMaxBytes, contents);
+    if (error) {
+        *error = readError;
+    }
+    if (readError != 0) {
         return std::nullopt;
     }
     return std::vector<uint8_t>(contents.begin(), contents.end());

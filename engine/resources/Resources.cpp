@@ -7,7 +7,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileBytes.h"
 #include "engine/resources/PngHeader.h"
+#include "engine/storage/RegularFile.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace engine {
@@ -19,6 +21,20 @@ template <class Map> auto lookup(const Map& map, std::string_view path, const ch
         return typename Map::mapped_type{};
     }
     return it->second;
+}
+
+// Why an asset file could not be read, in words that follow "it".
+std::string unreadable(int error) {
+    if (error == EFBIG) {
+        return "is larger than " + std::to_string(FileBytes::kMaxBytes / (1024 * 1024)) +
+               " MiB, the most an asset file may take";
+    }
+    return RegularFile::describe(error);
+}
+
+void refusePicture(const std::filesystem::path& file, const std::string& why) {
+    Log::error("cannot load picture file " + file.string() + ": " + why +
+               "; the built-in picture is used");
 }
 
 // The cached result for the path, loading it on the first request.
@@ -120,9 +136,14 @@ std::shared_ptr<const Image> Resources::decodeImage(const std::filesystem::path&
         }
         return nullptr;
     }
-    auto bytes = FileBytes::read(file);
+    int error = 0;
+    const auto bytes = FileBytes::read(file, &error);
+    if (!bytes) {
+        refusePicture(file, "it " + unreadable(error));
+        return nullptr;
+    }
     // A file that does not start like a PNG is left to the decoder, which refuses it.
-    const auto size = bytes ? PngHeader::size(*bytes) : std::nullopt;
+    const auto size = PngHeader::size(*bytes);
     if (size && (size->width > kMaxPictureSide || size->height > kMaxPictureSide)) {
         Log::error("picture file " + file.string() + " is refused: " + std::to_string(size->width) +
                    " x " + std::to_string(size->height) + " pixels is more than " +
@@ -130,9 +151,11 @@ std::shared_ptr<const Image> Resources::decodeImage(const std::filesystem::path&
                    "; the built-in picture is used");
         return nullptr;
     }
-    auto image = bytes ? m_decodeImage(*bytes) : nullptr;
+    auto image = m_decodeImage(*bytes);
     if (!image) {
-        Log::error("cannot load picture file " + file.string());
+        refusePicture(file, !size                       ? "it is not a PNG picture"
+                            : !PngHeader::ended(*bytes) ? "it is cut short (truncated)"
+                                                        : "its picture data cannot be decoded");
     }
     return image;
 }

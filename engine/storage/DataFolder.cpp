@@ -3,16 +3,19 @@
 #include "engine/base/HomeFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileLockHolder.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "engine/storage/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -20,7 +23,7 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
-constexpr size_t kMaxPidText = 32;
+constexpr int kLockAttempts = 3;
 
 std::string describe(int error) {
     return std::generic_category().message(error);
@@ -36,23 +39,27 @@ std::string named(const std::filesystem::path& dir) {
     return "Data folder " + dir.string();
 }
 
+// Nothing can be written anywhere on the file system, whatever the folder's mode says.
+bool onReadOnlyMount(const std::filesystem::path& dir) {
+    struct statvfs info {};
+    return ::statvfs(dir.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
 // The user took the write permission away from their own folder, or may not write it.
 bool readOnly(const struct stat& info, const std::filesystem::path& dir) {
     const bool ownerMadeItReadOnly = info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0;
     return ownerMadeItReadOnly || ::access(dir.c_str(), W_OK | X_OK) != 0;
 }
 
-// The process id the lock file records, as text; "unknown" when it records none.
-std::string recordedOwner(int fd) {
-    char text[kMaxPidText] = {};
-    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    std::string owner = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
-    while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) {
-        owner.pop_back();
-    }
-    const bool isNumber =
-        !owner.empty() && owner.find_first_not_of("0123456789") == std::string::npos;
-    return isNumber ? "process " + owner : "process unknown";
+// The game that holds the lock, in words.
+std::string holderText(const std::optional<pid_t>& holder) {
+    return holder ? "process " + std::to_string(*holder) : "which process holds it cannot be told";
+}
+
+// Kinds of thing at the lock file's name that the game will not use but the user may
+// remove: the game makes the file anew.
+bool removable(int error) {
+    return error == ELOOP || error == RegularFile::kNotRegular || error == EISDIR;
 }
 
 // Writes over the previous owner's id and then cuts what is left of it. Emptying the file
@@ -112,6 +119,12 @@ std::string DataFolder::prepare(const std::filesystem::path& dir) {
     if (!S_ISDIR(info.st_mode)) {
         return named(dir) + " is not a folder; give a folder with --data-dir";
     }
+    if (onReadOnlyMount(dir)) {
+        return named(dir) +
+               " is read-only: the file system it is on is mounted read-only, so the game could "
+               "not save its progress there. Give a folder on a writable file system with "
+               "--data-dir";
+    }
     if (readOnly(info, dir)) {
         return named(dir) + " is read-only (mode " + modeText(info.st_mode) +
                "): the game could not save its progress there. Make it writable or give another "
@@ -131,14 +144,15 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
     int fd = -1;
     if (const int error = RegularFile::open(ops, file, O_RDWR | O_CREAT, kPrivateFile, fd)) {
         problem = "The lock file " + file.string() + " " + RegularFile::describe(error) +
-                  "; the game does not start";
+                  "; the game does not start" +
+                  (removable(error) ? ". Remove " + file.string() + " and start it again" : "");
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    std::optional<pid_t> holder;
+    if (const int error = takeLock(fd, holder)) {
         problem =
             error == EWOULDBLOCK
-                ? named(dir) + " is in use by another game (" + recordedOwner(fd) +
+                ? named(dir) + " is in use by another game (" + holderText(holder) +
                       "); close that game first or give another folder with --data-dir"
                 : "The lock file " + file.string() + " cannot be locked (" + describe(error) + ")";
         ::close(fd);
@@ -146,6 +160,21 @@ int DataFolder::lock(const std::filesystem::path& dir, std::string_view name,
     }
     recordOwner(fd);
     return fd;
+}
+
+// A holder that ends while it is looked up leaves the lock free: taken again, it is this
+// game's. 0, or the errno of the last try with the holder found then, if any.
+int DataFolder::takeLock(int fd, std::optional<pid_t>& holder) {
+    for (int attempt = 1;; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
+        }
+        const int error = errno;
+        holder = error == EWOULDBLOCK ? FileLockHolder::of(fd) : std::nullopt;
+        if (error != EWOULDBLOCK || attempt == kLockAttempts || holder) {
+            return error;
+        }
+    }
 }
 
 } // namespace engine

@@ -3,38 +3,22 @@
 #include "engine/base/HomeFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/RegularFile.h"
+#include "engine/storage/ReplacedFile.h"
 #include "engine/storage/SettingsJson.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <system_error>
 
 namespace engine {
 namespace {
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
-constexpr int kMaxTempNames = 100;
-unsigned long long g_tempNumber = 0; // numbers the temporary files of this process
-
-template <class Number> bool parsesWhole(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
 
 std::string describe(int error) {
     return std::generic_category().message(error);
-}
-
-template <class Call> int retryInterrupted(Call call) {
-    int error = 0;
-    do {
-        error = call();
-    } while (error == EINTR);
-    return error;
 }
 } // namespace
 
@@ -93,26 +77,7 @@ void FileSettingsStore::removeStaleTemps() {
 }
 
 std::optional<pid_t> FileSettingsStore::tempWriter(std::string_view name) {
-    const std::string_view prefix = std::string_view(kFileName);
-    if (!name.starts_with(prefix) || !name.ends_with(".tmp") || name.size() < prefix.size() + 5 ||
-        name[prefix.size()] != '.') {
-        return std::nullopt;
-    }
-    const std::string_view middle =
-        name.substr(prefix.size() + 1, name.size() - prefix.size() - 1 - 4); // <pid>.<number>
-    const size_t dot = middle.find('.');
-    pid_t pid = 0;
-    unsigned long long number = 0;
-    if (dot == std::string_view::npos || !parsesWhole(middle.substr(0, dot), pid) ||
-        !parsesWhole(middle.substr(dot + 1), number) || pid <= 0) {
-        return std::nullopt;
-    }
-    return pid;
-}
-
-std::filesystem::path FileSettingsStore::nextTempPath() {
-    return m_dir / (std::string(kFileName) + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(++g_tempNumber) + ".tmp");
+    return ReplacedFile::tempWriter(kFileName, name);
 }
 
 void FileSettingsStore::load() {
@@ -165,59 +130,40 @@ bool FileSettingsStore::persist(const Values& values) {
             return reportFailure("move the unusable " + m_file.string() + " aside", error);
         }
     }
-    if (!writeTemp(SettingsJson::serialise(values)) || !replaceFile()) {
+    if (m_tooLargeAt == changes()) {
+        return false; // the same values as the save refused for their size
+    }
+    const std::optional<std::string> text = fittingText(values);
+    if (!text) {
         return false;
+    }
+    if (const auto failure = ReplacedFile::write(*m_ops, m_file, *text, kPrivateFile)) {
+        return reportFailure(failure->action, failure->error);
     }
     reportSuccess();
     return true;
 }
 
-// A new file of its own for every save, made exclusively: nothing already at that name
-// (a link, another save's file) is ever opened or truncated.
-bool FileSettingsStore::writeTemp(std::string_view text) {
-    int fd = -1;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < kMaxTempNames && error == EEXIST; ++attempt) {
-        m_temp = nextTempPath();
-        error = m_ops->open(m_temp, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                            kPrivateFile, fd);
+std::optional<std::string> FileSettingsStore::fittingText(const Values& values) {
+    std::string text = SettingsJson::serialise(values);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
     }
-    const std::string temp = m_temp.string();
-    if (error) {
-        m_temp.clear();
-        return reportFailure("create " + temp, error);
+    const size_t indented = text.size();
+    text = SettingsJson::serialise(values, SettingsJson::Form::Compact);
+    if (text.size() <= kMaxFileBytes) {
+        return text;
     }
-    size_t written = 0;
-    if (const int writeError = m_ops->writeAll(fd, text, written)) {
-        return abandonTemp(fd, "write " + temp, writeError);
+    m_tooLargeAt = changes();
+    if (!m_failing) {
+        Log::error("Progress was not saved: the settings take " + std::to_string(text.size()) +
+                   " bytes written compactly (" + std::to_string(indented) +
+                   " indented), more than the " + std::to_string(kMaxFileBytes) +
+                   " bytes the game reads at a start; " + m_file.string() +
+                   " keeps the progress saved last and the game goes on from memory");
+        m_failing = true;
     }
-    if (const int syncError = retryInterrupted([&] { return m_ops->fsync(fd); })) {
-        return abandonTemp(fd, "sync " + temp, syncError);
-    }
-    if (const int closeError = m_ops->close(fd)) {
-        return abandonTemp(-1, "close " + temp, closeError);
-    }
-    return true;
-}
-
-bool FileSettingsStore::replaceFile() {
-    if (const int error = m_ops->rename(m_temp, m_file)) {
-        return abandonTemp(-1, "rename " + m_temp.string() + " to " + m_file.string(), error);
-    }
-    // Some file systems cannot sync a folder (EINVAL); the rename has happened there anyway.
-    if (const int error = m_ops->syncDirectory(m_dir); error != 0 && error != EINVAL) {
-        return reportFailure("sync folder " + m_dir.string(), error);
-    }
-    return true;
-}
-
-bool FileSettingsStore::abandonTemp(int fd, const std::string& action, int error) {
-    if (fd >= 0) {
-        m_ops->close(fd);
-    }
-    m_ops->unlink(m_temp); // a leftover is removed by the next start
-    m_temp.clear();
-    return reportFailure(action, error);
+    return std::nullopt;
 }
 
 bool FileSettingsStore::reportFailure(const std::string& action, int error) {

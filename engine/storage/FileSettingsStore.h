@@ -5,7 +5,10 @@
 // new file. Only a regular file of at most kMaxFileBytes is read (a link is not followed);
 // a file that cannot be used is moved aside (never overwritten) and the store starts empty.
 // A failed save leaves the old file as it was, logs one error per run of failures and
-// keeps the store dirty, so the next flush tries again.
+// keeps the store dirty, so the next flush tries again. The game never writes a file it
+// would refuse to read: values whose indented form would pass kMaxFileBytes are written
+// compactly, and values that pass it even so are not written at all (the old file stays,
+// the game goes on with the values in memory and tries again once they change).
 #include "engine/storage/FileSystemOps.h"
 #include "engine/storage/PosixFileSystemOps.h"
 #include "engine/storage/SettingsStore.h"
@@ -21,6 +24,10 @@ namespace engine {
 class FileSettingsStore : public SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
+    // The largest file read and so the largest written. The game's own keys take a few
+    // kilobytes, and the compact form of values read from a file is never longer than that
+    // file, so what the game writes from an accepted file stays within it unless the file
+    // was at the limit already.
     static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     explicit FileSettingsStore(
@@ -42,25 +49,20 @@ private:
     void prepareDirectory();
     int makeDirectories(const std::filesystem::path& path);
     void removeStaleTemps();
-    std::filesystem::path nextTempPath();
     void load();
     // Moves the unusable file aside under a name not yet taken; 0 or the errno.
     int moveAside();
-    // Writes the text to the temporary file and syncs it; false once a failure is reported.
-    bool writeTemp(std::string_view text);
-    // Renames the temporary file over the settings file and syncs the folder.
-    bool replaceFile();
-    // Closes and removes the temporary file, then reports the failure.
-    bool abandonTemp(int fd, const std::string& action, int error);
+    // The values in the form that fits kMaxFileBytes; empty, reported, when none does.
+    std::optional<std::string> fittingText(const Values& values);
     bool reportFailure(const std::string& action, int error);
     void reportSuccess();
 
     std::shared_ptr<FileSystemOps> m_ops;
     std::filesystem::path m_dir;
     std::filesystem::path m_file;
-    std::filesystem::path m_temp; // of the save under way
-    std::string m_unusable;       // what is wrong with a file still waiting to be moved aside
+    std::string m_unusable; // what is wrong with a file still waiting to be moved aside
     bool m_failing = false;
+    std::optional<unsigned long long> m_tooLargeAt; // changes() of values refused as too large
 };
 
 } // namespace engine

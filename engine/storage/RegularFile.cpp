@@ -25,6 +25,17 @@ int RegularFile::open(FileSystemOps& ops, const std::filesystem::path& path, int
     return 0;
 }
 
+int RegularFile::check(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return ELOOP;
+    }
+    return S_ISREG(info.st_mode) ? 0 : kNotRegular;
+}
+
 int RegularFile::read(const std::filesystem::path& path, size_t maxBytes, std::string& contents) {
     contents.clear();
     PosixFileSystemOps ops;
@@ -63,6 +74,8 @@ std::string RegularFile::describe(int error) {
         return "is not a regular file";
     case EFBIG:
         return "is larger than the game accepts";
+    case EISDIR:
+        return "is a folder";
     default:
         return "cannot be used (" + std::generic_category().message(error) + ")";
     }

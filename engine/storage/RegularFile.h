@@ -20,6 +20,10 @@ public:
     // link, kNotRegular for anything else that is not a regular file, or the errno.
     static int open(FileSystemOps& ops, const std::filesystem::path& path, int flags, mode_t mode,
                     int& fd);
+    // What is at the path, without following a link: 0 for nothing or a regular file (a
+    // name that can be written), ELOOP for a link, kNotRegular for anything else, or the
+    // errno of looking.
+    static int check(const std::filesystem::path& path);
     // The whole file, opened as above; EFBIG when it holds more than `maxBytes`.
     static int read(const std::filesystem::path& path, size_t maxBytes, std::string& contents);
     // What is wrong with the file, in words that follow its name ("is a symbolic link").

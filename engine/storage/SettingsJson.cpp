@@ -57,12 +57,13 @@ std::optional<SettingsStore::Values> SettingsJson::parse(std::string_view text,
     return values;
 }
 
-std::string SettingsJson::serialise(const SettingsStore::Values& values) {
+std::string SettingsJson::serialise(const SettingsStore::Values& values, Form form) {
     json document = json::object();
     for (const auto& [key, value] : values) {
         document[key] = std::visit([](const auto& v) { return json(v); }, value);
     }
-    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const int indent = form == Form::Indented ? 2 : -1;
+    return document.dump(indent, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 } // namespace engine

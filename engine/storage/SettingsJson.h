@@ -11,11 +11,15 @@ namespace engine {
 
 class SettingsJson {
 public:
+    // Indented, one key a line, is how the game writes its files; compact, without any
+    // spaces, is the smallest form.
+    enum class Form { Indented, Compact };
+
     // The values in the text; empty, with what is wrong in `problem`, when the text is not
     // a settings file.
     static std::optional<SettingsStore::Values> parse(std::string_view text, std::string& problem);
     // Bytes of a text that are not UTF-8 are written as U+FFFD, since JSON cannot hold them.
-    static std::string serialise(const SettingsStore::Values& values);
+    static std::string serialise(const SettingsStore::Values& values, Form form = Form::Indented);
 };
 
 } // namespace engine

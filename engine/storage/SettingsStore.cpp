@@ -60,17 +60,22 @@ void SettingsStore::warnWrongKind(std::string_view key, const char* found,
 
 void SettingsStore::setInt(std::string_view key, int value) {
     m_values.insert_or_assign(std::string(key), Value{static_cast<long long>(value)});
-    m_dirty = true;
+    markChanged();
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     m_values.insert_or_assign(std::string(key), Value{std::string(value)});
-    m_dirty = true;
+    markChanged();
 }
 
 void SettingsStore::deleteAll() {
     m_values.clear();
+    markChanged();
+}
+
+void SettingsStore::markChanged() {
     m_dirty = true;
+    ++m_changes;
 }
 
 bool SettingsStore::flush() {

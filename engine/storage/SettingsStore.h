@@ -41,14 +41,19 @@ protected:
 
     // Persists all values; false when writing failed (the values stay dirty).
     virtual bool persist(const Values& values);
+    // Counts the changes made so far, so that a store can tell whether the values are still
+    // those of a save it gave up on.
+    unsigned long long changes() const { return m_changes; }
     Values m_values;
     bool m_dirty = false;
 
 private:
+    void markChanged();
     // Warns of a value of the other kind, once per key.
     void warnWrongKind(std::string_view key, const char* found, const char* outcome) const;
 
     mutable std::set<std::string, std::less<>> m_wrongKindWarned;
+    unsigned long long m_changes = 0;
 };
 
 } // namespace engine

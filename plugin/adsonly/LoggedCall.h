@@ -1,6 +1,7 @@
 #pragma once
 // Runs a call that must never fail towards the game but whose errors are trouble worth the
-// log: an error it raises is logged as "<what> failed: <error>"; false when it failed.
+// log: whatever it raises, a standard exception or anything else the host library or the
+// SDK throws, is logged as "<what> failed: <error>"; false when it failed.
 #include "engine/base/Log.h"
 
 #include <exception>
@@ -15,8 +16,11 @@ template <class F> bool LoggedCall(std::string_view _what, F&& _call) {
         return true;
     } catch (const std::exception& e) {
         engine::Log::error(std::string(_what) + " failed: " + e.what());
-        return false;
+    } catch (...) {
+        engine::Log::error(std::string(_what) +
+                           " failed: an error that is not a standard exception");
     }
+    return false;
 }
 
 } // namespace PellixSDKOnlyAdmob

@@ -18,20 +18,11 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <string>
 #include <string_view>
 
 namespace PellixSDKOnlyAdmob {
 namespace {
-
-// Ad operations never fail towards the game: whatever they raise is dropped.
-template <class F> void Guarded(F&& _operation) {
-    try {
-        _operation();
-    } catch (...) {
-    }
-}
 
 // The language code handed to the quit dialog: the position in this list, or its
 // length for a language the host side has no dialog text for.
@@ -100,13 +91,13 @@ void PellixSDKOnlyAdmob::CreateReward() {
 
 void PellixSDKOnlyAdmob::BannerShow() {
     if (m_isUseBanners && mc_banners) {
-        Guarded([this] { mc_banners->Show(); });
+        LoggedCall("banner show", [this] { mc_banners->Show(); });
     }
 }
 
 void PellixSDKOnlyAdmob::BannerHide() {
     if (m_isUseBanners && mc_banners) {
-        Guarded([this] { mc_banners->Hide(); });
+        LoggedCall("banner hide", [this] { mc_banners->Hide(); });
     }
 }
 
@@ -116,7 +107,7 @@ float PellixSDKOnlyAdmob::GetBannerHeight() {
 
 void PellixSDKOnlyAdmob::InterstitialShow() {
     if (m_isUseInters && mc_inters) {
-        Guarded([this] { mc_inters->Show(); });
+        LoggedCall("interstitial show", [this] { mc_inters->Show(); });
     }
 }
 
@@ -135,7 +126,7 @@ void PellixSDKOnlyAdmob::RewardShow(bool _isRewardShowIgnory,
                                     const std::string& _rewardKey,
                                     const std::string& _rewardValue) {
     if (m_isUseReward && mc_rewards) {
-        Guarded([&] {
+        LoggedCall("rewarded video show", [&] {
             mc_rewards->Show(_isRewardShowIgnory, std::move(_onRewardedNotifier), _rewardKey,
                              _rewardValue);
         });
@@ -217,21 +208,21 @@ void PellixSDKOnlyAdmob::AppQuit() {
 engine::Sequence PellixSDKOnlyAdmob::IEBannersLoad() {
     co_await engine::WaitSeconds{engine::Random::range(10.0f, 21.0f)};
     if (mc_banners) {
-        Guarded([this] { mc_banners->BannerViewInit(); });
+        LoggedCall("banner load", [this] { mc_banners->BannerViewInit(); });
     }
 }
 
 engine::Sequence PellixSDKOnlyAdmob::IEIntersLoad() {
     co_await engine::WaitSeconds{engine::Random::range(21.0f, 34.0f)};
     if (mc_inters) {
-        Guarded([this] { mc_inters->InterViewInit(); });
+        LoggedCall("interstitial load", [this] { mc_inters->InterViewInit(); });
     }
 }
 
 engine::Sequence PellixSDKOnlyAdmob::IERewardLoad() {
     co_await engine::WaitSeconds{static_cast<float>(engine::Random::range(50, 80))};
     if (mc_rewards) {
-        Guarded([this] { mc_rewards->Load(); });
+        LoggedCall("rewarded video load", [this] { mc_rewards->Load(); });
     }
 }
 

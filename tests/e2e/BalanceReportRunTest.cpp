@@ -2,6 +2,7 @@
 // its own and writes the same page as the same campaigns played here, twice alike.
 #include "app/autopilot/AutopilotProfile.h"
 #include "app/balance/BalanceReport.h"
+#include "app/balance/CampaignPool.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/ReportRun.h"
 #include "tests/e2e/PlayedCampaign.h"
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace app::balance;
 
-constexpr int kRuns = 2;
+constexpr size_t kRuns = 2;
 constexpr int kRaces = 3;
 constexpr uint64_t kSeed = 8;
 
@@ -63,9 +64,10 @@ TEST(BalanceReportRunTest, TheExecutableWritesThePageOfTheCampaignsItPlayed) {
         EXPECT_TRUE(fs::exists(file)) << file;
     }
     std::vector<CampaignRecord> records;
-    for (const uint64_t seed : ReportRun::seeds(kSeed, kRuns)) {
-        records.push_back(
-            e2e::playCampaign(*AutopilotProfile::named("casual"), seed, kRaces).record);
+    for (size_t i = 0; i < kRuns; ++i) {
+        records.push_back(e2e::playCampaign(*AutopilotProfile::named("casual"),
+                                            CampaignPool::seedOf(kSeed, i), kRaces)
+                              .record);
     }
     std::ostringstream here;
     ReportHtml::write(BalanceReport::build("casual", kSeed, records), here);
@@ -93,14 +95,13 @@ TEST(BalanceReportRunTest, AReportThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST(BalanceReportRunTest, DerivedSeedsDifferFromEachOtherAndRepeat) {
-    const auto seeds = ReportRun::seeds(kSeed, 5);
-    EXPECT_EQ(seeds, ReportRun::seeds(kSeed, 5));
-    for (size_t i = 0; i < seeds.size(); ++i) {
-        for (size_t j = i + 1; j < seeds.size(); ++j) {
-            EXPECT_NE(seeds[i], seeds[j]);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(CampaignPool::seedOf(kSeed, i), CampaignPool::seedOf(kSeed, i));
+        for (size_t j = i + 1; j < 5; ++j) {
+            EXPECT_NE(CampaignPool::seedOf(kSeed, i), CampaignPool::seedOf(kSeed, j));
         }
     }
-    EXPECT_NE(ReportRun::seeds(kSeed + 1, 1), ReportRun::seeds(kSeed, 1));
+    EXPECT_NE(CampaignPool::seedOf(kSeed + 1, 0), CampaignPool::seedOf(kSeed, 0));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "app/balance/BalanceReport.h"
 #include "app/autopilot/AutopilotProfile.h"
 #include "app/autopilot/CampaignRecord.h"
+#include "app/balance/CampaignPool.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
-#include "app/balance/ReportRun.h"
 #include "tests/e2e/PlayedCampaign.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +111,8 @@ TEST(BalanceReportTest, HandMadeCampaignsAddUpLevelByLevel) {
 TEST(BalanceReportTest, PlayedCampaignsMatchTheReportFieldByField) {
     AutopilotProfile profile = *AutopilotProfile::named("novice");
     std::vector<CampaignRecord> records;
-    for (const uint64_t seed : ReportRun::seeds(4, 2)) {
-        records.push_back(e2e::playCampaign(profile, seed, 8).record);
+    for (size_t i = 0; i < 2; ++i) {
+        records.push_back(e2e::playCampaign(profile, CampaignPool::seedOf(4, i), 8).record);
     }
     const BalanceReport report = BalanceReport::build("novice", 4, records);
     std::map<int, std::vector<RaceResult>> byLevel;

@@ -236,6 +236,70 @@ TEST_F(GameOverlaysTest, BannerTakesAStripOfItsOwnAndThePressesOnIt) {
     }
 }
 
+// At fractional densities a banner is a fraction of a pixel shorter than its whole-pixel
+// strip (1080 x 2340 at 2.625: 90 dp are 236.25 pixels, the strip 237); every row of the
+// strip is still the banner's, and no press outside the game area is the game's.
+TEST_F(GameOverlaysTest, EveryPointOfABannersStripIsTheBannersAndNoneOutsideTheGameIsTheGames) {
+    const struct {
+        int width, height;
+        float density;
+        ads::AdPosition position;
+        float strip; // its height in pixels
+    } cases[] = {
+        {1080, 2340, 2.625f, ads::AdPosition::Top, 237},    // 236.25 rounded up
+        {1080, 2340, 2.625f, ads::AdPosition::Bottom, 237}, //
+        {1080, 2340, 2.75f, ads::AdPosition::TopLeft, 248}, // 247.5
+        {1440, 3120, 3.5f, ads::AdPosition::Bottom, 315},   // whole: nothing to round
+        {1080, 1920, 1.75f, ads::AdPosition::Top, 158},     // 157.5
+        {1080, 1800, 2.625f, ads::AdPosition::Bottom, 132}, // 50 dp: 131.25
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                     std::to_string(c.density));
+        ads::AdNetwork::setScreenDensity(c.density);
+        ads::BannerView banner("banner", ads::BannerSize::Smart, c.position);
+        int left = 0;
+        banner.onAdLeavingApplication.connect([&] { ++left; });
+        banner.loadAd(ads::AdRequest::Builder().build());
+        banner.show();
+        t.step(2);
+        const engine::Letterbox box = GameOverlays::layout(t->identity().screen, c.width, c.height);
+        const bool top = c.position != ads::AdPosition::Bottom;
+        const Rect strip = box.strip(top);
+        EXPECT_EQ(strip.height, c.strip);
+        EXPECT_EQ(app::overlay::AdOverlay::bannerRect(banner, box), strip);
+
+        const Rect area = box.area();
+        const float innerEdge = top ? strip.height - 0.1f : strip.y + 0.1f;
+        const float aboveArea = top ? area.y - 0.1f : area.y + area.height + 0.1f;
+        const float insideArea = top ? area.y + 0.1f : area.y + area.height - 0.1f;
+        EXPECT_TRUE(overlays.press({area.x + 1, innerEdge}, box, now())); // the banner's
+        EXPECT_TRUE(overlays.press({area.x + 1, aboveArea}, box, now())); // a bar's or the banner's
+        EXPECT_FALSE(overlays.press({area.x + 1, insideArea}, box, now()));
+        t.step(2);
+        EXPECT_EQ(left, strip.contains({area.x + 1, aboveArea}) ? 2 : 1);
+
+        // A drag that leaves the game area reaches the game at the area's edge.
+        const Vec2 held = box.insideScreen(box.toScreen({-5, innerEdge}));
+        EXPECT_EQ(held.x, 0);
+        EXPECT_EQ(held.y, top ? area.height : 0);
+        banner.destroy();
+    }
+    ads::AdNetwork::setScreenDensity(2);
+}
+
+// A bar beside the game area is no more the game's than a strip.
+TEST_F(GameOverlaysTest, PressesInTheBarsBesideTheGameAreNotTheGames) {
+    const engine::Letterbox box = GameOverlays::layout(t->identity().screen, 400, 640);
+    ASSERT_EQ(box.area(), (Rect{20, 0, 360, 640}));
+    for (const Vec2 point : {Vec2{19.9f, 320}, Vec2{380.1f, 320}, Vec2{0, 0}}) {
+        EXPECT_TRUE(overlays.press(point, box, now())) << point.x << ", " << point.y;
+    }
+    for (const Vec2 point : {Vec2{20, 320}, Vec2{380, 0}, Vec2{200, 640}}) {
+        EXPECT_FALSE(overlays.press(point, box, now())) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(GameOverlaysTest, DialogIsDrawnOverTheToastAndTheToastOverTheAd) {
     ads::InterstitialAd ad("inter");
     ad.loadAd(ads::AdRequest::Builder().build());

@@ -158,6 +158,21 @@ TEST(OptionsTest, MistakesEndTheRunWithAMessageNamingThem) {
     }
 }
 
+// A report plays at most Options::kMaxRuns campaigns: more is refused before any work.
+TEST(OptionsTest, ReportRunsAreBoundedWithAMessageGivingTheBound) {
+    for (const char* runs : {"1000000000", "2147483647", "100001", "99999999999999999999", "0"}) {
+        const Parsed parsed = parse({"--headless", "--report", "r.html", "--runs", runs});
+        ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << runs;
+        EXPECT_NE(std::get<int>(parsed.result), 0) << runs;
+        EXPECT_NE(parsed.err.find("--runs: must be a whole number from 1 to 100000"),
+                  std::string::npos)
+            << parsed.err;
+    }
+    EXPECT_EQ(options(parse({"--report", "r.html", "--runs", "100000"})).runs, Options::kMaxRuns);
+    const Parsed help = parse({"--help"});
+    EXPECT_NE(help.out.find("1 to 100000"), std::string::npos) << help.out;
+}
+
 TEST(OptionsTest, WindowSizeIsWidthByHeightInPoints) {
     EXPECT_FALSE(options(parse({})).windowSize);
     EXPECT_EQ(options(parse({"--window-size", "300x900"})).windowSize, std::pair(300, 900));

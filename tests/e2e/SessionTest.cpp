@@ -3,6 +3,7 @@
 #include "tests/e2e/E2eGame.h"
 
 #include "engine/world/World.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,23 @@ TEST(SessionTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     EXPECT_FALSE(game.session().windowed());
     EXPECT_EQ(game.session().run(), 0);
     EXPECT_EQ(game.output(), "no display: running headless\n");
+}
+
+// This test program has no window module beside it: a display is there, the window is not.
+TEST(SessionTest, WithADisplayButNoWindowModuleTheGameSaysWhyAndRunsHeadless) {
+    NoDisplay noDisplay;
+    const testing_support::ScopedEnv display("DISPLAY", ":424242");
+    Options options = E2eGame::headlessOptions(E2eGame::freshDataDir());
+    options.headless = false;
+    options.frames = 2;
+    E2eGame game(options);
+    EXPECT_FALSE(game.session().windowed());
+    EXPECT_EQ(game.session().run(), 0);
+    EXPECT_EQ(game.output(), "the window could not be opened: running headless instead\n");
+    EXPECT_NE(game.errors().find("cannot open a window: cannot load the window module: "),
+              std::string::npos)
+        << game.errors();
+    EXPECT_NE(game.errors().find("libcrystalroad_window.so"), std::string::npos) << game.errors();
 }
 
 TEST(SessionTest, AScreenshotWithoutAWindowIsAFailure) {

@@ -3,12 +3,18 @@
 // folder keeps its mode; and one claim at a time holds the folder's lock.
 #include "engine/storage/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/storage/FileLockHolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -148,6 +154,53 @@ INSTANTIATE_TEST_SUITE_P(
                                   "is read-only (mode 0500)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What claiming a folder on a read-only mount says, from a child process that mounts one
+// in a mount namespace of its own; empty when this system does not let it.
+std::string problemOnAReadOnlyMount(const fs::path& at) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", at.c_str(), "tmpfs", MS_RDONLY, "mode=0755") != 0) {
+            _exit(1);
+        }
+        std::string problem;
+        if (DataFolder::claim(at, kGame, problem)) {
+            problem = "claimed";
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], problem.data(), problem.size());
+        _exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string problem;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        problem.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return problem;
+}
+
+TEST_F(DataFolderTest, AFolderOnAReadOnlyMountIsRefusedSayingSo) {
+    const fs::path mount = dir / "mounted";
+    fs::create_directory(mount);
+    const std::string problem = problemOnAReadOnlyMount(mount);
+    if (problem.empty()) {
+        GTEST_SKIP() << "cannot mount a read-only file system here";
+    }
+    EXPECT_NE(problem.find("Data folder " + mount.string() +
+                           " is read-only: the file system it is on is mounted read-only"),
+              std::string::npos)
+        << problem;
+    EXPECT_EQ(problem.find("(mode"), std::string::npos) << problem;
+}
+
 TEST_F(DataFolderTest, AnExistingFolderKeepsItsModeAndOneOpenToOthersIsWarnedAbout) {
     const struct {
         mode_t mode;
@@ -185,6 +238,24 @@ TEST_F(DataFolderTest, ASecondClaimIsRefusedNamingTheOwnerUntilTheFirstEnds) {
     EXPECT_NE(DataFolder::claim(dir, kGame, problem), nullptr) << problem;
 }
 
+// The moment between a game taking the lock and writing its id: the file still holds the
+// id an ended game left, and the refusal names the holder all the same.
+TEST_F(DataFolderTest, ARefusalNamesTheHolderOfTheLockNotTheIdInTheFile) {
+    const fs::path lockFile = dir / DataFolder::lockFileName(kGame);
+    std::ofstream(lockFile) << "999999999\n";
+    const int holder = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    std::string problem;
+    EXPECT_EQ(DataFolder::claim(dir, kGame, problem), nullptr);
+    EXPECT_NE(
+        problem.find("is in use by another game (process " + std::to_string(::getpid()) + ")"),
+        std::string::npos)
+        << problem;
+    EXPECT_EQ(readBytes(lockFile), "999999999\n");
+    ::close(holder);
+}
+
 // Whatever an ended game left in the lock file, longer or shorter than this process id,
 // the file then holds this id alone.
 TEST_F(DataFolderTest, AStaleLockFileOfAnEndedGameIsTakenOver) {
@@ -198,30 +269,62 @@ TEST_F(DataFolderTest, AStaleLockFileOfAnEndedGameIsTakenOver) {
     }
 }
 
-TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedAndItsTargetUntouched) {
+TEST_F(DataFolderTest, ALockFileThatIsNotARegularFileIsRefusedNamingWhatToRemove) {
     const fs::path victim = dir / "victim";
     std::ofstream(victim) << "keep";
     fs::permissions(victim, fs::perms(0644));
     const fs::path data = dir / "data";
-    for (const bool asFifo : {false, true}) {
-        SCOPED_TRACE(asFifo ? "fifo" : "link");
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    } cases[] = {
+        {"link", [&](const fs::path& p) { fs::create_symlink(victim, p); }, "is a symbolic link"},
+        {"fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "is not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         fs::remove_all(data);
         fs::create_directory(data);
         fs::permissions(data, fs::perms(0700));
         const fs::path lockFile = data / DataFolder::lockFileName(kGame);
-        if (asFifo) {
-            ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0);
-        } else {
-            fs::create_symlink(victim, lockFile);
-        }
+        c.make(lockFile);
+        ASSERT_TRUE(fs::exists(fs::symlink_status(lockFile)));
         std::string problem;
         EXPECT_EQ(DataFolder::claim(data, kGame, problem), nullptr);
-        EXPECT_NE(problem.find(asFifo ? "is not a regular file" : "is a symbolic link"),
+        EXPECT_NE(problem.find("The lock file " + lockFile.string() + " " + c.problem),
+                  std::string::npos)
+            << problem;
+        EXPECT_NE(problem.find("Remove " + lockFile.string() + " and start it again"),
                   std::string::npos)
             << problem;
         EXPECT_EQ(readBytes(victim), "keep");
         EXPECT_EQ(modeOf(victim), 0644u);
     }
+}
+
+// The holder comes from the kernel's table of locks, not from what the file says.
+TEST(FileLockHolderTest, FindsTheWriterOfAWholeFileLockOnThatFileOnly) {
+    const std::string table = "1: POSIX  ADVISORY  WRITE 900 fe:00:77 0 EOF\n"
+                              "2: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF\n"
+                              "2: -> FLOCK  ADVISORY  WRITE 4321 fe:00:5678 0 EOF\n"
+                              "3: FLOCK  ADVISORY  WRITE 555 08:11:77 0 EOF\n"
+                              "4: FLOCK  ADVISORY  WRITE 0 08:11:99 0 EOF\n";
+    const struct {
+        dev_t device;
+        ino_t inode;
+        pid_t holder; // 0: none
+    } cases[] = {{makedev(0xfe, 0), 5678, 1234},
+                 {makedev(0x08, 0x11), 77, 555},
+                 {makedev(0xfe, 0), 77, 0},    // a record lock only
+                 {makedev(0x08, 0x11), 99, 0}, // a holder outside this process's view
+                 {makedev(0xfe, 1), 5678, 0}}; // another device
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::FileLockHolder::find(table, c.device, c.inode).value_or(0), c.holder)
+            << c.inode;
+    }
+    EXPECT_FALSE(engine::FileLockHolder::find("", makedev(1, 1), 1).has_value());
 }
 
 } // namespace

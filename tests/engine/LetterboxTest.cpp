@@ -129,6 +129,7 @@ TEST(Letterbox, BannerSitsInTheStripOfItsSideAtItsEdge) {
     const Letterbox both(kPortrait, 450, 800, 64, 64);
     const Letterbox bottomOnly(kPortrait, 450, 800, 0, 64);
     const Letterbox tooTall(kPortrait, 450, 800, 0, 1000);
+    const Letterbox fractional(kPortrait, 1080, 2340, 237, 237); // 236.25 rounded up
     const struct {
         const Letterbox& box;
         Vec2 size;
@@ -146,6 +147,10 @@ TEST(Letterbox, BannerSitsInTheStripOfItsSideAtItsEdge) {
         {both, {640, 64}, BannerGravity::Top, {0, 0, 450, 64}},            // cut to the window
         {tooTall, {450, 1000}, BannerGravity::Bottom, {0, 400, 450, 400}}, // cut to its strip
         {bottomOnly, {450, 64}, BannerGravity::Top, {0, 0, 450, 0}},       // no strip: nothing
+        // Whole pixels, as the strips: the banner fills the strip its height made.
+        {fractional, {1080, 236.25f}, BannerGravity::Top, {0, 0, 1080, 237}},
+        {fractional, {1080, 236.25f}, BannerGravity::Bottom, {0, 2103, 1080, 237}},
+        {fractional, {840.5f, 131.25f}, BannerGravity::Center, {119, 2208, 841, 132}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.box.bannerRect(c.size, c.gravity), c.rect)
@@ -177,6 +182,25 @@ TEST(Letterbox, DrawablePixelsBecomeScreenPointsFromTheBottomLeftOfTheArea) {
         const Vec2 area = c.box.toArea(screen);
         EXPECT_FLOAT_EQ(area.x, c.drawable.x - static_cast<float>(c.box.x()));
         EXPECT_FLOAT_EQ(area.y, c.drawable.y - static_cast<float>(c.box.y()));
+    }
+}
+
+// The game's pointer never leaves the game area: a point outside it is held to its edge.
+TEST(Letterbox, PointsOutsideTheScreenAreHeldToItsEdges) {
+    const Letterbox box(kPortrait, 1080, 2340, 237, 0);
+    const struct {
+        Vec2 drawable, held;
+    } cases[] = {
+        {{540, 236.9f}, {540, 1920}}, // in the strip: the screen's top
+        {{540, 327.9f}, {540, 1920}}, // in the bar below it
+        {{540, 2339}, {540, 0}},      // in the bar at the bottom
+        {{-3, 1000}, {0, 1248}},      // off the drawable area's left
+        {{540, 1000}, {540, 1248}},   // inside: as it is
+    };
+    for (const auto& c : cases) {
+        const Vec2 held = box.insideScreen(box.toScreen(c.drawable));
+        EXPECT_FLOAT_EQ(held.x, c.held.x) << c.drawable.x << ", " << c.drawable.y;
+        EXPECT_FLOAT_EQ(held.y, c.held.y) << c.drawable.x << ", " << c.drawable.y;
     }
 }
 

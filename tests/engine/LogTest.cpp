@@ -33,6 +33,14 @@ std::string readAll(const fs::path& path) {
     return text.str();
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 // The terminal is a string stream for the life of the test; the log is left as the other
 // suites expect it: muted, not verbose, on standard error.
 class LogTest : public ::testing::Test {
@@ -182,6 +190,62 @@ TEST_F(LogTest, AFileGrownPastItsLimitStartsAgainEmpty) {
     }
     EXPECT_LT(fs::file_size(path), 1000u);
     EXPECT_NE(readAll(path).find("new line"), std::string::npos);
+}
+
+// A long run keeps its file within the bound, the newest lines in it, whole lines only.
+TEST_F(LogTest, AFileThatReachesItsBoundWhileRunningKeepsItsNewestLines) {
+    Log::setEchoToStderr(false);
+    constexpr long long kBound = 4096;
+    const fs::path path = m_dir / "racer.log";
+    {
+        LogFile file(m_dir, "racer", kBound);
+        for (int i = 0; i < 2000; ++i) {
+            Log::info("line " + std::to_string(i) + " of the run");
+            ASSERT_LE(static_cast<long long>(fs::file_size(path)), kBound) << i;
+        }
+        EXPECT_TRUE(file.isOpen()) << file.failure();
+    }
+    const std::string text = readAll(path);
+    EXPECT_NE(text.find("line 1999 of the run\n"), std::string::npos);
+    EXPECT_EQ(text.find("line 0 of the run"), std::string::npos);
+    EXPECT_EQ(text.find("--- log opened"), std::string::npos);
+    ASSERT_EQ(text.rfind("--- log cut ", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find("older lines dropped to keep it within 4096 bytes\n"), std::string::npos);
+    std::istringstream lines(text.substr(text.find('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.find(" info: line "), std::string::npos) << line;
+    }
+    EXPECT_EQ(Log::written(), 2000u) << "the capture sees every line";
+}
+
+TEST_F(LogTest, ARepeatingLineIsWrittenOnceAndCounted) {
+    Log::setEchoToStderr(true);
+    Log::setVerbose(true);
+    const fs::path path = m_dir / "racer.log";
+    {
+        LogFile file(m_dir, "racer");
+        for (int i = 0; i < 500; ++i) {
+            Log::info("banner reloaded");
+        }
+        Log::warning("banner reloaded"); // another level is another line
+        for (unsigned long long i = 0; i < LogFile::kRepeatReport + 3; ++i) {
+            Log::info("again");
+        }
+    }
+    const std::string text = readAll(path);
+    const auto count = [&](const std::string& part) { return occurrences(text, part); };
+    EXPECT_EQ(count(" info: banner reloaded\n"), 1u);
+    EXPECT_EQ(count(" warning: banner reloaded\n"), 1u);
+    EXPECT_LT(text.find(" info: last message repeated 499 times\n"),
+              text.find(" warning: banner reloaded\n"));
+    EXPECT_EQ(count(" info: again\n"), 1u);
+    EXPECT_EQ(count(" info: last message repeated " + std::to_string(LogFile::kRepeatReport) +
+                    " times\n"),
+              1u);
+    EXPECT_EQ(count(" info: last message repeated 2 times\n"), 1u) << "counted at the end";
+    // The terminal and the capture keep every line.
+    EXPECT_EQ(Log::written(), 501u + LogFile::kRepeatReport + 3);
+    EXPECT_EQ(occurrences(terminal(), "banner reloaded\n"), 501u);
 }
 
 TEST_F(LogTest, MissingFoldersAreMadePrivateAndAnExistingOneKeepsItsMode) {

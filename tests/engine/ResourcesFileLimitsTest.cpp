@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,87 @@ TEST_F(AssetLimitsTest, AssetsThatAreNotRegularFilesAreNotRead) {
     EXPECT_EQ(t->resources().sprite(kPath), generated);
     EXPECT_EQ(decoded, 0);
 }
+
+// The end chunk every whole PNG file ends with.
+const std::vector<uint8_t> kEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+
+TEST(PngHeaderTest, TellsAFileThatReachesItsEndChunk) {
+    std::vector<uint8_t> whole = pngStart(8, 8);
+    whole.insert(whole.end(), kEnd.begin(), kEnd.end());
+    EXPECT_TRUE(PngHeader::ended(whole));
+    whole.pop_back();
+    EXPECT_FALSE(PngHeader::ended(whole));
+    EXPECT_FALSE(PngHeader::ended(pngStart(8, 8)));
+    EXPECT_FALSE(PngHeader::ended({}));
+}
+
+struct UnloadablePicture {
+    const char* name;
+    // Puts the picture at the path; the decoder refuses whatever it is given.
+    std::function<void(const fs::path& picture, const fs::path& assets)> make;
+    const char* why;
+};
+
+void PrintTo(const UnloadablePicture& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnloadablePictureTest : public AssetLimitsTest,
+                              public ::testing::WithParamInterface<UnloadablePicture> {};
+
+TEST_P(UnloadablePictureTest, SaysWhyAndUsesTheGeneratedOne) {
+    t->resources().setImageDecoder([this](std::span<const uint8_t>) {
+        ++decoded;
+        return std::shared_ptr<const Image>();
+    });
+    GetParam().make(picture(), assets);
+    t->resources().setAssetsDir(assets);
+    EXPECT_EQ(t->resources().sprite(kPath), generated);
+    EXPECT_TRUE(Log::contains("cannot load picture file " + picture().string() + ": " +
+                                  GetParam().why + "; the built-in picture is used",
+                              LogLevel::Error))
+        << (Log::captured().empty() ? "" : std::string(Log::captured().back().text));
+}
+
+void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(engine::FileBytes::write(path, bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnloadablePictureTest,
+    ::testing::Values(UnloadablePicture{"Linked",
+                                        [](const fs::path& picture, const fs::path& assets) {
+                                            writeBytes(assets / "elsewhere.png", pngStart(8, 8));
+                                            fs::create_symlink(assets / "elsewhere.png", picture);
+                                        },
+                                        "it is a symbolic link (links are not followed)"},
+                      UnloadablePicture{
+                          "OverTheFileLimit",
+                          [](const fs::path& picture, const fs::path&) {
+                              writeBytes(picture, pngStart(8, 8));
+                              fs::resize_file(picture, engine::FileBytes::kMaxBytes + 1);
+                          },
+                          "it is larger than 64 MiB, the most an asset file may take"},
+                      UnloadablePicture{"Truncated",
+                                        [](const fs::path& picture, const fs::path&) {
+                                            std::vector<uint8_t> bytes = pngStart(8, 8);
+                                            bytes.insert(bytes.end(), 40, 0x55);
+                                            writeBytes(picture, bytes);
+                                        },
+                                        "it is cut short (truncated)"},
+                      UnloadablePicture{"Damaged",
+                                        [](const fs::path& picture, const fs::path&) {
+                                            std::vector<uint8_t> bytes = pngStart(8, 8);
+                                            bytes.insert(bytes.end(), kEnd.begin(), kEnd.end());
+                                            writeBytes(picture, bytes);
+                                        },
+                                        "its picture data cannot be decoded"},
+                      UnloadablePicture{"NotAPng",
+                                        [](const fs::path& picture, const fs::path&) {
+                                            writeBytes(picture, {'G', 'I', 'F', '8', '9', 'a'});
+                                        },
+                                        "it is not a PNG picture"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileBytesTest, ReadsOnlyRegularFilesUpToTheLimit) {
     char pattern[] = "/tmp/cr-bytes-XXXXXX";

@@ -1,3 +1,4 @@
+#include "engine/base/HomeFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileSettingsStore.h"
 #include "engine/world/World.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -309,6 +312,20 @@ TEST(SettingsDataDir, FollowsAnAbsoluteXdgDataHomeOtherwiseHome) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         EXPECT_EQ(FileSettingsStore::defaultDataDir("racer"), fs::path(c.expected))
             << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+// A relative HOME would put the game's folders under the folder it was started in: it is
+// ignored for the user's entry in the password database.
+TEST(SettingsDataDir, ARelativeHomeIsIgnored) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path expected = fs::path(user->pw_dir) / ".local/share/racer";
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    for (const char* relative : {"relative/home", ".", "home"}) {
+        ScopedEnv home("HOME", relative);
+        EXPECT_EQ(engine::HomeFolder::path(), fs::path(user->pw_dir)) << relative;
+        EXPECT_EQ(FileSettingsStore::defaultDataDir("racer"), expected) << relative;
     }
 }
 

@@ -19,8 +19,11 @@
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostInstance.h"
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace pool_test;
@@ -31,8 +34,10 @@ using PellixSDKOnlyAdmob::PxInters;
 using PellixSDKOnlyAdmob::PxRewards;
 using PellixSDKOnlyAdmob::Android::SupportAndroid;
 using platform::ads::SdkCall;
+using platform::host::HostArgs;
 using platform::host::HostBridge;
 using platform::host::HostClass;
+using platform::host::HostValue;
 
 namespace {
 
@@ -48,6 +53,33 @@ void InstallMuteSupportLibrary() {
     HostBridge::registerClass(
         HostClass(SupportAndroid::kSupportClass).constructor([](const platform::host::HostArgs&) {
             return std::make_shared<platform::host::HostInstance>(SupportAndroid::kSupportClass);
+        }));
+}
+
+// A host library written in another language may throw anything, not only standard
+// exceptions: its support object raises `_raise` from every method (or from its
+// constructor already).
+class ThrowingSupportLibrary : public platform::host::HostInstance {
+public:
+    explicit ThrowingSupportLibrary(const std::function<void()>& _raise)
+        : HostInstance(SupportAndroid::kSupportClass) {
+        for (const char* method :
+             {"GetBannerHeight", "ToastShow", "PopupsShow", "AppTryQuitShow"}) {
+            addMethod(method, [_raise](const HostArgs&) -> HostValue {
+                _raise();
+                return {};
+            });
+        }
+    }
+};
+
+void InstallThrowingSupportLibrary(const std::function<void()>& _raise, bool _inConstructor) {
+    HostBridge::registerClass(
+        HostClass(SupportAndroid::kSupportClass).constructor([=](const HostArgs&) {
+            if (_inConstructor) {
+                _raise();
+            }
+            return std::make_shared<ThrowingSupportLibrary>(_raise);
         }));
 }
 
@@ -134,6 +166,90 @@ TEST_F(PluginFailureTest, WithoutTheSupportLibraryToastsPopupsAndQuitAreLogged) 
     EXPECT_NO_THROW(manager->AppTryQuit()); // no dialog to ask: the game quits at once
     EXPECT_TRUE(World().application().quitRequested());
 }
+
+struct PlainFault {
+    int code = 0;
+};
+
+struct Thrown {
+    const char* name;
+    std::function<void()> raise;
+};
+
+const Thrown kThrown[] = {
+    {"Int", [] { throw 7; }},
+    {"PlainStruct", [] { throw PlainFault{3}; }},
+};
+
+struct SupportCall {
+    const char* name;
+    bool landscape;     // the banner pool asks the host for the banner height while it is built
+    bool inConstructor; // the support object cannot even be made
+    std::function<void(AdsOnly&)> call; // after the start; empty: the start is the call
+    const char* logged;
+};
+
+const std::function<void(const std::string&, int)> kIgnoreAnswer = [](const std::string&, int) {};
+
+const SupportCall kSupportCalls[] = {
+    {"StartInLandscape", true, false, {}, "host banner height failed"},
+    {"StartWithoutSupportObject", false, true, {}, "host support library failed"},
+    {"ToastShow", false, false, [](AdsOnly& _m) { _m.ToastShow(0, "toast"); }, "toast failed"},
+    {"PopupsShowOneButton", false, false,
+     [](AdsOnly& _m) { _m.PopupsShow(kIgnoreAnswer, "p", "title", "mess", "ok"); },
+     "pop-up failed"},
+    {"PopupsShowTwoButtons", false, false,
+     [](AdsOnly& _m) { _m.PopupsShow(kIgnoreAnswer, "p", "title", "mess", "ok", "no"); },
+     "pop-up failed"},
+    {"PopupsShowThreeButtons", false, false,
+     [](AdsOnly& _m) { _m.PopupsShow(kIgnoreAnswer, "p", "title", "mess", "ok", "no", "later"); },
+     "pop-up failed"},
+    {"GetBannerHeight", false, false,
+     [](AdsOnly&) {
+         EXPECT_EQ(PellixSDKOnlyAdmob::Platforms::GetBannerHeight(),
+                   PellixSDKOnlyAdmob::Platforms::kDefaultBannerHeight);
+     },
+     "host banner height failed"},
+};
+
+void PrintTo(const Thrown& _thrown, std::ostream* _out) {
+    *_out << _thrown.name;
+}
+
+void PrintTo(const SupportCall& _call, std::ostream* _out) {
+    *_out << _call.name;
+}
+
+class NonStandardHostErrorTest
+    : public PoolTest,
+      public testing::WithParamInterface<std::tuple<SupportCall, Thrown>> {};
+
+TEST_P(NonStandardHostErrorTest, IsLoggedAndTheGameGoesOn) {
+    const auto& [call, thrown] = GetParam();
+    if (call.landscape) {
+        World().screen().setOrientation(engine::ScreenOrientation::LandscapeLeft);
+    }
+    InstallThrowingSupportLibrary(thrown.raise, call.inConstructor);
+    AdsOnly* manager = nullptr;
+    ASSERT_NO_THROW(manager = &Start(kAllPools));
+    if (call.call) {
+        Log::clearCapture();
+        EXPECT_NO_THROW(call.call(*manager));
+    }
+    EXPECT_TRUE(Log::contains(
+        std::string(call.logged) + ": an error that is not a standard exception", LogLevel::Error));
+    ASSERT_NE(manager->mc_banners, nullptr); // the ads go on without the support library
+    Step();
+    EXPECT_TRUE(BannerOnScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, NonStandardHostErrorTest,
+                         testing::Combine(testing::ValuesIn(kSupportCalls),
+                                          testing::ValuesIn(kThrown)),
+                         [](const testing::TestParamInfo<std::tuple<SupportCall, Thrown>>& _info) {
+                             return std::string(std::get<0>(_info.param).name) +
+                                    std::get<1>(_info.param).name;
+                         });
 
 // Create: the SDK refuses to make the banner view; Load: it makes it but refuses to load.
 class RefusedBannerCallTest : public PoolTest, public testing::WithParamInterface<SdkCall> {};

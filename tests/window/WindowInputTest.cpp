@@ -97,11 +97,11 @@ TEST_F(WindowInputTest, MouseButtonDrivesThePointerAtScreenPointsThroughTheLette
     EXPECT_TRUE(pointer().held());
     expectAt(pointer().position(), {225, 400});
 
-    mouseButton(SDL_MOUSEBUTTONUP, 10, 400); // released over the bar
+    mouseButton(SDL_MOUSEBUTTONUP, 10, 400); // released over the bar: at the area's edge
     frame();
     EXPECT_TRUE(pointer().released());
     EXPECT_FALSE(pointer().held());
-    expectAt(pointer().position(), {-65, 400});
+    expectAt(pointer().position(), {0, 400});
 }
 
 TEST_F(WindowInputTest, MotionWithoutAPressLeavesThePointerAlone) {

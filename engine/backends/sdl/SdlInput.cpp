@@ -137,7 +137,7 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInput::press(Vec2 windowPoint, bool wentDown) {
-    const Vec2 screen = toScreen(windowPoint);
+    const Vec2 screen = m_box.insideScreen(toScreen(windowPoint));
     m_world.pointer().setRaw(true, screen);
     if (wentDown) {
         m_pressedThisFrame = true;
@@ -147,7 +147,7 @@ void SdlInput::press(Vec2 windowPoint, bool wentDown) {
 }
 
 void SdlInput::release(Vec2 windowPoint) {
-    const Vec2 screen = toScreen(windowPoint);
+    const Vec2 screen = m_box.insideScreen(toScreen(windowPoint));
     if (m_pressedThisFrame) {
         m_releasePending = true;
         m_releaseAt = screen;

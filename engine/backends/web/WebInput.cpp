@@ -112,7 +112,7 @@ bool WebInput::press(Vec2 cssPoint, bool wentDown) {
     if (hooked(wentDown ? Event::Down : Event::Move, cssPoint)) {
         return false;
     }
-    const Vec2 screen = m_box.toScreen(toDrawable(cssPoint));
+    const Vec2 screen = m_box.insideScreen(m_box.toScreen(toDrawable(cssPoint)));
     m_world.pointer().setRaw(true, screen);
     if (wentDown) {
         m_pressedThisFrame = true;
@@ -126,7 +126,7 @@ void WebInput::release(Vec2 cssPoint) {
     if (hooked(WebFrameHooks::PointerEvent::Up, cssPoint)) {
         return;
     }
-    const Vec2 screen = m_box.toScreen(toDrawable(cssPoint));
+    const Vec2 screen = m_box.insideScreen(m_box.toScreen(toDrawable(cssPoint)));
     if (m_pressedThisFrame) {
         m_releasePending = true;
         m_releaseAt = screen;
