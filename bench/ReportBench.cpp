@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
     const std::string profile = argc > 2 ? argv[2] : "novice";
     const std::filesystem::path dir = bench::makeTempFolder();
     const std::string page = (dir / "report.html").string();
-    std::vector<std::string> args{CR_GAME_EXE, "--headless", "--report",
-                                  page,        "--runs",     runs,
-                                  "--seed",    "1",          "--autopilot=" + profile};
+    std::vector<std::string> args{
+        CR_GAME_EXECUTABLE,      "--headless", "--report", page, "--runs", runs, "--seed", "1",
+        "--autopilot=" + profile};
     std::vector<char*> argvChild;
     for (std::string& arg : args) {
         argvChild.push_back(arg.data());
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, CR_GAME_EXE, nullptr, nullptr, argvChild.data(), environ) != 0) {
-        std::cerr << "cannot start " << CR_GAME_EXE << "\n";
+    if (posix_spawn(&pid, CR_GAME_EXECUTABLE, nullptr, nullptr, argvChild.data(), environ) != 0) {
+        std::cerr << "cannot start " << CR_GAME_EXECUTABLE << "\n";
         return 2;
     }
     int status = 0;

@@ -29,8 +29,8 @@ struct Run {
 
 // One `crystalroad --headless --frames 1` on its own data folder, its output thrown away.
 Run startOnce(const std::filesystem::path& data) {
-    std::vector<std::string> args{CR_GAME_EXE, "--headless", "--frames",
-                                  "1",         "--data-dir", data.string()};
+    std::vector<std::string> args{CR_GAME_EXECUTABLE, "--headless", "--frames", "1",
+                                  "--data-dir",       data.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -42,8 +42,8 @@ Run startOnce(const std::filesystem::path& data) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, CR_GAME_EXE, &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", CR_GAME_EXE);
+    if (posix_spawn(&pid, CR_GAME_EXECUTABLE, &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", CR_GAME_EXECUTABLE);
         std::exit(2);
     }
     int status = 0;

@@ -5,6 +5,8 @@
 #include "content/Content.h"
 #include "content/GameIdentity.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/backends/web/LocalStorageSettingsStore.h"
 #include "engine/backends/web/WebPage.h"
 #include "engine/base/Clock.h"
@@ -45,6 +47,16 @@ int botCarsOnTheRoad() {
     const auto& slots = C_GameDropCars::mm_dropCar.value();
     return static_cast<int>(std::count_if(slots.begin(), slots.end(),
                                           [](const C_GameDropCar* car) { return car != nullptr; }));
+}
+
+// The sounds that play and how loud the loudest of them is heard.
+nlohmann::json soundState(engine::World& world) {
+    const auto& voices = world.audio().voices();
+    float loudest = 0;
+    for (const engine::AudioVoice& voice : voices) {
+        loudest = std::max(loudest, voice.volume);
+    }
+    return {{"voices", voices.size()}, {"loudest", loudest}};
 }
 
 // A policy the page's address gets wrong leaves the ads filled, as they are by default.
@@ -115,6 +127,7 @@ std::string WebGame::state() const {
         {"speed", C_GameCar::m_speedCur.value()},
         {"speedUp", C_GameCar::m_isSpeedUp.value()},
         {"botCars", botCarsOnTheRoad()},
+        {"sound", soundState(*m_world)},
         {"pointer",
          {m_world->pointer().position().x, m_world->pointer().position().y,
           m_world->pointer().held()}},

@@ -36,7 +36,8 @@ public:
     bool ended() const { return m_app->ended(); }
     // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
     // has settled, the player's lane and speed and whether it speeds up (no brake held), the
-    // bot cars on the road, the last frame's work and draws, races the autopilot finished, the
+    // bot cars on the road, the sounds that play (how many, the loudest volume heard), the
+    // last frame's work and draws, races the autopilot finished, the
     // stored progress, and what the overlays show (see overlayState()).
     std::string state() const;
     // Where in the page (CSS pixels) a finger touches the active object of that name, as

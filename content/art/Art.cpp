@@ -1,6 +1,7 @@
 #include "content/art/Art.h"
 
 #include "content/art/CarPainter.h"
+#include "content/art/GemPainter.h"
 #include "content/art/IconPainter.h"
 #include "content/art/Palette.h"
 #include "content/art/RoadPainter.h"
@@ -19,6 +20,8 @@ namespace {
 using engine::Color;
 
 constexpr float kPi = 3.14159265f;
+// Dark enough for a white title (over 7 to 1).
+constexpr Color kFrameTitleBand{0.1f, 0.3f, 0.66f, 1};
 
 std::array<engine::Vec2, 10> starPoints(float cx, float cy, float outer, float inner) {
     std::array<engine::Vec2, 10> points{};
@@ -106,22 +109,14 @@ Art::SpriteRef Art::botCar(int index) {
 }
 
 Art::SpriteRef Art::cristal(C_Enums::CristalColor color) {
-    return madeOnce("cristal" + std::to_string(static_cast<int>(color)), [color] {
-        const Color base = Palette::cristal(color);
-        return sprite(
-            Painting{40, 40, [=](Canvas& c) {
-                         const engine::Vec2 outline[] = {{20, 2},  {35, 12}, {35, 28},
-                                                         {20, 38}, {5, 28},  {5, 12}};
-                         c.fillPolygon(outline, Palette::darker(base, 0.4f));
-                         const engine::Vec2 body[] = {{20, 5},  {32, 13}, {32, 27},
-                                                      {20, 35}, {8, 27},  {8, 13}};
-                         c.fillPolygon(body, base);
-                         c.fillTriangle({20, 5}, {32, 13}, {20, 20}, Palette::lighter(base, 0.45f));
-                         c.fillTriangle({8, 13}, {20, 5}, {20, 20}, Palette::lighter(base, 0.2f));
-                         c.fillTriangle({8, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.2f));
-                         c.fillTriangle({32, 27}, {20, 35}, {20, 20}, Palette::darker(base, 0.3f));
-                         c.fillCircle(15, 12, 2.2f, Palette::withAlpha(Palette::kWhite, 0.9f));
-                     }});
+    return madeOnce("cristal" + std::to_string(static_cast<int>(color)),
+                    [color] { return sprite(GemPainter::cristal(color)); });
+}
+
+Art::SpriteRef Art::skillIcon(C_Enums::CarSkill skill) {
+    return madeOnce("skill" + std::to_string(static_cast<int>(skill)), [skill] {
+        // Painted at twice the pixels, for large screens.
+        return sprite(IconPainter::skill(skill), 0.5f, 0.5f, 2 * kPixelsPerUnit);
     });
 }
 
@@ -280,19 +275,24 @@ Art::SpriteRef Art::frame() {
         return sprite(Painting{288, 256, [=](Canvas& c) {
                                    c.fillRoundRect(6, 8, 288, 256, 24, Palette::kShadow);
                                    c.fillRoundRect(2, 2, 280, 246, 22, {0.96f, 0.95f, 0.9f, 1});
-                                   c.fillRoundRect(2, 2, 280, 40, 22, Palette::kButtonBlue);
-                                   c.fillRect(2, 30, 280, 40, Palette::kButtonBlue);
+                                   c.fillRoundRect(2, 2, 280, 40, 22, kFrameTitleBand);
+                                   c.fillRect(2, 30, 280, 40, kFrameTitleBand);
                                    c.strokeRoundRect(2, 2, 280, 246, 22, 4, Palette::kOutline);
                                }});
     });
 }
 
-Art::SpriteRef Art::mark() {
-    return sprite(Painting{24, 24, [=](Canvas& c) {
-                               c.fillCircle(12, 12, 11, Palette::kWhite);
-                               c.line(6.5f, 12.5f, 10.5f, 16.5f, 3, Palette::kOutline);
-                               c.line(10.5f, 16.5f, 17.5f, 8, 3, Palette::kOutline);
-                           }});
+Art::SpriteRef Art::mark(bool enough) {
+    return madeOnce(enough ? "mark-enough" : "mark-short",
+                    [enough] { return sprite(IconPainter::mark(enough)); });
+}
+
+Art::SpriteRef Art::textPlate() {
+    return madeOnce("text-plate", [] {
+        return sprite(Painting{96, 26, [=](Canvas& c) {
+                                   c.fillRoundRect(0, 0, 96, 26, 9, {0, 0, 0, 1});
+                               }});
+    });
 }
 
 Art::SpriteRef Art::podium() {

@@ -55,6 +55,8 @@ public:
         restart,    // finish-screen restart (a round arrow)
         buyCristal, // the buy-car frame's action button ("BUY" on green)
         training,   // the training frame's action button ("+1")
+        music,      // the garage's music switch (a note)
+        sound,      // the garage's sound effects switch (a speaker)
     };
 
     // Race: the player's car number 0..14, top-down, front up; 0.2 × 0.36. Each number
@@ -62,8 +64,10 @@ public:
     static SpriteRef car(int number);
     // Bot car 0..14 (saloons, vans and trucks), front up; 0.2 wide, 0.36 to 0.5 long.
     static SpriteRef botCar(int index);
-    // A crystal of a colour, 0.12 across.
+    // A crystal of a colour, 0.12 across; each colour has a shape of its own.
     static SpriteRef cristal(C_Enums::CristalColor color);
+    // A skill's icon, 0.1 across, the same in the garage and the training frame.
+    static SpriteRef skillIcon(C_Enums::CarSkill skill);
     // A diamond of a colour, 0.14 across.
     static SpriteRef diamond(C_Enums::CristalColor color);
     // Road surface of a look 0..2 for the road mesh: asphalt, two lanes with their lines
@@ -91,18 +95,20 @@ public:
     static SpriteRef star(bool on);
     static SpriteRef loseLetter(char letter);
 
-    // Round buttons, 0.2 across; off is greyed out.
+    // Round buttons, 0.2 across; off is greyed out (a sound switch also slashed).
     static SpriteRef button(ButtonIcon icon, bool on = true);
 
     // Garage: padlock over a locked car (0.2), a life icon (heart, 0.06; off is grey), the
-    // white pop-up frame (0.9 × 0.8), the enough/short mark the frame tints (white disc
-    // with a tick, 0.07), a podium under the car (0.5 × 0.2), the garage backdrop (full
-    // view, 1.125 × 2).
+    // white pop-up frame with its dark blue title band (0.9 × 0.8), the enough/short mark
+    // the frame tints (white disc with a tick or a cross, 0.075), the black plate a
+    // coloured text sits on (0.3 × 0.08), a podium under the car (0.5 × 0.2), the garage
+    // backdrop (full view, 1.125 × 2).
     static SpriteRef lock();
     static SpriteRef lifeIcon(bool on);
     static SpriteRef frame();
 
-    static SpriteRef mark();
+    static SpriteRef mark(bool enough);
+    static SpriteRef textPlate();
     static SpriteRef podium();
     static SpriteRef menuBackground();
 

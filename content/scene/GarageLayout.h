@@ -34,6 +34,8 @@ private:
     static C_Menu_FrameCarBuy& buildBuyFrame(const SceneKit& _kit, engine::GameObject& _frames);
     static C_Menu_FrameSkiilTraining& buildTrainingFrame(const SceneKit& _kit,
                                                          engine::GameObject& _frames);
+    static void buildTrainingBar(const SceneKit& _kit, C_Menu_FrameSkiilTraining& _frame);
+    static void buildTrainingPrice(const SceneKit& _kit, C_Menu_FrameSkiilTraining& _frame);
 };
 
 } // namespace content

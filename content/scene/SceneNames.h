@@ -37,6 +37,9 @@ inline constexpr std::string_view kFrameTraining = "frame_Training";
 // The action buttons inside the frames (tag "but").
 inline constexpr std::string_view kButBuyCarCristal = "but_BuyCarCristal";
 inline constexpr std::string_view kButTraining = "but_Training";
+// The music and effects switches (tag "butSound").
+inline constexpr std::string_view kButMusic = "but_Music";
+inline constexpr std::string_view kButSound = "but_Sound";
 // The player's crystal counts.
 inline constexpr std::string_view kCristals = "garage_Cristals";
 

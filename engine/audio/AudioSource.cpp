@@ -3,18 +3,18 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
 namespace engine {
 
 AudioSource::AudioSource() {
-    world().audio().add(*this);
+    scene().system<AudioSystem>().add(*this);
 }
 
 AudioSource::~AudioSource() {
-    world().audio().remove(*this);
+    scene().system<AudioSystem>().remove(*this);
 }
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
@@ -30,22 +30,22 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::play() {
     if (m_clip && canPlay("play")) {
-        world().audio().playMain(*this);
+        scene().system<AudioSystem>().playMain(*this);
     }
 }
 
 void AudioSource::stop() {
-    world().audio().stopMain(*this);
+    scene().system<AudioSystem>().stopMain(*this);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (clip && canPlay("play a one-shot")) {
-        world().audio().playOneShot(*this, std::move(clip), volumeScale);
+        scene().system<AudioSystem>().playOneShot(*this, std::move(clip), volumeScale);
     }
 }
 
 bool AudioSource::isPlaying() const {
-    return world().audio().isPlaying(*this);
+    return scene().system<AudioSystem>().isPlaying(*this);
 }
 
 bool AudioSource::canPlay(const char* what) const {

@@ -27,6 +27,9 @@ public:
     void setVolume(float volume);
     bool loop() const { return m_loop; }
     void setLoop(bool loop) { m_loop = loop; }
+    // A muted source plays on in silence: its clips keep their time, only nothing is heard.
+    bool mute() const { return m_mute; }
+    void setMute(bool mute) { m_mute = mute; }
 
     // Starts the clip from its beginning, also when it plays already.
     void play();
@@ -43,6 +46,7 @@ private:
     std::shared_ptr<const AudioClip> m_clip;
     float m_volume = 1;
     bool m_loop = false;
+    bool m_mute = false;
 };
 
 } // namespace engine

@@ -14,6 +14,11 @@ namespace {
 bool isMainOf(const AudioVoice& voice, const AudioSource& source) {
     return voice.source == &source && !voice.oneShot;
 }
+
+// What a source's clip is heard at: nothing while the source is muted.
+float heardVolume(const AudioSource& source, float volumeScale) {
+    return source.mute() ? 0.0f : source.volume() * volumeScale;
+}
 } // namespace
 
 AudioSystem::AudioSystem() {
@@ -35,7 +40,7 @@ void AudioSystem::remove(AudioSource& source) {
 void AudioSystem::playMain(AudioSource& source) {
     std::erase_if(m_voices, [&](const AudioVoice& v) { return isMainOf(v, source); });
     addVoice(source, source.clip(), 1.0f, false);
-    record(source, *source.clip(), AudioEventKind::Play, source.volume());
+    record(source, *source.clip(), AudioEventKind::Play, heardVolume(source, 1.0f));
 }
 
 void AudioSystem::stopMain(const AudioSource& source) {
@@ -49,7 +54,7 @@ void AudioSystem::stopMain(const AudioSource& source) {
 
 void AudioSystem::playOneShot(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                               float volumeScale) {
-    record(source, *clip, AudioEventKind::OneShot, source.volume() * volumeScale);
+    record(source, *clip, AudioEventKind::OneShot, heardVolume(source, volumeScale));
     addVoice(source, std::move(clip), volumeScale, true);
 }
 
@@ -88,7 +93,7 @@ void AudioSystem::addVoice(AudioSource& source, std::shared_ptr<const AudioClip>
     voice.source = &source;
     voice.clip = std::move(clip);
     voice.volumeScale = volumeScale;
-    voice.volume = source.volume() * volumeScale;
+    voice.volume = heardVolume(source, volumeScale);
     voice.loop = !oneShot && source.loop();
     voice.oneShot = oneShot;
     m_voices.push_back(std::move(voice));
@@ -107,7 +112,7 @@ void AudioSystem::followSources() {
         }
     }
     for (AudioVoice& voice : m_voices) {
-        voice.volume = voice.source->volume() * voice.volumeScale;
+        voice.volume = heardVolume(*voice.source, voice.volumeScale);
         voice.loop = !voice.oneShot && voice.source->loop();
     }
 }

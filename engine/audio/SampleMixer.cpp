@@ -27,7 +27,7 @@ int16_t toSample(float value) {
 
 SampleMixer::SampleMixer(int outputRate, int outputChannels, size_t maxVoices)
     : m_outputRate(std::max(outputRate, 1)), m_outputChannels(std::clamp(outputChannels, 1, 2)),
-      m_maxVoices(maxVoices) {
+      m_maxVoices(maxVoices), m_limiter(m_outputRate) {
     m_snapshot.reserve(maxVoices);
     m_cursors.reserve(maxVoices);
 }
@@ -53,6 +53,7 @@ void SampleMixer::mix(std::span<int16_t> out) {
         for (Cursor& cursor : m_cursors) {
             addFrame(cursor, frame);
         }
+        m_limiter.process(frame, m_outputChannels);
         for (size_t c = 0; c < channels; ++c) {
             out[at + c] = toSample(frame[c]);
         }

@@ -8,8 +8,10 @@
 // keeps its cursor and takes the new volume and loop flag, a voice that is no longer
 // presented falls silent. A non-looping voice ends with its samples, a looping one wraps.
 // Storage is reserved up front for `maxVoices`; voices beyond that are not heard, so
-// neither thread allocates in steady state.
+// neither thread allocates in steady state. The sum goes through a limiter, so sounds
+// that overlap never reach full scale.
 #include "engine/audio/Mixer.h"
+#include "engine/audio/OutputLimiter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +30,7 @@ public:
     void onEvent(const AudioEvent&) override {}
     void present(std::span<const AudioVoice> voices) override;
 
-    // Fills `out` (interleaved frames) with the sum of the voices, clipped to 16 bits.
+    // Fills `out` (interleaved frames) with the sum of the voices, limited below full scale.
     void mix(std::span<int16_t> out);
 
 private:
@@ -53,6 +55,7 @@ private:
     std::vector<AudioVoice> m_snapshot; // guarded by m_mutex
     bool m_snapshotFresh = false;       // guarded by m_mutex
     std::vector<Cursor> m_cursors;      // audio thread only
+    OutputLimiter m_limiter;            // audio thread only
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/audio/WavFile.h"
 
 #include "engine/base/Log.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/core/Scene.h"
 
 #include <cassert>
 
@@ -19,6 +19,10 @@ World& Component::world() const {
     return m_owner.world();
 }
 
+Scene& Component::scene() const {
+    return m_owner.scene();
+}
+
 void Component::setEnabled(bool on) {
     if (m_enabled != on) {
         m_enabled = on;
@@ -27,7 +31,7 @@ void Component::setEnabled(bool on) {
 }
 
 void Component::notifyActivity() {
-    world().activityChanged(*this);
+    scene().activityChanged(*this);
     activityChanged();
 }
 
@@ -36,19 +40,19 @@ bool Component::isActiveAndEnabled() const {
 }
 
 SequenceHandle Component::startSequence(std::string_view name, Sequence sequence) {
-    return world().startSequence(*this, name, std::move(sequence));
+    return scene().startSequence(*this, name, std::move(sequence));
 }
 
 void Component::stopSequence(std::string_view name) {
-    world().stopSequences(*this, name);
+    scene().stopSequences(*this, name);
 }
 
 void Component::stopAllSequences() {
-    world().stopAllSequences(*this);
+    scene().stopAllSequences(*this);
 }
 
 bool Component::isSequenceRunning(std::string_view name) const {
-    return world().isSequenceRunning(*this, name);
+    return scene().isSequenceRunning(*this, name);
 }
 
 } // namespace engine

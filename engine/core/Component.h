@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
+class Scene;
 class Collider2D;
 
 class Component {
@@ -26,6 +27,8 @@ public:
     GameObject& gameObject() const { return m_owner; }
     Transform& transform() const;
     World& world() const;
+    // The part of its world the engine's components talk to.
+    Scene& scene() const;
 
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
@@ -53,7 +56,7 @@ public:
     void stopAllSequences();
     bool isSequenceRunning(std::string_view name) const;
 
-    // Which of the frame hooks a component class overrides; the world calls only those.
+    // Which of the frame hooks a component class overrides; the scene calls only those.
     struct Hooks {
         bool start = true;
         bool update = true;
@@ -71,9 +74,9 @@ protected:
     virtual void activityChanged() {}
 
 private:
-    friend class World;
+    friend class Scene;
     friend class GameObject;
-    // Tells the world, then the component's own activityChanged().
+    // Tells the scene, then the component's own activityChanged().
     void notifyActivity();
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
@@ -81,8 +84,8 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     Hooks m_hooks;
-    size_t m_updateIndex = kNotListed; // place in the world's per-frame list
-    size_t m_guiIndex = kNotListed;    // place in the world's GUI list
+    size_t m_updateIndex = kNotListed; // place in the scene's per-frame list
+    size_t m_guiIndex = kNotListed;    // place in the scene's GUI list
 };
 
 } // namespace engine

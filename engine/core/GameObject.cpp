@@ -1,18 +1,19 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/world/World.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : m_world(world), m_name(std::move(name)) {}
+GameObject::GameObject(World& world, Scene& scene, std::string name)
+    : m_world(world), m_scene(scene), m_name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Sequences first, so that no suspended frame outlives its component.
     for (auto& c : m_components) {
-        m_world.stopAllSequences(*c);
-        m_world.unregisterComponent(*c);
+        m_scene.stopAllSequences(*c);
+        m_scene.unregisterComponent(*c);
     }
     // Components go in reverse order of creation.
     while (!m_components.empty()) {
@@ -21,7 +22,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
-    m_world.registerComponent(*component);
+    m_scene.registerComponent(*component);
     m_components.push_back(std::move(component));
 }
 
@@ -62,7 +63,7 @@ void GameObject::setActive(bool active) {
     m_active = active;
     refreshHierarchyActive(!m_parent || m_parent->m_activeInHierarchy);
     if (!active) {
-        m_world.stopAllSequencesIn(*this);
+        m_scene.stopAllSequencesIn(*this);
     }
 }
 

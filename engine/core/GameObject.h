@@ -12,15 +12,18 @@
 namespace engine {
 
 class World;
+class Scene;
 
 class GameObject {
 public:
-    GameObject(World& world, std::string name);
+    // The world owns its objects; the scene is the part of it they talk to.
+    GameObject(World& world, Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
     World& world() const { return m_world; }
+    Scene& scene() const { return m_scene; }
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
@@ -104,6 +107,7 @@ private:
     void refreshHierarchyActive(bool parentActive);
 
     World& m_world;
+    Scene& m_scene;
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;

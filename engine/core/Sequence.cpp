@@ -2,8 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SequenceFramePool.h"
-#include "engine/world/World.h"
 
 #include <exception>
 
@@ -40,7 +40,7 @@ Sequence::Handle Sequence::release() {
 }
 
 bool SequenceHandle::running() const {
-    return m_id != 0 && World::hasCurrent() && World::current().isSequenceRunning(m_id);
+    return m_id != 0 && Scene::hasCurrent() && Scene::current().isSequenceRunning(m_id);
 }
 
 void SequenceHandle::await_suspend(Sequence::Handle h) const {
@@ -52,7 +52,7 @@ void SequenceHandle::await_suspend(Sequence::Handle h) const {
 void NextFrame::await_suspend(Sequence::Handle h) const {
     SequenceState& s = *h.promise().state;
     s.wait = SequenceWait::NextFrame;
-    s.suspendedFrame = World::current().frame();
+    s.suspendedFrame = Scene::current().frame();
 }
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {

@@ -39,10 +39,6 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-size_t Transform::childCount() const {
-    return m_owner.children().size();
-}
-
 Transform& Transform::child(size_t index) const {
     return m_owner.children().at(index)->transform();
 }

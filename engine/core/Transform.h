@@ -17,7 +17,6 @@ public:
 
     GameObject& gameObject() const { return m_owner; }
     Transform* parent() const;
-    size_t childCount() const;
     Transform& child(size_t index) const;
     // A direct child by name, active or not.
     Transform* findChild(std::string_view name) const;

@@ -1,9 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/ColliderSystem.h"
 #include "engine/physics/Ray.h"
-#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +29,11 @@ bool clipSlab(float origin, float direction, float low, float high, float& enter
 } // namespace
 
 BoxCollider::BoxCollider() {
-    world().colliders().add(*this);
+    scene().system<ColliderSystem>().add(*this);
 }
 
 BoxCollider::~BoxCollider() {
-    world().colliders().remove(*this);
+    scene().system<ColliderSystem>().remove(*this);
 }
 
 Vec3 BoxCollider::worldCenter() const {

@@ -8,7 +8,7 @@ namespace engine {
 
 Rect BoxCollider2D::worldBounds() const {
     const Transform& t = transform();
-    const Vec3 centre = t.transformPoint({m_offset.x, m_offset.y, 0});
+    const Vec3 centre = t.position();
     const Vec3 scale = t.lossyScale();
     const float width = std::abs(m_size.x * scale.x);
     const float height = std::abs(m_size.y * scale.y);

@@ -1,18 +1,18 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/Scene.h"
 #include "engine/physics/TriggerSystem.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
-Collider2D::Collider2D() : m_triggerId(world().triggers().add(*this)) {}
+Collider2D::Collider2D() : m_triggerId(scene().system<TriggerSystem>().add(*this)) {}
 
 Collider2D::~Collider2D() {
-    world().triggers().remove(*this);
+    scene().system<TriggerSystem>().remove(*this);
 }
 
 void Collider2D::activityChanged() {
-    world().triggers().activityChanged(*this);
+    scene().system<TriggerSystem>().activityChanged(*this);
 }
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Scene.h"
 #include "engine/physics/ColliderSystem.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
 bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
-    return World::current().colliders().raycast(ray, maxDistance, hit);
+    return Scene::current().system<ColliderSystem>().raycast(ray, maxDistance, hit);
 }
 
 } // namespace engine

@@ -2,22 +2,22 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
-Camera::Camera() {
-    world().render().addCamera(*this);
+Camera::Camera() : m_screen(scene().system<Screen>()) {
+    scene().system<RenderSystem>().addCamera(*this);
 }
 
 Camera::~Camera() {
-    world().render().removeCamera(*this);
+    scene().system<RenderSystem>().removeCamera(*this);
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : World::current().render().cameras()) {
+    for (Camera* camera : Scene::current().system<RenderSystem>().cameras()) {
         if (camera->isActiveAndEnabled() && camera->gameObject().tag() == "MainCamera") {
             return camera;
         }
@@ -26,7 +26,7 @@ Camera* Camera::main() {
 }
 
 Vec2 Camera::screenSize() const {
-    return {world().screen().width(), world().screen().height()};
+    return {m_screen.width(), m_screen.height()};
 }
 
 float Camera::aspect() const {

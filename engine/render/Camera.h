@@ -12,6 +12,7 @@
 namespace engine {
 
 struct Ray;
+class Screen;
 
 enum class CameraClearFlags { SolidColor, DepthOnly };
 
@@ -32,7 +33,6 @@ public:
     float depth() const { return m_depth; }
     void setDepth(float depth) { m_depth = depth; }
     // One bit per object layer; all layers by default.
-    uint32_t cullingMask() const { return m_cullingMask; }
     void setCullingMask(uint32_t mask) { m_cullingMask = mask; }
     bool seesLayer(int layer) const;
     Color backgroundColor() const { return m_backgroundColor; }
@@ -65,6 +65,7 @@ public:
 private:
     Vec2 screenSize() const;
 
+    const Screen& m_screen; // its world's, looked up once: every view mapping reads it
     float m_orthographicSize = 1;
     float m_depth = 0;
     uint32_t m_cullingMask = ~0u;

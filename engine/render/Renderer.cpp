@@ -1,25 +1,25 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/world/World.h"
 
 #include <array>
 
 namespace engine {
 
 Renderer::Renderer() {
-    world().render().addRenderer(*this);
+    scene().system<RenderSystem>().addRenderer(*this);
 }
 
 Renderer::~Renderer() {
-    world().render().removeRenderer(*this);
+    scene().system<RenderSystem>().removeRenderer(*this);
 }
 
 void Renderer::activityChanged() {
-    world().render().activityChanged(*this);
+    scene().system<RenderSystem>().activityChanged(*this);
 }
 
 void Renderer::setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const {

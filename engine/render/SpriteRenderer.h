@@ -13,7 +13,6 @@ class SpriteRenderer : public Renderer {
 public:
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     void setSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
-    bool flipX() const { return m_flipX; }
     void setFlipX(bool flip) { m_flipX = flip; }
 
     bool fillDrawItem(const Camera& camera, DrawItem& item) const override;

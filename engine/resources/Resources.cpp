@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/FileBytes.h"
 #include "engine/resources/PngHeader.h"
+#include "engine/storage/FileBytes.h"
 #include "engine/storage/RegularFile.h"
 
 #include <cerrno>
@@ -90,12 +90,6 @@ const Template* Resources::findTemplate(std::string_view path) const {
         return nullptr;
     }
     return &it->second;
-}
-
-GameObject* Resources::instantiate(World& world, std::string_view path, Vec3 position,
-                                   GameObject* parent) const {
-    const Template* source = findTemplate(path);
-    return source ? &world.instantiate(*source, position, parent) : nullptr;
 }
 
 // The asset file for the path, empty when there is none.

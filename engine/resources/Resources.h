@@ -6,7 +6,7 @@
 // picture larger than kMaxPictureSide on a side is refused; the registered one is used
 // instead. A missing path is a log error and an empty result.
 #include "engine/base/Math.h"
-#include "engine/world/World.h"
+#include "engine/core/Template.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,11 +42,8 @@ public:
 
     std::shared_ptr<const Sprite> sprite(std::string_view path) const;
     std::shared_ptr<const AudioClip> clip(std::string_view path) const;
-    // Null when missing.
+    // Null when missing (World::instantiate builds it).
     const Template* findTemplate(std::string_view path) const;
-    // Builds the template at a world position; null when missing.
-    GameObject* instantiate(World& world, std::string_view path, Vec3 position,
-                            GameObject* parent = nullptr) const;
 
 private:
     template <class T> using ByPath = std::map<std::string, T, std::less<>>;

@@ -30,7 +30,16 @@ World::World(WorldOptions options)
     m_screen->setSize(static_cast<float>(m_identity.screen.width),
                       static_cast<float>(m_identity.screen.height));
     m_application->setIdentifier(m_identity.packageId);
+    provideSystems();
     s_current = this;
+}
+
+void World::provideSystems() {
+    m_scene.provide(*m_render);
+    m_scene.provide(*m_audio);
+    m_scene.provide(*m_triggers);
+    m_scene.provide(*m_colliders);
+    m_scene.provide(*m_screen);
 }
 
 World::~World() {
@@ -55,7 +64,7 @@ bool World::hasCurrent() {
 // ---------------------------------------------------------------- scene objects
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
-    m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    m_objects.push_back(std::make_unique<GameObject>(*this, m_scene, std::move(name)));
     GameObject& object = *m_objects.back();
     if (parent) {
         object.setParent(parent);
@@ -119,89 +128,25 @@ void World::sendMessage(GameObject& target, std::string_view name, const std::an
     }
 }
 
-void World::registerComponent(Component& component) {
-    const Component::Hooks& hooks = component.m_hooks;
-    if (hooks.start || hooks.update || hooks.gui) {
-        component.m_updateIndex = m_updating.size();
-        m_updating.push_back({&component, component.isActiveAndEnabled()});
-    }
-    if (hooks.gui) {
-        component.m_guiIndex = m_drawingGui.size();
-        m_drawingGui.push_back(&component);
-    }
-}
-
-void World::unregisterComponent(Component& component) {
-    if (component.m_updateIndex != Component::kNotListed) {
-        m_updating[component.m_updateIndex] = {};
-    }
-    if (component.m_guiIndex != Component::kNotListed) {
-        m_drawingGui[component.m_guiIndex] = nullptr;
-    }
-}
-
-void World::activityChanged(const Component& component) {
-    if (component.m_updateIndex != Component::kNotListed) {
-        m_updating[component.m_updateIndex].active = component.isActiveAndEnabled();
-    }
-}
-
-void World::compactComponentLists() {
-    std::erase_if(m_updating, [](const UpdateSlot& slot) { return !slot.component; });
-    std::erase(m_drawingGui, nullptr);
-    for (size_t i = 0; i < m_updating.size(); ++i) {
-        m_updating[i].component->m_updateIndex = i;
-    }
-    for (size_t i = 0; i < m_drawingGui.size(); ++i) {
-        m_drawingGui[i]->m_guiIndex = i;
-    }
-}
-
 // ---------------------------------------------------------------- frame loop
 
 void World::step(float deltaTime) {
-    ++m_frame;
+    m_scene.advanceFrame();
     Clock::advance(deltaTime);
     MainThreadQueue::drain();
     m_pointer->sample();
     m_triggers->dispatchContacts();
-    runUpdates();
-    m_sequences.resume(m_frame, Clock::timeExact());
+    m_scene.runUpdates();
+    m_scene.resumeSequences(Clock::timeExact());
     processDestroys();
     m_store->flush();
     renderFrame();
     m_audio->update(deltaTime);
 }
 
-void World::runUpdates() {
-    const size_t count = m_updating.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!m_updating[i].active) {
-            continue;
-        }
-        Component* c = m_updating[i].component;
-        if (!c->m_started) {
-            c->m_started = true;
-            c->start();
-            if (!c->isActiveAndEnabled()) {
-                continue;
-            }
-        }
-        if (c->m_hooks.update) {
-            c->update();
-        }
-    }
-}
-
 void World::renderFrame() {
     m_gui->beginFrame();
-    const size_t count = m_drawingGui.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_drawingGui[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) {
-            c->onGui();
-        }
-    }
+    m_scene.drawGui();
     m_render->renderFrame();
 }
 
@@ -228,7 +173,7 @@ void World::processDestroys() {
         while (!graveyard.empty()) {
             graveyard.pop_back();
         }
-        compactComponentLists();
+        m_scene.compactComponentLists();
     }
     if (m_reloadRequested) {
         m_reloadRequested = false;
@@ -241,7 +186,7 @@ void World::destroyNow(GameObject& object) {
         return;
     }
     object.m_destroyed = true;
-    m_sequences.stopAllIn(object);
+    m_scene.stopAllSequencesIn(object);
     if (object.parent()) {
         object.setParent(nullptr);
     }

@@ -1,18 +1,22 @@
 #pragma once
-// The running game world: owns the scene objects, runs the frame loop and holds the
-// engine's systems. One world is current at a time; static facades (Physics, Input,
-// Resources, ...) reach it through World::current().
+// The running game world: owns the scene objects and the engine's systems, provides the
+// systems to its scene (through which components register with them) and runs the frame
+// loop. One world is current at a time; the static facades (Physics::raycast,
+// Camera::main) reach its systems through the current scene.
 //
 // Frame order of step():
-//   advance the clock -> deliver main-thread callbacks -> sample the pointer ->
-//   2D trigger contacts -> per-frame handlers in creation order -> resume timed
-//   sequences -> deferred destroys (and a requested scene reload) -> flush the
-//   settings store if something changed -> render (draw lists, GUI).
+//   advance the frame count and the clock -> deliver main-thread callbacks -> sample
+//   the pointer -> 2D trigger contacts -> start and per-frame handlers in creation
+//   order -> resume timed sequences -> deferred destroys (and a requested scene
+//   reload) -> flush the settings store if something changed -> render (the GUI pass;
+//   the draw lists are built when a backend asks for them) -> audio (silence inactive
+//   sources, hand the voices to the mixer, advance them by the frame time).
 #include "engine/app/AppIdentity.h"
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Template.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <any>
@@ -34,9 +38,6 @@ class Resources;
 class Screen;
 class Application;
 class Gui;
-
-// Builds an object tree and returns its root; templates are registered by path.
-using Template = std::function<GameObject&(World&)>;
 
 struct WorldOptions {
     std::unique_ptr<SettingsStore> store; // in-memory when empty
@@ -77,24 +78,11 @@ public:
 
     // --- frame loop
     void step(float deltaTime);
-    long frame() const { return m_frame; }
 
-    // --- timed sequences (used by Component), run by the world's SequenceScheduler
-    SequenceHandle startSequence(Component& owner, std::string_view name, Sequence sequence) {
-        return m_sequences.start(owner, name, std::move(sequence));
-    }
-    void stopSequences(const Component& owner, std::string_view name) {
-        m_sequences.stop(owner, name);
-    }
-    void stopAllSequences(const Component& owner) { m_sequences.stopAll(owner); }
-    // Stops the sequences of that object's components and of every object below it.
-    void stopAllSequencesIn(const GameObject& root) { m_sequences.stopAllIn(root); }
-    bool isSequenceRunning(const Component& owner, std::string_view name) const {
-        return m_sequences.isRunning(owner, name);
-    }
-    bool isSequenceRunning(uint64_t id) const { return m_sequences.isRunning(id); }
-    size_t runningSequenceCount() const { return m_sequences.runningCount(); }
-    SequenceState* runningState(uint64_t id) const { return m_sequences.runningState(id); }
+    long frame() const { return m_scene.frame(); }
+    // The component lists and timed sequences of this world's objects.
+    Scene& scene() { return m_scene; }
+    const Scene& scene() const { return m_scene; }
 
     // --- systems
     ColliderSystem& colliders() { return *m_colliders; }
@@ -109,32 +97,16 @@ public:
     Gui& gui() { return *m_gui; }
     const AppIdentity& identity() const { return m_identity; }
 
-    // --- used by GameObject / Component
-    void registerComponent(Component& component);
-    void unregisterComponent(Component& component);
-    // The component became, or stopped being, active and enabled.
-    void activityChanged(const Component& component);
-
 private:
-    void runUpdates();
+    void provideSystems();
     void processDestroys();
-    void compactComponentLists();
     void destroyNow(GameObject& object);
     void renderFrame();
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    // Components with a start, per-frame or GUI hook, and those with a GUI hook, in
-    // creation order; null once gone, compacted after the destroys of a frame.
-    struct UpdateSlot {
-        Component* component = nullptr;
-        bool active = false; // kept beside it, so that inactive ones cost no visit
-    };
-    std::vector<UpdateSlot> m_updating;
-    std::vector<Component*> m_drawingGui;
     std::vector<GameObject*> m_pendingDestroy;
-    SequenceScheduler m_sequences;
+    Scene m_scene;
     bool m_reloadRequested = false;
-    long m_frame = 0;
     std::function<void(World&)> m_sceneBuilder;
 
     std::unique_ptr<ColliderSystem> m_colliders;

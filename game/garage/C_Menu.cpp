@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/world/World.h"
 #include "game/garage/C_Menu_Button.h"
+#include "game/garage/C_Menu_ButtonSound.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/garage/C_Menu_FrameCarBuy.h"
@@ -72,6 +73,10 @@ void C_Menu::update() {
         if (auto* button = hit->getComponent<C_Menu_ButtonSpeedAdd>()) {
             button->f_Click();
         }
+    } else if (hit->tag() == mk_tagSound) {
+        if (auto* button = hit->getComponent<C_Menu_ButtonSound>()) {
+            button->f_Click();
+        }
     } else if (hit->name() == mk_framesBackground) {
         C_Menu_Frames::mc_this->f_HideFrameActive(false);
     }
@@ -127,7 +132,10 @@ void C_Menu::OnButtonMenuClick(C_Enums::ButtonMenu _but) {
             C_Menu_Cars::mc_this->f_GoTo_CarLockFirst();
         }
         break;
-    default: // addFriend, addValue, miss: nothing to do here
+    case But::miss: // an action that does not apply; the training frame says why
+        C_Menu_FrameSkiilTraining::mc_this->f_TrainingRefused();
+        break;
+    default: // addFriend, addValue: nothing to do here
         break;
     }
 }

@@ -21,6 +21,8 @@ public:
     static inline engine::ProcessStatic<C_Menu*> mc_this{nullptr};
     // The name of the frames' background: a touch on it closes the open frame.
     static constexpr std::string_view mk_framesBackground = "obj_Frames";
+    // The tag of the music and effects switches.
+    static constexpr std::string_view mk_tagSound = "butSound";
 
     // Designer-set.
     C_Menu_Frames* mc_frames = nullptr;

@@ -50,7 +50,7 @@ void C_Menu_Cars::f_CarChangeShow(int _indexForward) {
     }
     m_carPrevire += _indexForward;
     if (!C_db::f_IsCarLock(m_carPrevire)) {
-        m_carActive = m_carPrevire;
+        f_SetCarActive(m_carPrevire);
     }
     mh_objLock->setActive(false);
     startSequence("CarShow", CarShow(m_carPrevire));
@@ -136,12 +136,19 @@ engine::Sequence C_Menu_Cars::CarOpenEffect() {
     mh_objLock->setActive(false);
     mh_objButBuyCar->setActive(false);
     mh_objButPlay->setActive(true);
-    m_carActive = m_carPrevire;
+    f_SetCarActive(m_carPrevire);
     co_await engine::WaitSeconds{kCarOpenSeconds};
 }
 
 bool C_Menu_Cars::f_IsCarIndex(int _indexCar) const {
     return _indexCar >= 0 && _indexCar < static_cast<int>(mmc_carsPreview.size());
+}
+
+void C_Menu_Cars::f_SetCarActive(int _indexCar) {
+    if (m_carActive != _indexCar) {
+        m_carActive = _indexCar;
+        C_db::f_SetCarActive(_indexCar);
+    }
 }
 
 void C_Menu_Cars::f_SetCarScale(float _scale) {

@@ -67,6 +67,8 @@ public:
 private:
     bool f_IsCarIndex(int _indexCar) const;
     void f_SetCarScale(float _scale);
+    // A change of the active car is stored at once; the first show takes it from the store.
+    static void f_SetCarActive(int _indexCar);
 
     static inline engine::ProcessStatic<bool> m_firstStart{true};
 };

@@ -54,8 +54,10 @@ void C_Menu_FrameCarBuy::f_FillData(int _idCar) {
         mmh_text[k]->setText(std::to_string(C_db::f_GetCristalCount(color(k))) + " / " + price[k]);
         if (isShort(price, k)) {
             mmh_spRenCristalOK[k]->setColor(kShort);
+            mmh_spRenCristalOK[k]->setSprite(mp_markShort);
         } else {
             mmh_spRenCristalOK[k]->setColor(kEnough);
+            mmh_spRenCristalOK[k]->setSprite(mp_markEnough);
             --countShort;
         }
     }

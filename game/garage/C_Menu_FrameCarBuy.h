@@ -6,11 +6,13 @@
 #include "engine/base/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 class SpriteRenderer;
 class TextLabel;
+struct Sprite;
 } // namespace engine
 
 class C_Menu_FrameCarBuy : public C_Menu_BaseFrame {
@@ -21,6 +23,10 @@ public:
     // marks tinted green (enough) or red (short).
     std::vector<engine::TextLabel*> mmh_text;
     std::vector<engine::SpriteRenderer*> mmh_spRenCristalOK;
+    // Designer-set: the mark's picture for enough (a tick) and for short (a cross), so the
+    // marks differ by shape as well as by colour.
+    std::shared_ptr<const engine::Sprite> mp_markEnough;
+    std::shared_ptr<const engine::Sprite> mp_markShort;
 
     using C_Menu_BaseFrame::f_FillData;
     using C_Menu_BaseFrame::f_Hide;

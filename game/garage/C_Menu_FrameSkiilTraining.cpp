@@ -1,5 +1,6 @@
 #include "game/garage/C_Menu_FrameSkiilTraining.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,8 +13,11 @@
 #include "game/garage/C_Menu_UI_Skills.h"
 #include "game/progress/CE_CarSkills.h"
 #include "game/progress/C_db.h"
+#include "game/shell/C_Audio.h"
+#include "game/shell/C_AudioIndex.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -23,6 +27,12 @@ constexpr C_Menu_BaseFrame::Motion kMotion{
 constexpr float kShowStartY = 0.377f;
 
 constexpr engine::Color kShort{0.5f, 0.5f, 0.5f, 1.0f};
+// A dark red that reads on the frame's cream.
+constexpr engine::Color kMissing{0.72f, 0.0f, 0.0f, 1.0f};
+constexpr float kRefuseSeconds = 0.45f;
+constexpr float kRefuseSwings = 3.0f;
+constexpr float kRefuseReach = 0.03f;
+constexpr float kPi = 3.14159265f;
 // The colour of the "held / price" text per paying colour, in CristalColor order.
 constexpr std::array<engine::Color, C_Enums::kCristalColorCount> kCristalTint{{
     {1.0f, 0.0f, 0.0f, 1.0f},
@@ -41,6 +51,7 @@ std::string_view skillKey(C_Enums::CarSkill _carSkill) {
 void C_Menu_FrameSkiilTraining::f_Init() {
     mc_this = this;
     m_status = C_Enums::FrameStatus::closed;
+    m_cristalNeedRest = mh_transCristalNeed->localPosition();
     gameObject().setActive(false);
 }
 
@@ -70,6 +81,35 @@ void C_Menu_FrameSkiilTraining::f_FillData() {
     const auto colorIndex = static_cast<size_t>(m_cristalColorActive);
     mh_spRenCristal->setSprite(mmp_spriteCristal[colorIndex]);
     mh_textCristalNeed->setColor(isEnough ? kCristalTint[colorIndex] : kShort);
+    mh_spRenSkill->setSprite(mmp_spriteSkill[static_cast<size_t>(m_carSkill.value())]);
+    mh_textCristalMissing->setText("");
+    stopSequence("Refuse");
+    mh_transCristalNeed->setLocalPosition(m_cristalNeedRest);
+}
+
+void C_Menu_FrameSkiilTraining::f_TrainingRefused() {
+    const int missing = m_needCountCristal - C_db::f_GetCristalCount(f_GetCristalColorActive());
+    CE_CarSkills::f_SetData(C_db::f_GetCarSkill(skillKey(m_carSkill), C_Menu_Cars::m_carPrevire));
+    if (m_status != C_Enums::FrameStatus::open || missing <= 0 || !CE_CarSkills::f_IsTraining()) {
+        return;
+    }
+    mh_textCristalMissing->setText(std::to_string(missing) + " more needed");
+    mh_textCristalMissing->setColor(kMissing);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundLetter);
+    stopSequence("Refuse");
+    startSequence("Refuse", Refuse());
+}
+
+// The price row swings sideways and settles where it was.
+engine::Sequence C_Menu_FrameSkiilTraining::Refuse() {
+    const engine::Vec3 rest = m_cristalNeedRest;
+    for (float time = 0.0f; time < kRefuseSeconds; time += engine::Clock::deltaTime()) {
+        const float step = time / kRefuseSeconds;
+        const float swing = std::sin(step * kRefuseSwings * 2.0f * kPi) * (1.0f - step);
+        mh_transCristalNeed->setLocalPosition({rest.x + swing * kRefuseReach, rest.y, rest.z});
+        co_await engine::NextFrame{};
+    }
+    mh_transCristalNeed->setLocalPosition(rest);
 }
 
 engine::Sequence C_Menu_FrameSkiilTraining::Show() {

@@ -3,6 +3,7 @@
 // of the paying colour held against the price of one step, and the training button.
 // Each training pays one step and refreshes the frame, which stays open; the garage's
 // bars follow when the frame starts to close.
+#include "engine/base/Math.h"
 #include "engine/base/ProcessStatic.h"
 #include "game/garage/C_Menu_BaseFrame.h"
 
@@ -12,6 +13,7 @@
 namespace engine {
 class SpriteRenderer;
 class TextLabel;
+class Transform;
 struct Sprite;
 } // namespace engine
 
@@ -32,6 +34,13 @@ public:
     engine::TextLabel* mh_textCristalNeed = nullptr;
     engine::SpriteRenderer* mh_spRenCristal = nullptr;
     std::vector<SpriteRef> mmp_spriteCristal;
+    // Designer-set: the skill's icon and one icon per skill in skill order, the row of the
+    // price that shakes when a training is refused, and the label that then says how many
+    // crystals are missing.
+    engine::SpriteRenderer* mh_spRenSkill = nullptr;
+    std::vector<SpriteRef> mmp_spriteSkill;
+    engine::Transform* mh_transCristalNeed = nullptr;
+    engine::TextLabel* mh_textCristalMissing = nullptr;
 
     using C_Menu_BaseFrame::f_FillData;
     using C_Menu_BaseFrame::f_Hide;
@@ -48,11 +57,18 @@ public:
     void Hide2() override;
     // Pays one step and trains the skill, when the button allows it.
     void f_Training() override;
+    // The training button was pressed without enough crystals for a skill that can still
+    // be trained: the price shakes, a sound plays and the missing count shows in red.
+    void f_TrainingRefused();
+    engine::Sequence Refuse();
 
 private:
     static C_Enums::CristalColor f_GetCristalColorActive() {
         return static_cast<C_Enums::CristalColor>(m_cristalColorActive.value());
     }
+
+    // Where the price row rests between shakes.
+    engine::Vec3 m_cristalNeedRest{};
 
     static inline engine::ProcessStatic<C_Enums::CarSkill> m_carSkill{C_Enums::CarSkill::normal};
     static inline engine::ProcessStatic<int> m_cristalColorActive{0};

@@ -128,6 +128,26 @@ int C_db::f_GetCarActive() {
     return store().getInt(mk_carActive);
 }
 
+void C_db::f_SetCarActive(int _idCar) {
+    store().setInt(mk_carActive, _idCar);
+}
+
+bool C_db::f_IsMusicOn() {
+    return store().getInt(mk_musicOff) == 0;
+}
+
+void C_db::f_SetMusicOn(bool _isOn) {
+    store().setInt(mk_musicOff, _isOn ? 0 : 1);
+}
+
+bool C_db::f_IsSoundOn() {
+    return store().getInt(mk_soundOff) == 0;
+}
+
+void C_db::f_SetSoundOn(bool _isOn) {
+    store().setInt(mk_soundOff, _isOn ? 0 : 1);
+}
+
 bool C_db::f_IsCarLock(int _idCar) {
     return store().getInt(key(mk_carLock, _idCar)) != 0;
 }

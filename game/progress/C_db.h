@@ -23,6 +23,8 @@ public:
     static void f_InitCar(int _idCar);
 
     static int f_GetCarActive();
+    // Stores the car the race runs with, so that the garage shows it at the next start.
+    static void f_SetCarActive(int _idCar);
     static bool f_IsCarLock(int _idCar);
     // Five entries, one per crystal colour.
     static std::vector<std::string> f_GetCarLockValue(int _idCar);
@@ -45,6 +47,13 @@ public:
     // any integer, the lowest one too, so it is never negated on its own).
     static void f_SpendCristalCount(C_Enums::CristalColor _cristalColor, int _price);
 
+    // The player's sound choices, on unless turned off. Stored only once the player
+    // changes them; a missing key is a sound that was never turned off.
+    static bool f_IsMusicOn();
+    static void f_SetMusicOn(bool _isOn);
+    static bool f_IsSoundOn();
+    static void f_SetSoundOn(bool _isOn);
+
     static int f_GetMaxCountLevels();
     // One entry per level: "0" locked, "9" open, "1".."3" best stars.
     static std::vector<std::string> f_GetLevelData();
@@ -57,6 +66,8 @@ private:
     static constexpr std::string_view mk_carLockValue = "clv";
     static constexpr std::string_view mk_carHp = "ch";
     static constexpr std::string_view mk_levelData = "ld";
+    static constexpr std::string_view mk_musicOff = "musicOff";
+    static constexpr std::string_view mk_soundOff = "soundOff";
 
     // Reports a loaded count outside 0..mk_cristalCountMax.
     static void f_CheckCristalCount(C_Enums::CristalColor _cristalColor);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/World.h"
+#include "game/progress/C_db.h"
 #include "game/shell/C_AudioIndex.h"
 
 #include <string_view>
@@ -42,7 +43,35 @@ void C_Audio::f_Init() {
     for (size_t i = 0; i < mmp_clipMusic.size(); ++i) {
         mmp_clipMusic[i] = resources.clip(kMusicPaths[i]);
     }
+    f_ApplyChoices();
     f_PlayMusic(C_AudioIndex::kMusicMenu);
+}
+
+bool C_Audio::f_IsMusicOn() {
+    return C_db::f_IsMusicOn();
+}
+
+void C_Audio::f_SetMusicOn(bool _isOn) {
+    C_db::f_SetMusicOn(_isOn);
+    f_ApplyChoices();
+}
+
+bool C_Audio::f_IsSoundOn() {
+    return C_db::f_IsSoundOn();
+}
+
+void C_Audio::f_SetSoundOn(bool _isOn) {
+    C_db::f_SetSoundOn(_isOn);
+    f_ApplyChoices();
+}
+
+void C_Audio::f_ApplyChoices() {
+    au_music->setMute(!C_db::f_IsMusicOn());
+    const bool isSoundOff = !C_db::f_IsSoundOn();
+    for (engine::AudioSource* effects :
+         {au_sound.value(), au_soundBg.value(), au_soundLoop.value()}) {
+        effects->setMute(isSoundOff);
+    }
 }
 
 void C_Audio::f_PlayMusic(int _indexScena) {

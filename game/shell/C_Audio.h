@@ -58,6 +58,13 @@ public:
     static void f_PlayPeriod();
     static void f_StopPeriod();
 
+    // The player's choices, kept in the progress store: off means silent, not paused (the
+    // music and every sound go on unheard).
+    static bool f_IsMusicOn();
+    static void f_SetMusicOn(bool _isOn);
+    static bool f_IsSoundOn();
+    static void f_SetSoundOn(bool _isOn);
+
     static engine::Sequence MusicStart();
     static engine::Sequence MusicChange(int _indexScena);
 
@@ -66,6 +73,9 @@ public:
     static inline engine::ProcessStatic<engine::AudioSource*> au_soundPeriod{nullptr};
 
 private:
+    // Mutes the sources as the stored choices say.
+    static void f_ApplyChoices();
+
     static inline engine::ProcessStatic<engine::AudioSource*> au_music{nullptr};
     static inline engine::ProcessStatic<engine::AudioSource*> au_sound{nullptr};
     static inline engine::ProcessStatic<engine::AudioSource*> au_soundBg{nullptr};

@@ -47,7 +47,7 @@ Samples mixFrames(SampleMixer& mixer, size_t samples) {
 
 const auto kRamp = makeClip({0, 100, 200, 300});
 
-TEST(AudioSampleMixer, SumsTheVoicesAtTheirVolumeAndClips) {
+TEST(AudioSampleMixer, SumsTheVoicesAtTheirVolumeAndLimitsALoudSum) {
     SampleMixer mixer(1000, 1);
     const std::vector<AudioVoice> quiet = {voice(1, makeClip(Samples(8, 1000)), 0.5f),
                                            voice(2, makeClip(Samples(8, 2000)), 0.25f)};
@@ -58,7 +58,9 @@ TEST(AudioSampleMixer, SumsTheVoicesAtTheirVolumeAndClips) {
                                           voice(4, makeClip(Samples(8, 30000))),
                                           voice(5, makeClip(Samples(8, -32768)), 0.01f)};
     mixer.present(loud);
-    EXPECT_EQ(mixFrames(mixer, 1), (Samples{32767}));
+    const Samples limited = mixFrames(mixer, 2);
+    EXPECT_EQ(limited[0], static_cast<int16_t>(engine::OutputLimiter::kCeiling));
+    EXPECT_EQ(limited[1], limited[0]) << "the gain stays down while the sum stays loud";
 }
 
 TEST(AudioSampleMixer, NonLoopingVoiceEndsWithItsSamplesLoopingOneWraps) {

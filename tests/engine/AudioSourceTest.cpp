@@ -168,6 +168,31 @@ TEST_F(AudioFixture, VolumeChangesReachTheVoicesInTheNextMix) {
     EXPECT_EQ(source.volume(), 0.0f);
 }
 
+// Muting silences what plays without stopping it: the clips keep their time and are heard
+// from where they are when the source is unmuted.
+TEST_F(AudioFixture, AMutedSourcePlaysOnInSilence) {
+    source.setVolume(0.5f);
+    source.setClip(halfSecond);
+    source.play();
+    source.setMute(true);
+    source.playOneShot(tenth);
+    EXPECT_FLOAT_EQ(events().back().volume, 0.0f) << "the one-shot is heard at nothing";
+    t.step();
+    ASSERT_EQ(t->audio().voices().size(), 2u);
+    for (const AudioVoice& v : t->audio().voices()) {
+        EXPECT_EQ(v.volume, 0.0f);
+    }
+    EXPECT_TRUE(source.isPlaying());
+    for (int i = 0; i < 3; ++i) {
+        t.step();
+    }
+    source.setMute(false);
+    t.step();
+    ASSERT_NE(mainVoice(), nullptr);
+    EXPECT_FLOAT_EQ(mainVoice()->volume, 0.5f);
+    EXPECT_NEAR(mainVoice()->position, 5.0 / 60.0, 1e-6) << "it went on while muted";
+}
+
 TEST_F(AudioFixture, DeactivatedSourceFallsSilentAndIgnoresPlay) {
     source.setClip(halfSecond);
     source.play();

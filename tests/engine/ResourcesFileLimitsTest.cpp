@@ -4,9 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/FileBytes.h"
 #include "engine/resources/PngHeader.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/FileBytes.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

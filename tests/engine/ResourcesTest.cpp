@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 #include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,7 +73,6 @@ TEST_F(ResourcesFixture, MissingPathsAreErrorsAndEmpty) {
     EXPECT_EQ(resources().clip("Sound/none"), nullptr);
     EXPECT_EQ(resources().sprite("Game/none"), nullptr);
     EXPECT_EQ(resources().findTemplate("Game/CarBots/99"), nullptr);
-    EXPECT_EQ(resources().instantiate(t.world(), "Game/CarBots/99", {}), nullptr);
     EXPECT_TRUE(Log::contains("missing sound resource: Sound/none", LogLevel::Error));
     EXPECT_TRUE(Log::contains("missing sprite resource: Game/none", LogLevel::Error));
     EXPECT_TRUE(Log::contains("missing template resource: Game/CarBots/99", LogLevel::Error));
@@ -158,9 +157,9 @@ TEST_F(ResourcesFixture, InstantiateBuildsTheTemplateAtAPosition) {
         return root;
     });
     auto& parent = t->createObject("road");
-    engine::GameObject* bot =
-        resources().instantiate(t.world(), "Game/CarBots/0", {0.34f, 2, 0}, &parent);
-    ASSERT_NE(bot, nullptr);
+    const engine::Template* source = resources().findTemplate("Game/CarBots/0");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* bot = &t->instantiate(*source, {0.34f, 2, 0}, &parent);
     EXPECT_EQ(bot->parent(), &parent);
     EXPECT_EQ(bot->children().size(), 1u);
     EXPECT_EQ(bot->transform().position(), (engine::Vec3{0.34f, 2, 0}));

@@ -81,7 +81,7 @@ TEST(Sequence, StopByNameEndsAllOfThatNameAndStoppingNoneIsNoOp) {
     r.events.clear();
     t.step();
     EXPECT_EQ(r.events, (std::vector<std::string>{"c1"}));
-    EXPECT_EQ(t->runningSequenceCount(), 1u);
+    EXPECT_EQ(t->scene().runningSequenceCount(), 1u);
 }
 
 TEST(Sequence, DeactivatingAParentEndsChildSequences) {
@@ -95,7 +95,7 @@ TEST(Sequence, DeactivatingAParentEndsChildSequences) {
     r.events.clear();
     t.step(3);
     EXPECT_TRUE(r.events.empty());
-    EXPECT_EQ(t->runningSequenceCount(), 0u);
+    EXPECT_EQ(t->scene().runningSequenceCount(), 0u);
 }
 
 // Deactivating a tree ends the sequences of objects anywhere below it, and only those.
@@ -114,16 +114,16 @@ TEST(Sequence, DeactivatingATreeEndsTheSequencesBelowItAndNoOthers) {
     inSibling.startSequence("f", inSibling.Frames("s", 50));
 
     sibling.setActive(false); // a leaf of the tree
-    EXPECT_FALSE(t->isSequenceRunning(inSibling, "f"));
-    EXPECT_TRUE(t->isSequenceRunning(inDeep, "f"));
+    EXPECT_FALSE(t->scene().isSequenceRunning(inSibling, "f"));
+    EXPECT_TRUE(t->scene().isSequenceRunning(inDeep, "f"));
     other.setActive(true); // already active: nothing changes
     mid.setActive(false);
     mid.setActive(true);
-    EXPECT_FALSE(t->isSequenceRunning(inDeep, "f"));
-    EXPECT_TRUE(t->isSequenceRunning(inOther, "f"));
+    EXPECT_FALSE(t->scene().isSequenceRunning(inDeep, "f"));
+    EXPECT_TRUE(t->scene().isSequenceRunning(inOther, "f"));
     root.setActive(false); // nothing is left running below it
     t.step(2);
-    EXPECT_EQ(t->runningSequenceCount(), 1u);
+    EXPECT_EQ(t->scene().runningSequenceCount(), 1u);
     EXPECT_EQ(inOther.events.back(), "o2");
 }
 
@@ -135,7 +135,7 @@ TEST(Sequence, DestroyWhileSuspendedIsClean) {
     r.startSequence("s", r.Seconds(10));
     t->destroy(o);
     t.step(3);
-    EXPECT_EQ(t->runningSequenceCount(), 0u);
+    EXPECT_EQ(t->scene().runningSequenceCount(), 0u);
     EXPECT_EQ(t->objectCount(), 0u);
 }
 

@@ -12,7 +12,7 @@ build="${CR_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 seconds="${CR_FUZZ_SECONDS:-20}"
 targets=(SettingsLoaderFuzz ProgressRecordFuzz)
 
-CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCR_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${CR_FUZZ_JOBS:-4}" --target "${targets[@]}"
 

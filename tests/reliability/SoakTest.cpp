@@ -156,8 +156,8 @@ private:
                 frame->m_status == C_Enums::FrameStatus::open) {
                 continue;
             }
-            EXPECT_TRUE(m_world.isSequenceRunning(*frame, "Show") ||
-                        m_world.isSequenceRunning(*frame, "Hide"))
+            EXPECT_TRUE(m_world.scene().isSequenceRunning(*frame, "Show") ||
+                        m_world.scene().isSequenceRunning(*frame, "Hide"))
                 << frame->gameObject().name() << " stays half-shown, its background tap ignored";
         }
     }
@@ -185,7 +185,7 @@ private:
     }
 
     void checkBounds() {
-        const size_t sequences = m_world.runningSequenceCount();
+        const size_t sequences = m_world.scene().runningSequenceCount();
         const size_t objects = m_world.objectCount();
         m_maxSequences = std::max(m_maxSequences, sequences);
         m_maxObjects = std::max(m_maxObjects, objects);

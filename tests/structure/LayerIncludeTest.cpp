@@ -1,6 +1,8 @@
 // The code's layers point downwards only (app -> content -> game -> plugin -> platform ->
-// engine), and the window and browser libraries stay fenced in their backends. These
-// tests read every source file's includes, so a new upward include fails the suite.
+// engine), and so do the engine's floors (backends -> world -> the systems -> core ->
+// base); a folder's detail/ headers are its own, and the window and browser libraries
+// stay fenced in their backends. These tests read every source file's includes, so a new
+// upward include fails the suite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +22,19 @@ namespace fs = std::filesystem;
 // Lowest first: a file may include its own layer and the ones before it.
 constexpr std::array<const char*, 6> kLayers{"engine", "platform", "plugin",
                                              "game",   "content",  "app"};
+
+// The engine's floors, lowest first; the systems share one floor.
+constexpr std::array<std::pair<const char*, int>, 11> kEngineFloors{{{"base", 0},
+                                                                     {"core", 1},
+                                                                     {"app", 2},
+                                                                     {"audio", 2},
+                                                                     {"input", 2},
+                                                                     {"physics", 2},
+                                                                     {"render", 2},
+                                                                     {"resources", 2},
+                                                                     {"storage", 2},
+                                                                     {"world", 3},
+                                                                     {"backends", 4}}};
 
 struct Include {
     fs::path file; // relative to the source root
@@ -33,6 +49,22 @@ std::optional<size_t> layerOf(const std::string& path) {
         return std::nullopt;
     }
     return static_cast<size_t>(it - kLayers.begin());
+}
+
+// The floor of a path under engine/; none for other paths and unknown folders.
+std::optional<int> engineFloorOf(const std::string& path) {
+    const std::string prefix = "engine/";
+    if (path.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string folder =
+        path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size());
+    for (const auto& [name, floor] : kEngineFloors) {
+        if (folder == name) {
+            return floor;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isSource(const fs::path& path) {
@@ -92,6 +124,37 @@ TEST(LayerIncludeTest, NoLayerIncludesAHigherOne) {
         const auto to = layerOf(include.target);
         if (from && to) {
             EXPECT_LE(*to, *from) << include.file << " includes " << include.target;
+        }
+    }
+}
+
+TEST(LayerIncludeTest, EveryEngineFolderHasAFloor) {
+    for (const auto& entry : fs::directory_iterator(fs::path(CR_SOURCE_DIR) / "engine")) {
+        if (entry.is_directory()) {
+            const std::string folder = "engine/" + entry.path().filename().string() + "/";
+            EXPECT_TRUE(engineFloorOf(folder)) << folder << " is on no floor of the engine";
+        }
+    }
+}
+
+TEST(LayerIncludeTest, NoEngineFloorIncludesAHigherOne) {
+    for (const Include& include : allIncludes()) {
+        const auto from = engineFloorOf(include.file.generic_string());
+        const auto to = engineFloorOf(include.target);
+        if (!include.angled && from && to) {
+            EXPECT_LE(*to, *from) << include.file << " includes " << include.target;
+        }
+    }
+}
+
+// A detail/ header is the workings of its folder: only the folder's own sources see it.
+TEST(LayerIncludeTest, DetailHeadersStayInTheirFolder) {
+    for (const Include& include : allIncludes()) {
+        const size_t detail = include.target.find("/detail/");
+        if (!include.angled && detail != std::string::npos) {
+            const std::string owner = include.target.substr(0, detail + 1);
+            EXPECT_TRUE(startsWith(include.file.generic_string(), owner))
+                << include.file << " includes " << include.target;
         }
     }
 }

@@ -381,3 +381,76 @@ test('an interstitial covers the game until its close button is tapped', async (
   assert.deepStrictEqual(errors, []);
   await context.close();
 });
+
+// A phone's page: 390 x 844 CSS pixels, three device pixels each, touch.
+const kTallPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
+  isMobile: true };
+const storedValue = (s, key) => JSON.parse(s.stored || '{}')[key];
+
+test('the music and effects switches silence the game, which goes on, and hold after a reload', async () => {
+  const context = await browser.newContext(kTallPhone);
+  const { page, errors } = await openGame(browser, server.url, { context });
+  await waitState(page, started);
+  await waitState(page, (s) => s.sound.loudest > 0.3);
+  assert.strictEqual(storedValue(await page.evaluate(() => window.crystalroad.state()), 'musicOff'),
+    undefined, 'nothing is stored before the player touches a switch');
+  await tap(page, 'but_Music');
+  await waitState(page, (s) => JSON.parse(s.stored).musicOff === 1);
+  await tap(page, 'but_Sound');
+  const off = await waitState(page, (s) => JSON.parse(s.stored).soundOff === 1 &&
+    s.sound.voices > 0 && s.sound.loudest === 0);
+  await waitState(page, (s, steps) => s.steps > steps + 30 && s.sound.voices > 0 &&
+    s.sound.loudest === 0, off.steps);
+  await page.reload();
+  const back = await waitState(page, (s) => s.settled && s.screen === 'Menu' && s.sound.voices > 0);
+  assert.strictEqual(back.sound.loudest, 0, 'the choice holds after a reload');
+  await tap(page, 'but_Music');
+  await waitState(page, (s) => JSON.parse(s.stored).musicOff === 0 && s.sound.loudest > 0);
+  assert.deepStrictEqual(errors, []);
+  await context.close();
+});
+
+// The page rectangles of the named buttons: each 48 CSS pixels at least, 8 apart at least.
+async function checkButtons(page, names) {
+  const rects = [];
+  for (const name of names) {
+    await page.waitForFunction((n) => window.crystalroad.bounds(n) !== null, name,
+      { timeout: 90000 });
+    const r = await page.evaluate((n) => window.crystalroad.bounds(n), name);
+    assert.ok(r.width >= 48 && r.height >= 48, `${name} is ${r.width} x ${r.height}`);
+    rects.push({ name, ...r });
+  }
+  for (let i = 0; i < rects.length; ++i) {
+    for (let k = i + 1; k < rects.length; ++k) {
+      const a = rects[i], b = rects[k];
+      const gapX = Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+      const gapY = Math.max(b.y - (a.y + a.height), a.y - (b.y + b.height));
+      assert.ok(Math.max(gapX, gapY) >= 8, `${a.name} and ${b.name} are ${Math.max(gapX, gapY)} apart`);
+    }
+  }
+}
+
+test('every garage and frame button is 48 CSS pixels or more on a phone, 8 apart', async () => {
+  const context = await browser.newContext(kTallPhone);
+  const { page } = await openGame(browser, server.url, { context });
+  await waitState(page, started);
+  await checkButtons(page, ['but_Quit', 'but_Rate', 'but_Site', 'but_Rigth', 'but_Play',
+    'but_Music', 'but_Sound', 'but_AddNormal', 'but_AddUp', 'but_AddDown', 'but_AddRot']);
+  await shoot(page, 'garage-390x844');
+  await tap(page, 'but_AddNormal');
+  await page.waitForTimeout(1500); // the frame has grown in
+  await checkButtons(page, ['but_Training']);
+  await shoot(page, 'training-390x844');
+  await page.touchscreen.tap(195, 110); // the background above the frame closes it
+  await page.waitForFunction(() => window.crystalroad.bounds('but_Training') === null,
+    null, { timeout: 90000 });
+  await tap(page, 'but_Rigth');
+  await page.waitForFunction(() => window.crystalroad.bounds('but_BuyCar') !== null, null,
+    { timeout: 90000 });
+  await checkButtons(page, ['but_Left', 'but_BuyCar', 'but_Rigth', 'but_Music', 'but_Sound']);
+  await tap(page, 'but_BuyCar');
+  await page.waitForTimeout(1500);
+  await checkButtons(page, ['but_BuyCarCristal']);
+  await shoot(page, 'buy-390x844');
+  await context.close();
+});

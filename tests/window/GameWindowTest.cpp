@@ -6,6 +6,7 @@
 #include "app/overlay/AdOverlay.h"
 #include "content/scene/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/backends/sdl/SdlApp.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/render/TextLabel.h"
+#include "engine/storage/FileBytes.h"
 #include "engine/world/World.h"
 #include "game/garage/C_Menu.h"
 #include "game/garage/C_Menu_Cars.h"
+#include "game/garage/C_Menu_Frames.h"
 #include "game/levels/C_Level.h"
 #include "game/levels/C_LevelItem.h"
 #include "game/race/C_Game.h"
@@ -42,11 +45,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -79,13 +85,18 @@ constexpr int kCaptureAttempts = 20;
 class GameWindowTest : public testing::Test {
 protected:
     // A seeded window run in a data folder of its own, its start-up done.
+    // `fresh`: in an empty data folder; else on the folder of the last run (a restart).
     void start(bool autopilot = false, const char* ads = "nofill",
-               std::optional<std::pair<int, int>> windowSize = std::nullopt) {
+               std::optional<std::pair<int, int>> windowSize = std::nullopt, bool fresh = true) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         m_dataDir = std::filesystem::temp_directory_path() /
-                    ("crystalroad-window-" + std::to_string(::getpid()) + "-" + test->name());
-        std::filesystem::remove_all(m_dataDir);
+                    ("crystalroad-window-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(std::hash<std::string>{}(test->name())));
+        m_session.reset(); // a run before ends (and saves) before the new one starts
+        if (fresh) {
+            std::filesystem::remove_all(m_dataDir);
+        }
         Options options;
         options.seed = 12345;
         options.dataDir = m_dataDir;
@@ -488,5 +499,189 @@ TEST_F(GameWindowTest, SoundRunsOnTheDummyDriver) {
     EXPECT_FALSE(world().audio().voices().empty()); // the garage's music
     EXPECT_TRUE(world().audio().events().empty());  // a device mixes them, not the recorder
 }
+
+// The loudest sound heard now, and how many play.
+std::pair<float, size_t> heard(engine::World& _world) {
+    float loudest = 0;
+    for (const engine::AudioVoice& voice : _world.audio().voices()) {
+        loudest = std::max(loudest, voice.volume);
+    }
+    return {loudest, _world.audio().voices().size()};
+}
+
+// The switches turn the music and the effects off: the game goes on in silence, the choice
+// is stored and holds in the next run, and a second press brings the sound back.
+TEST_F(GameWindowTest, TheSoundSwitchesSilenceTheGameAndTheChoiceHoldsAfterARestart) {
+    step(180); // the music fades in
+    EXPECT_GT(heard(world()).first, 0.3f);
+    EXPECT_FALSE(world().store().hasKey("musicOff")) << "nothing stored before a press";
+    ASSERT_NO_FATAL_FAILURE(press(names::kButMusic));
+    ASSERT_NO_FATAL_FAILURE(press(names::kButSound));
+    step(2);
+    EXPECT_EQ(world().store().getInt("musicOff"), 1);
+    EXPECT_EQ(world().store().getInt("soundOff"), 1);
+    auto [loudest, voices] = heard(world());
+    EXPECT_EQ(loudest, 0.0f);
+    EXPECT_GT(voices, 0u) << "the music goes on unheard";
+
+    ASSERT_NO_FATAL_FAILURE(start(false, "nofill", std::nullopt, false));
+    step(180);
+    std::tie(loudest, voices) = heard(world());
+    EXPECT_EQ(loudest, 0.0f) << "the choice holds after a restart";
+    EXPECT_GT(voices, 0u);
+    ASSERT_NO_FATAL_FAILURE(press(names::kButMusic));
+    step(120);
+    EXPECT_GT(heard(world()).first, 0.3f);
+    EXPECT_EQ(world().store().getInt("musicOff"), 0);
+}
+
+bool isUnder(const engine::Transform& _child, const engine::Transform& _root) {
+    for (const engine::Transform* t = &_child; t; t = t->parent()) {
+        if (t == &_root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The relative luminance of a colour and the contrast of two, as the usual reading rules
+// define them.
+float luminance(Color _c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(_c.r) + 0.7152f * linear(_c.g) + 0.0722f * linear(_c.b);
+}
+
+float contrast(Color _a, Color _b) {
+    const float la = luminance(_a), lb = luminance(_b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The garage's frames at a window size, their texts read back from the window.
+class GameWindowFramesTest : public GameWindowTest,
+                             public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start(false, "nofill", GetParam())); }
+
+    // The text's colour as drawn and the colour most of its box shows (what is behind it).
+    std::pair<Color, Color> drawnText(const engine::TextLabel& _label) const {
+        const float px = _label.fontSize() * std::abs(_label.transform().lossyScale().y) *
+                         engine::Camera::main()->pixelsPerUnit();
+        const Vec2 at = drawablePoint(_label.transform().position());
+        const float width = 0.5f * px * static_cast<float>(_label.text().size());
+        const float height = 0.6f * px;
+        const int anchor = static_cast<int>(_label.anchor());
+        const float left = at.x - width * static_cast<float>(anchor % 3) / 2.0f;
+        // The line's box is px high; its glyphs fill the middle of it.
+        const float top = at.y - px * static_cast<float>(anchor / 3) / 2.0f + 0.2f * px;
+        std::map<uint32_t, int> counts;
+        Color text{};
+        float nearest = 1e9f;
+        const Color want = _label.color();
+        for (int y = static_cast<int>(top); y <= static_cast<int>(top + height); ++y) {
+            for (int x = static_cast<int>(left); x <= static_cast<int>(left + width); ++x) {
+                const Color c = m_shot->pixel(x, y);
+                const uint32_t key = static_cast<uint32_t>(c.r * 31) << 10 |
+                                     static_cast<uint32_t>(c.g * 31) << 5 |
+                                     static_cast<uint32_t>(c.b * 31);
+                ++counts[key];
+                const float d =
+                    std::abs(c.r - want.r) + std::abs(c.g - want.g) + std::abs(c.b - want.b);
+                if (d < nearest) {
+                    nearest = d;
+                    text = c;
+                }
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](auto& a, auto& b) { return a.second < b.second; });
+        const Color behind{static_cast<float>(most->first >> 10 & 31) / 31.0f,
+                           static_cast<float>(most->first >> 5 & 31) / 31.0f,
+                           static_cast<float>(most->first & 31) / 31.0f, 1};
+        return {text, behind};
+    }
+
+    // Every text of the open frame stands out from what is behind it by 4.5 to 1.
+    void checkTexts(std::string_view _frame, const std::string& _what) {
+        ASSERT_NO_FATAL_FAILURE(capture());
+        keepShot(_what);
+        const engine::GameObject* frame = world().find(_frame);
+        ASSERT_NE(frame, nullptr);
+        int checked = 0;
+        for (const auto& object : world().objects()) {
+            const auto* label = object->getComponent<engine::TextLabel>();
+            if (!label || label->text().empty() || !object->activeInHierarchy() ||
+                !isUnder(object->transform(), frame->transform())) {
+                continue;
+            }
+            const auto [text, behind] = drawnText(*label);
+            EXPECT_TRUE(near(text, label->color(), 0.08f))
+                << _what << " \"" << label->text() << "\" is not drawn in its colour";
+            const float ratio = contrast(text, behind);
+            EXPECT_GE(ratio, 4.5f) << _what << " \"" << label->text() << "\"";
+            std::cout << _what << " \"" << label->text() << "\" contrast " << ratio << "\n";
+            ++checked;
+        }
+        EXPECT_GE(checked, 5) << _what;
+    }
+
+    // The window's picture, kept where CR_SHOTS names a folder (for a look at the screens).
+    void keepShot(const std::string& _what) const {
+        if (const char* folder = std::getenv("CR_SHOTS")) {
+            std::filesystem::copy_file(m_dataDir / "shot.png",
+                                       std::filesystem::path(folder) /
+                                           (_what + "-" + std::to_string(GetParam().first) + "x" +
+                                            std::to_string(GetParam().second) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    void openFrame(std::string_view _button) {
+        ASSERT_NO_FATAL_FAILURE(capture());
+        ASSERT_NO_FATAL_FAILURE(click(_button));
+        step(90); // the press and the frame growing in
+    }
+
+    // As a tap on the frames' background does.
+    void closeFrame() {
+        C_Menu_Frames::mc_this->f_HideFrameActive(false);
+        step(90);
+    }
+};
+
+TEST_P(GameWindowFramesTest, EveryFrameTextStandsOutFromWhatIsBehindIt) {
+    ASSERT_NO_FATAL_FAILURE(capture());
+    keepShot("garage");
+    // Enough of four colours, too few of green to train: the tints of the price and its
+    // grey show; car 1 can be bought, and then its side change is paid in purple.
+    world().store().setInt("red", 7);
+    world().store().setInt("green", 3);
+    world().store().setInt("blue", 12);
+    world().store().setInt("yellow", 9);
+    world().store().setInt("purpur", 9);
+    for (int skill = 0; skill < C_Enums::kCarSkillCount; ++skill) {
+        ASSERT_NO_FATAL_FAILURE(openFrame(names::kButAdd[skill]));
+        ASSERT_NO_FATAL_FAILURE(
+            checkTexts(names::kFrameTraining, "training" + std::to_string(skill)));
+        if (skill == 1) { // green is short: a press is refused and says so
+            ASSERT_NO_FATAL_FAILURE(click(names::kButTraining));
+            step(20);
+            ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameTraining, "refused"));
+        }
+        closeFrame();
+    }
+    ASSERT_NO_FATAL_FAILURE(press(names::kButRigth));
+    ASSERT_NO_FATAL_FAILURE(openFrame(names::kButBuyCar));
+    ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameCarBuy, "buy"));
+    ASSERT_NO_FATAL_FAILURE(click(names::kButBuyCarCristal));
+    step(150); // the frame closes, the car opens
+    ASSERT_NO_FATAL_FAILURE(openFrame(names::kButAdd[3]));
+    ASSERT_NO_FATAL_FAILURE(checkTexts(names::kFrameTraining, "purple"));
+}
+
+// Window sizes that fit the suite's display (1280 x 1024).
+INSTANTIATE_TEST_SUITE_P(Sizes, GameWindowFramesTest,
+                         testing::Values(std::pair{360, 640}, std::pair{450, 800}));
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/base/Log.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 
 #include <gtest/gtest.h>
 

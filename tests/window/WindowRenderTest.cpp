@@ -9,8 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/resources/FileBytes.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/FileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -94,10 +94,15 @@ TEST(ArtPreview, DISABLED_WritesContactSheets) {
     road.write("/tmp/art_road.png");
 
     Sheet ui(1200, 800, 2);
-    for (int i = 0; i <= static_cast<int>(Art::ButtonIcon::training); ++i) {
+    for (int i = 0; i <= static_cast<int>(Art::ButtonIcon::sound); ++i) {
         ui.add(Art::button(static_cast<Art::ButtonIcon>(i)));
     }
     ui.add(Art::button(Art::ButtonIcon::training, false));
+    ui.add(Art::button(Art::ButtonIcon::music, false));
+    ui.add(Art::button(Art::ButtonIcon::sound, false));
+    for (int skill = 0; skill < C_Enums::kCarSkillCount; ++skill) {
+        ui.add(Art::skillIcon(static_cast<C_Enums::CarSkill>(skill)));
+    }
     for (bool on : {true, false}) {
         ui.add(Art::star(on));
         ui.add(Art::tileButton(on));
@@ -106,7 +111,9 @@ TEST(ArtPreview, DISABLED_WritesContactSheets) {
         ui.add(Art::lifeIcon(on));
     }
     ui.add(Art::lock());
-    ui.add(Art::mark());
+    ui.add(Art::mark(true));
+    ui.add(Art::mark(false));
+    ui.add(Art::textPlate());
     ui.add(Art::bubble());
     ui.add(Art::winLabel());
     for (char c : Art::kLoseWord) {

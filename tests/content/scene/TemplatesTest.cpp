@@ -27,10 +27,9 @@ protected:
     SceneTemplates() { content::registerResources(t->resources()); }
 
     C_GameDropCar& botCar(int _index, float _laneX = 0.0f) {
-        engine::GameObject* object =
-            t->resources().instantiate(t.world(), BotCarTemplates::path(_index), {_laneX, 0, 0});
-        EXPECT_NE(object, nullptr) << _index;
-        return *object->getComponent<C_GameDropCar>();
+        const engine::Template* source = t->resources().findTemplate(BotCarTemplates::path(_index));
+        EXPECT_NE(source, nullptr) << _index;
+        return *t->instantiate(*source, {_laneX, 0, 0}).getComponent<C_GameDropCar>();
     }
 
     testing_support::TestWorld t;
@@ -93,9 +92,10 @@ TEST_F(SceneTemplates, CrashEffectEndsByItselfAndWithTheBodyBack) {
 }
 
 TEST_F(SceneTemplates, BubbleAndPluginTemplatesAreRegistered) {
-    engine::GameObject* bubble =
-        t->resources().instantiate(t.world(), content::EffectTemplates::kBubblePath, {0, 0, 0});
-    ASSERT_NE(bubble, nullptr);
+    const engine::Template* source =
+        t->resources().findTemplate(content::EffectTemplates::kBubblePath);
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* bubble = &t->instantiate(*source, {0, 0, 0});
     const auto* item = bubble->getComponent<C_LevelBubbleItem>();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->mh_trans, &bubble->transform());

@@ -38,7 +38,7 @@ engine::GameObject* hitAt(ContentScene& _scene, engine::Vec3 _world) {
 }
 
 bool isButton(const engine::GameObject& _object) {
-    return _object.tag() == "but" || _object.tag() == "but2";
+    return _object.tag() == "but" || _object.tag() == "but2" || _object.tag() == "butSound";
 }
 
 // Every button or touch area shown now is what a press on its centre hits; returns
@@ -72,8 +72,9 @@ TEST(SceneTouch, GarageButtonsAreOnTop) {
     ContentScene scene;
     scene.object(names::kButLeft).setActive(true);
     const std::set<std::string> checked = expectShownButtonsOnTop(scene);
-    for (std::string_view name : {names::kButQuit, names::kButRate, names::kButSite,
-                                  names::kButLeft, names::kButRigth, names::kButPlay}) {
+    for (std::string_view name :
+         {names::kButQuit, names::kButRate, names::kButSite, names::kButLeft, names::kButRigth,
+          names::kButPlay, names::kButMusic, names::kButSound}) {
         EXPECT_TRUE(checked.count(std::string(name))) << name;
     }
     for (std::string_view name : names::kButAdd) {
@@ -100,8 +101,9 @@ TEST(SceneTouch, OpenFramesCoverTheGarage) {
         ASSERT_TRUE(scene.stepUntil([&] { return frame->m_status == C_Enums::FrameStatus::open; }));
         EXPECT_EQ(hitAt(scene, button.transform().position()), &button) << c.button;
         // Every garage button lies under the dimming background or the frame itself now.
-        for (std::string_view name : {names::kButQuit, names::kButRate, names::kButSite,
-                                      names::kButRigth, names::kButPlay, names::kButAdd[0]}) {
+        for (std::string_view name :
+             {names::kButQuit, names::kButRate, names::kButSite, names::kButRigth, names::kButPlay,
+              names::kButAdd[0], names::kButMusic, names::kButSound}) {
             const engine::GameObject* hit = hitAt(scene, scene.object(name).transform().position());
             ASSERT_NE(hit, nullptr) << name;
             EXPECT_NE(hit->getComponentInParent<C_Menu_Frames>(), nullptr) << name;

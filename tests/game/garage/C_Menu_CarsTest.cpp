@@ -164,6 +164,7 @@ TEST(C_Menu_Cars, AnUnlockedCarBecomesActiveAtOnceALockedOneNever) {
     ASSERT_TRUE(C_Menu_Cars::m_isCarShow);
     EXPECT_EQ(C_Menu_Cars::m_carPrevire, 1);
     EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    EXPECT_EQ(g.t->store().getInt("ca"), 1) << "the active car is stored as it changes";
     g.waitCarShow();
 
     g.press(*g.buttons[But::rigth]);
@@ -171,6 +172,11 @@ TEST(C_Menu_Cars, AnUnlockedCarBecomesActiveAtOnceALockedOneNever) {
     EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
     g.waitCarShow();
     EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    EXPECT_EQ(g.t->store().getInt("ca"), 1);
+
+    g.stepCars(-2);
+    EXPECT_EQ(C_Menu_Cars::m_carActive, 0);
+    EXPECT_EQ(g.t->store().getInt("ca"), 0);
 }
 
 TEST(C_Menu_Cars, ACarChangeHidesTheOldCarThenGrowsTheNewOne) {
@@ -215,6 +221,7 @@ TEST_P(C_Menu_CarsStoredActive, AStoredActiveCarThatDoesNotExistShowsTheFirstCar
     EXPECT_EQ(C_Menu_Cars::m_carPrevire, 0);
     EXPECT_EQ(C_Menu_Cars::m_carActive, 0);
     EXPECT_TRUE(g.previews[0]->gameObject().activeSelf());
+    EXPECT_EQ(g.t->store().getInt("ca"), GetParam()) << "showing the stored car writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, C_Menu_CarsStoredActive, ::testing::Values(-1, 15, 99));

@@ -89,10 +89,12 @@ TEST(C_Menu_FrameCarBuy, ExactlyThePriceBuysTheCarAndTheGarageSwitchesToIt) {
     EXPECT_FALSE(C_db::f_IsCarLock(1));
     EXPECT_EQ(g.buyFrame->m_status, Status::closed);
     EXPECT_EQ(C_Menu_Cars::m_carActive, 0); // until the frame has closed
+    EXPECT_EQ(g.t->store().getInt("ca"), 0);
     g.waitFrame();
 
     EXPECT_FALSE(g.frames->gameObject().activeSelf());
     EXPECT_EQ(C_Menu_Cars::m_carActive, 1);
+    EXPECT_EQ(g.t->store().getInt("ca"), 1) << "the bought car is stored as the active one";
     EXPECT_FALSE(g.lock->activeSelf());
     EXPECT_FALSE(g.buttons[But::buyCar]->gameObject().activeSelf());
     EXPECT_TRUE(g.buttons[But::play]->gameObject().activeSelf());
@@ -111,6 +113,9 @@ TEST(C_Menu_FrameCarBuy, OneCristalShortMarksThatColourAndBuysNothing) {
     openCar1(g);
     EXPECT_EQ(labels(g), (std::vector<std::string>{"3 / 3", "3 / 3", "2 / 3", "7 / 3", "3 / 3"}));
     EXPECT_EQ(marks(g), (std::vector<engine::Color>{kGreen, kGreen, kRed, kGreen, kGreen}));
+    for (size_t k = 0; k < g.buyMarks.size(); ++k) { // a cross for short, a tick for enough
+        EXPECT_EQ(g.buyMarks[k]->sprite(), k == 2 ? g.markShort : g.markEnough) << k;
+    }
     EXPECT_EQ(actionTint(g), kGrey);
     EXPECT_EQ(g.buyAction->me_but, But::miss);
 

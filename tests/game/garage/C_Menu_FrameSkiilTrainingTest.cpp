@@ -2,6 +2,7 @@
 // step, and a skill that has no steps left.
 #include "game/garage/C_Menu_FrameSkiilTraining.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/garage/C_Menu_Button.h"
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{9, Skill::normal, 10, Color::purpur, {0.73f, 0, 1, 1}, "175,5,4"},
         PriceCase{12, Skill::down, 20, Color::purpur, {0.73f, 0, 1, 1}, "194,4,5"},
         PriceCase{14, Skill::up, 20, Color::red, {1, 0, 0, 1}, "92,2,5"}));
+
+// "+1" without enough crystals says so: the price row shakes and settles, a sound plays
+// and the missing count shows in red until the frame is filled again.
+TEST(C_Menu_FrameSkiilTraining, ARefusedTrainingShakesSoundsAndTellsTheMissingCount) {
+    GarageScene g;
+    g.t->store().setInt("green", 2);
+    openTraining(g, 0, Skill::up);
+    EXPECT_EQ(g.trainingSkill->sprite(), g.skillIcons[1]);
+    EXPECT_EQ(g.trainingMissing->text(), "");
+    const engine::Vec3 rest = g.trainingFrame->mh_transCristalNeed->localPosition();
+    g.clearSounds();
+
+    g.press(*g.trainingAction);
+    EXPECT_EQ(g.trainingMissing->text(), "3 more needed");
+    EXPECT_GT(g.trainingMissing->color().r, 0.5f);
+    EXPECT_EQ(g.trainingMissing->color().g, 0.0f);
+    EXPECT_EQ(g.oneShots(), (std::vector<std::string>{"Sound/Common/14_finish_lose_bykva"}));
+    EXPECT_EQ(C_db::f_GetCristalCount(Color::green), 2) << "nothing is spent";
+    float reach = 0;
+    for (int i = 0; i < 40; ++i) {
+        g.t.step();
+        reach = std::max(
+            reach, std::abs(g.trainingFrame->mh_transCristalNeed->localPosition().x - rest.x));
+    }
+    EXPECT_GT(reach, 0.01f) << "the price shakes";
+    EXPECT_EQ(g.trainingFrame->mh_transCristalNeed->localPosition(), rest) << "and settles";
+
+    g.t->store().setInt("green", 5);
+    g.trainingFrame->f_FillData();
+    EXPECT_EQ(g.trainingMissing->text(), "");
+}
+
+// A skill with no steps left refuses without the shake: crystals are not what it lacks.
+TEST(C_Menu_FrameSkiilTraining, AFullyTrainedSkillTellsNoMissingCount) {
+    GarageScene g;
+    g.t->store().setString("up0", "24,2,0");
+    openTraining(g, 0, Skill::up);
+    g.press(*g.trainingAction);
+    EXPECT_EQ(g.trainingMissing->text(), "");
+}
 
 TEST(C_Menu_FrameSkiilTraining, AFullyTrainedSkillShowsTheOffPictureAndSpendsNothing) {
     GarageScene g;

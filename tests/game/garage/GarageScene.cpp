@@ -210,6 +210,10 @@ C_Menu_FrameCarBuy& GarageScene::buildBuyFrame(engine::GameObject& _frames) {
         buyMarks[k] = &child(world, object, "mark").addComponent<engine::SpriteRenderer>();
         buyFrame->mmh_spRenCristalOK.push_back(buyMarks[k]);
     }
+    markEnough = makeSprite();
+    markShort = makeSprite();
+    buyFrame->mp_markEnough = markEnough;
+    buyFrame->mp_markShort = markShort;
     return *buyFrame;
 }
 
@@ -240,6 +244,16 @@ C_Menu_FrameSkiilTraining& GarageScene::buildTrainingFrame(engine::GameObject& _
         icon = makeSprite();
         trainingFrame->mmp_spriteCristal.push_back(icon);
     }
+    trainingSkill = &child(world, object, "skill").addComponent<engine::SpriteRenderer>();
+    trainingFrame->mh_spRenSkill = trainingSkill;
+    for (SpriteRef& icon : skillIcons) {
+        icon = makeSprite();
+        trainingFrame->mmp_spriteSkill.push_back(icon);
+    }
+    trainingFrame->mh_transCristalNeed =
+        &child(world, object, "price", {0.1f, -0.1f, 0}).transform();
+    trainingMissing = &addLabel(world, object, "missing");
+    trainingFrame->mh_textCristalMissing = trainingMissing;
     return *trainingFrame;
 }
 

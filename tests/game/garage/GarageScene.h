@@ -112,6 +112,7 @@ public:
     C_Menu_Button* buyAction = nullptr;
     std::array<engine::TextLabel*, C_Enums::kCristalColorCount> buyLabels{};
     std::array<engine::SpriteRenderer*, C_Enums::kCristalColorCount> buyMarks{};
+    SpriteRef markEnough, markShort;
 
     C_Menu_FrameSkiilTraining* trainingFrame = nullptr;
     C_Menu_Button* trainingAction = nullptr;
@@ -120,6 +121,9 @@ public:
     engine::SpriteRenderer* trainingCristal = nullptr;
     std::array<SpriteRef, C_Enums::kCristalColorCount> cristalIcons{};
     SpriteRef trainingOn, trainingOff;
+    engine::SpriteRenderer* trainingSkill = nullptr;
+    std::array<SpriteRef, C_Enums::kCarSkillCount> skillIcons{};
+    engine::TextLabel* trainingMissing = nullptr;
 
 private:
     void buildRoot();

@@ -285,6 +285,51 @@ TEST_F(Music, PeriodSoundPlaysAtMostOncePerPeriod) {
     EXPECT_LT(plays[1] - plays[0], 0.5 + 1.5 / 60);
 }
 
+// Turning the music or the effects off mutes their sources, which play on; the choice is
+// stored, and only once the player makes one.
+TEST_F(Music, TheMusicAndTheEffectsAreTurnedOffApartAndPlayOnInSilence) {
+    s.t.stepSeconds(3.0f);
+    EXPECT_TRUE(C_Audio::f_IsMusicOn());
+    EXPECT_TRUE(C_Audio::f_IsSoundOn());
+    EXPECT_FALSE(s.t->store().hasKey("musicOff"));
+    EXPECT_FALSE(s.t->store().hasKey("soundOff"));
+
+    C_Audio::f_SetMusicOn(false);
+    C_Audio::f_PlayLoop(C_AudioIndex::kLoopBubbles);
+    s.t.step();
+    EXPECT_EQ(s.t->store().getInt("musicOff"), 1);
+    EXPECT_FALSE(s.t->store().hasKey("soundOff"));
+    EXPECT_TRUE(s.music().mute());
+    EXPECT_TRUE(s.music().isPlaying()) << "off is silent, not stopped";
+    EXPECT_FALSE(s.soundLoop().mute());
+
+    C_Audio::f_SetSoundOn(false);
+    C_Audio::f_PlayOneShot(C_AudioIndex::kSoundOther);
+    s.t.step();
+    for (const auto& voice : s.t->audio().voices()) {
+        EXPECT_EQ(voice.volume, 0.0f) << voice.clip->name;
+    }
+    EXPECT_EQ(s.t->audio().voices().size(), 3u); // the music, the loop, the one-shot
+
+    C_Audio::f_SetMusicOn(true);
+    s.t.step();
+    EXPECT_EQ(s.t->store().getInt("musicOff"), 0);
+    EXPECT_FALSE(s.music().mute());
+    EXPECT_TRUE(s.sound().mute());
+}
+
+// The choices stored by an earlier run hold from the start-up on.
+TEST(MusicChoice, StoredChoicesMuteTheSourcesAtStartUp) {
+    ShellScene s;
+    s.t->store().setInt("musicOff", 1);
+    s.t->store().setInt("soundOff", 1);
+    s.t.step();
+    EXPECT_TRUE(s.music().mute());
+    EXPECT_TRUE(s.sound().mute());
+    EXPECT_TRUE(s.soundLoop().mute());
+    EXPECT_TRUE(s.music().isPlaying()) << "the menu music starts, unheard";
+}
+
 TEST(AudioIndex, NamesTheClipsTheGameMeans) {
     struct Case {
         int index;

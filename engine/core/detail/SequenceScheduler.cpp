@@ -1,4 +1,4 @@
-#include "engine/core/SequenceScheduler.h"
+#include "engine/core/detail/SequenceScheduler.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"

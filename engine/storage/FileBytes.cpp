@@ -1,4 +1,4 @@
-#include "engine/resources/FileBytes.h"
+#include "engine/storage/FileBytes.h"
 
 #include "engine/storage/RegularFile.h"
 

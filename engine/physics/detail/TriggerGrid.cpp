@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerGrid.h"
+#include "engine/physics/detail/TriggerGrid.h"
 
 #include <algorithm>
 #include <cmath>
