@@ -4,6 +4,7 @@
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCarActive.h"
 #include "game/race/C_GameFinish.h"
+#include "game/shell/C_Audio.h"
 #include "game/shell/C_Core.h"
 
 namespace app::web {
@@ -12,9 +13,10 @@ namespace {
 constexpr const char* kCrashBuzz = "60";
 constexpr const char* kWinBuzz = "80,60,80,60,160";
 
-// Whether the player has the game's effects on: vibrations are effects.
+// Whether the player has the game's effects on (the garage's effects switch): vibrations
+// are effects.
 bool effectsOn() {
-    return true;
+    return C_Audio::f_IsSoundOn();
 }
 
 } // namespace

@@ -374,6 +374,23 @@ test('a race keeps the screen awake and lets it sleep after; a win vibrates', as
   await context.close();
 });
 
+test('with the effects switched off in the garage, a won race does not vibrate', async () => {
+  const context = await recordingPhone();
+  const opened = await openGame(served.browser, served.server.url, { context });
+  await waitState(opened.page, started);
+  await tap(opened.page, 'but_Sound');
+  await waitState(opened.page, (s) => s.stored !== '' && JSON.parse(s.stored).soundOff === 1);
+  const page = await context.newPage();
+  await page.goto(`${served.server.url}?autopilot=1&races=1&seed=3`);
+  await opened.page.close();
+  const done = await waitState(page, (s) => s.autopilotDone, undefined, 240000);
+  assert.match(done.races, /result=win/);
+  const after = await recorded(page);
+  assert.deepStrictEqual(after.vibrations, [], 'no vibration with the effects off');
+  assert.ok(after.locks.length > 0, 'the race still kept the screen awake');
+  await context.close();
+});
+
 test('the first tap on a phone asks once for the full screen; a desktop page never does', async () => {
   const context = await recordingPhone();
   const { page } = await openGame(served.browser, served.server.url, { context });
