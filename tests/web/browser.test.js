@@ -388,8 +388,8 @@ const kTallPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3
 const storedValue = (s, key) => JSON.parse(s.stored || '{}')[key];
 
 test('the music and effects switches silence the game, which goes on, and hold after a reload', async () => {
-  const context = await browser.newContext(kTallPhone);
-  const { page, errors } = await openGame(browser, server.url, { context });
+  const context = await served.browser.newContext(kTallPhone);
+  const { page, errors } = await openGame(served.browser, served.server.url, { context });
   await waitState(page, started);
   await waitState(page, (s) => s.sound.loudest > 0.3);
   assert.strictEqual(storedValue(await page.evaluate(() => window.crystalroad.state()), 'musicOff'),
@@ -431,8 +431,8 @@ async function checkButtons(page, names) {
 }
 
 test('every garage and frame button is 48 CSS pixels or more on a phone, 8 apart', async () => {
-  const context = await browser.newContext(kTallPhone);
-  const { page } = await openGame(browser, server.url, { context });
+  const context = await served.browser.newContext(kTallPhone);
+  const { page } = await openGame(served.browser, served.server.url, { context });
   await waitState(page, started);
   await checkButtons(page, ['but_Quit', 'but_Rate', 'but_Site', 'but_Rigth', 'but_Play',
     'but_Music', 'but_Sound', 'but_AddNormal', 'but_AddUp', 'but_AddDown', 'but_AddRot']);
