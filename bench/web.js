@@ -1,5 +1,6 @@
 // Figures of the browser build (scripts/web.sh builds it): load to first frame in headless
-// chromium on 127.0.0.1, median frame work and draws of 600 race frames with two bot cars
+// chromium on 127.0.0.1; from navigation to the first visible loading screen and to the first
+// game frame at 1x and 4x CPU throttling and on a slow line; median frame work and draws of 600 race frames with two bot cars
 // on the road, and the bytes a browser downloads, gzip-compressed.
 // Run: node bench/web.js (after npm ci in tests/web).
 'use strict';
@@ -21,14 +22,51 @@ function downloadBytes() {
 }
 
 async function firstFrame(browser, url) {
+  return (await loadTimes(browser, url, {})).frame;
+}
+
+// Milliseconds from navigation to the page's first byte, to its first paint (the loading
+// screen) and to the game's first frame, on a first visit (nothing cached), under those conditions.
+async function loadTimes(browser, url, { cpu = 1, network = null }) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
   const page = await context.newPage();
-  await page.goto(url);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
+  }
+  await page.goto(url, { waitUntil: 'commit' });
   await page.waitForFunction(() => { const s = window.crystalroad && window.crystalroad.state();
-    return s && s.frames >= 1; }, null, { polling: 'raf', timeout: 60000 });
-  const ms = await page.evaluate(() => performance.now());
+    return s && s.frames >= 1; }, null, { polling: 'raf', timeout: 180000 });
+  const times = await page.evaluate(() => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    const navigation = performance.getEntriesByType('navigation')[0];
+    return { byte: navigation.responseStart, screen: paint ? paint.startTime : NaN,
+      frame: performance.now() };
+  });
   await context.close();
-  return ms;
+  return times;
+}
+
+const kLoadConditions = [
+  { name: '1x CPU', cpu: 1 },
+  { name: '4x CPU', cpu: 4 },
+  { name: '1.6 Mbit/s, 150 ms', network: { latency: 150, downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 0.75e6 / 8 } },
+];
+
+async function loadFigures(browser, url) {
+  const lines = [];
+  for (const condition of kLoadConditions) {
+    const runs = [];
+    for (let i = 0; i < 3; ++i) runs.push(await loadTimes(browser, url, condition));
+    const median = (key) => runs.map((r) => r[key]).sort((a, b) => a - b)[1];
+    lines.push(`${condition.name}: first byte ${median('byte').toFixed(0)} ms, ` +
+      `loading screen ${median('screen').toFixed(0)} ms, ` +
+      `first game frame ${median('frame').toFixed(0)} ms (median of 3 first visits)`);
+  }
+  return lines;
 }
 
 // Frame work (step and drawing, as the game measures it) and draws of 600 race frames with
@@ -80,9 +118,11 @@ async function raceFrames(browser, url) {
     const loads = [];
     for (let i = 0; i < 5; ++i) loads.push(await firstFrame(browser, server.url));
     loads.sort((a, b) => a - b);
+    const phases = await loadFigures(browser, server.url);
     const race = await raceFrames(browser, server.url);
     const bytes = downloadBytes();
     console.log(`load to first frame: median ${loads[2].toFixed(0)} ms of 5 loads (goal <= 1000 ms)`);
+    for (const line of phases) console.log(`navigation to ${line}`);
     console.log(`race frame work with two bot cars: median ${race.median.toFixed(2)} ms, ` +
       `95th percentile ${race.p95.toFixed(2)} ms over ${kRaceFrames} frames (goal <= 2 ms)`);
     console.log(`draws per race frame: median ${race.drawsMedian}, most ${race.drawsMost} ` +

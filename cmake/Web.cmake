@@ -2,6 +2,7 @@
 # browser backend instead of SDL, and two programs made of them:
 #   crystalroad (node)  the headless game on the web toolchain, for a quick check under node
 #   crystalroad (page)  index.html, .js, .wasm and the packaged data under build/web/
+#   crystalroad_icons   the page's home-screen icons, painted from the game's art at build time
 
 set(cr_web_memory -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 
@@ -18,6 +19,7 @@ cr_warnings(crystalroad_node)
 file(GLOB web_sources CONFIGURE_DEPENDS engine/backends/*.cpp) # shared with the window
 file(GLOB_RECURSE web_own CONFIGURE_DEPENDS engine/backends/web/*.cpp app/web/*.cpp)
 list(APPEND web_sources ${web_own})
+list(FILTER web_sources EXCLUDE REGEX "/app/web/icons/")
 find_file(CR_WEB_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 add_executable(crystalroad_page ${web_sources})
@@ -30,7 +32,29 @@ target_link_options(crystalroad_page PRIVATE ${cr_web_memory} -sENVIRONMENT=web
 set_target_properties(crystalroad_page PROPERTIES OUTPUT_NAME crystalroad
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_SOURCE_DIR}/build/web)
 cr_warnings(crystalroad_page)
-# The page itself, which loads crystalroad.js.
-add_custom_command(TARGET crystalroad_page POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/app/web/index.html
-            ${PROJECT_SOURCE_DIR}/build/web/index.html)
+
+# The icon painter, run under node with the real file system.
+add_executable(crystalroad_icons app/web/icons/main.cpp)
+target_include_directories(crystalroad_icons SYSTEM PRIVATE ${cr_web_include})
+target_link_libraries(crystalroad_icons PRIVATE cr::content)
+target_link_options(crystalroad_icons PRIVATE ${cr_web_memory} -sENVIRONMENT=node -sNODERAWFS=1
+                    -sEXIT_RUNTIME=1)
+set_target_properties(crystalroad_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+cr_warnings(crystalroad_icons)
+
+# The page's own files beside the program: the page, its script, the manifest, the icons
+# and last the service worker, whose cache version is a hash of all the others.
+set(cr_site ${PROJECT_SOURCE_DIR}/build/web)
+set(cr_site_sources index.html page.js manifest.webmanifest)
+list(TRANSFORM cr_site_sources PREPEND ${PROJECT_SOURCE_DIR}/app/web/ OUTPUT_VARIABLE cr_site_inputs)
+add_custom_command(OUTPUT ${cr_site}/sw.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${cr_site_inputs} ${cr_site}
+    # (emscripten's runtime of this version mistakes a newer node's fetch for a browser's)
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch $<TARGET_FILE:crystalroad_icons>
+            ${cr_site}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${cr_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/app/web/sw.js
+            -P ${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake
+    DEPENDS crystalroad_page crystalroad_icons ${cr_site_inputs} ${PROJECT_SOURCE_DIR}/app/web/sw.js
+            ${PROJECT_SOURCE_DIR}/cmake/WebVersion.cmake
+    COMMENT "The page's files and its service worker")
+add_custom_target(crystalroad_site ALL DEPENDS ${cr_site}/sw.js)

@@ -100,12 +100,13 @@ WebGame::WebGame(const WebGameOptions& options)
     if (options.autopilot) {
         m_autopilot = std::make_unique<autopilot::Autopilot>(
             m_world, m_races, autopilot::AutopilotProfile{}, options.seed, options.races);
-        m_frontEnd.setBeforeStep([this] {
-            if (!m_autopilot->done()) {
-                m_autopilot->beforeFrame();
-            }
-        });
     }
+    m_frontEnd.setBeforeStep([this] {
+        m_phone.frame();
+        if (m_autopilot && !m_autopilot->done()) {
+            m_autopilot->beforeFrame();
+        }
+    });
 }
 
 std::string WebGame::state() {

@@ -3,11 +3,13 @@
 // world with the browser's storage, the analytics events kept in memory, the page's URL
 // opener, the simulated ads filled unless the page's address gives a policy, ?ads=POLICY as
 // the desktop's --ads), the game's content, the ads, dialogs and keyboard controls of the
-// front end's services over the page and, when the page's address asks for it
-// (?autopilot=1[&races=N]), the autopilot. The page's test hook reads its state: see state().
+// front end's services over the page, the phone's wake lock and vibrations and, when the
+// page's address asks for it (?autopilot=1[&races=N]), the autopilot. The page's test hook
+// reads its state: see state().
 #include "app/RunServices.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEndServices.h"
+#include "app/web/WebPhone.h"
 #include "engine/backends/web/WebFrontEnd.h"
 #include "engine/world/World.h"
 #include "platform/analytics/EventRecorder.h"
@@ -32,6 +34,8 @@ public:
     explicit WebGame(const WebGameOptions& options);
 
     void start() { m_frontEnd.start(); }
+    // Whether the run has ended (the player exited).
+    bool ended() const { return m_frontEnd.ended(); }
     // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
     // has settled, the analytics events logged, the player's lane and speed and whether it speeds
     // up (no brake held), the bot cars on the road, the sounds that play (how many, the loudest
@@ -58,6 +62,7 @@ private:
     engine::web::WebFrontEnd m_frontEnd;
     frontend::FrontEndServices m_services;
     std::unique_ptr<autopilot::Autopilot> m_autopilot;
+    WebPhone m_phone;
 };
 
 } // namespace app::web

@@ -13,6 +13,7 @@
 namespace {
 
 std::unique_ptr<app::web::WebGame> g_game;
+app::web::WebGameOptions g_options;
 std::string g_state;
 
 // clang-format off
@@ -65,8 +66,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_bounds(const char* name)
     return g_state.c_str();
 }
 
+// After the goodbye screen: the game anew from its saved progress, in the same page.
+extern "C" EMSCRIPTEN_KEEPALIVE void crystalroad_play_again() {
+    if (!g_game || !g_game->ended()) {
+        return;
+    }
+    g_game.reset();
+    g_game = std::make_unique<app::web::WebGame>(g_options);
+    g_game->start();
+}
+
 int main() {
-    app::web::WebGameOptions options;
+    app::web::WebGameOptions& options = g_options;
     options.autopilot = query("autopilot") == std::string("1");
     if (const std::optional<std::string> ads = query("ads")) {
         options.ads = *ads;
@@ -80,7 +91,7 @@ int main() {
         std::random_device device;
         options.seed = (static_cast<uint64_t>(device()) << 32) | device();
     }
-    g_game = std::make_unique<app::web::WebGame>(options);
+    g_game = std::make_unique<app::web::WebGame>(g_options);
     g_game->start();
     return 0;
 }

@@ -13,7 +13,8 @@ bool Letterbox::atTop(BannerGravity gravity) {
 Letterbox::Letterbox(PixelSize shape, int drawableWidth, int drawableHeight, int topStrip,
                      int bottomStrip)
     : m_drawableWidth(std::max(drawableWidth, 0)), m_drawableHeight(std::max(drawableHeight, 0)),
-      m_top(std::max(topStrip, 0)), m_bottom(std::max(bottomStrip, 0)) {
+      m_top(std::max(topStrip, 0)), m_bottom(std::max(bottomStrip, 0)),
+      m_innerWidth(m_drawableWidth), m_innerHeight(m_drawableHeight) {
     // Banners never take more than half of the window: taller strips shrink alike.
     const long strips = static_cast<long>(m_top) + m_bottom;
     const long most = m_drawableHeight / 2;
@@ -42,6 +43,18 @@ Letterbox::Letterbox(PixelSize shape, int drawableWidth, int drawableHeight, int
     m_bars = m_width != m_drawableWidth || m_height != m_drawableHeight;
 }
 
+Letterbox Letterbox::placedIn(int drawableWidth, int drawableHeight, int left, int top) const {
+    Letterbox moved = *this;
+    moved.m_drawableWidth = std::max(drawableWidth, 0);
+    moved.m_drawableHeight = std::max(drawableHeight, 0);
+    moved.m_left = m_left + left;
+    moved.m_upper = m_upper + top;
+    moved.m_x = m_x + left;
+    moved.m_y = m_y + top;
+    moved.m_bars = m_width != moved.m_drawableWidth || m_height != moved.m_drawableHeight;
+    return moved;
+}
+
 Rect Letterbox::area() const {
     return {static_cast<float>(m_x), static_cast<float>(m_y), static_cast<float>(m_width),
             static_cast<float>(m_height)};
@@ -61,19 +74,20 @@ std::array<Rect, 4> Letterbox::bars() const {
 
 Rect Letterbox::strip(bool top) const {
     const int height = top ? m_top : m_bottom;
-    return {0, static_cast<float>(top ? 0 : m_drawableHeight - height),
-            static_cast<float>(m_drawableWidth), static_cast<float>(height)};
+    return {static_cast<float>(m_left),
+            static_cast<float>(top ? m_upper : m_upper + m_innerHeight - height),
+            static_cast<float>(m_innerWidth), static_cast<float>(height)};
 }
 
 Rect Letterbox::bannerRect(Vec2 size, BannerGravity gravity) const {
     const Rect band = strip(atTop(gravity));
     const float width = std::clamp(std::ceil(size.x), 0.0f, band.width);
     const float height = std::clamp(std::ceil(size.y), 0.0f, band.height);
-    float x = std::floor((band.width - width) / 2);
+    float x = band.x + std::floor((band.width - width) / 2);
     if (gravity == BannerGravity::TopLeft || gravity == BannerGravity::BottomLeft) {
-        x = 0;
+        x = band.x;
     } else if (gravity == BannerGravity::TopRight || gravity == BannerGravity::BottomRight) {
-        x = band.width - width;
+        x = band.x + band.width - width;
     }
     // Against the window's edge.
     const float y = atTop(gravity) ? band.y : band.y + band.height - height;

@@ -1,5 +1,6 @@
 #pragma once
-// How a window's drawable area is shared out: a banner strip at the top and one at the
+// How a window's drawable area (or a part of it kept clear of a screen's notch and home
+// bar) is shared out: a banner strip at the top and one at the
 // bottom (each as tall as the banners shown at that side; together at most half of the
 // drawable height), and in what is left between them the largest game area of the game's
 // screen shape that fits, centred, with bars on its other sides. Converts drawable pixels (origin
@@ -25,6 +26,10 @@ public:
     // (0: none), for a game area of that shape.
     Letterbox(PixelSize shape, int drawableWidth, int drawableHeight, int topStrip = 0,
               int bottomStrip = 0);
+
+    // The same layout moved to (left, top) of a larger drawable area of that size, the rest
+    // of which is bars: how a screen's notch and home bar are kept clear.
+    Letterbox placedIn(int drawableWidth, int drawableHeight, int left, int top) const;
 
     int drawableWidth() const { return m_drawableWidth; }
     int drawableHeight() const { return m_drawableHeight; }
@@ -60,7 +65,9 @@ public:
 
 private:
     int m_drawableWidth = 0, m_drawableHeight = 0;
-    int m_top = 0, m_bottom = 0; // strip heights
+    int m_top = 0, m_bottom = 0;             // strip heights
+    int m_left = 0, m_upper = 0;             // where the laid-out part starts
+    int m_innerWidth = 0, m_innerHeight = 0; // and its size
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     bool m_bars = false;
 };

@@ -205,3 +205,30 @@ TEST(Letterbox, PointsOutsideTheScreenAreHeldToItsEdges) {
 }
 
 } // namespace
+
+namespace {
+
+// A 450 x 900 layout with a 50 px bottom strip, placed clear of a 40 px notch at the top, a
+// 10 px home bar at the bottom and 20 px on the left of a 470 x 950 drawable area.
+TEST(Letterbox, PlacedInALargerAreaKeepsEverythingInsideTheClearPart) {
+    const Letterbox inner(kPortrait, 450, 900, 0, 50);
+    const Letterbox box = inner.placedIn(470, 950, 20, 40);
+    EXPECT_EQ(box.drawableWidth(), 470);
+    EXPECT_EQ(box.drawableHeight(), 950);
+    EXPECT_EQ(box.area(),
+              (Rect{20 + static_cast<float>(inner.x()), 40 + static_cast<float>(inner.y()),
+                    static_cast<float>(inner.width()), static_cast<float>(inner.height())}));
+    EXPECT_EQ(box.strip(false), (Rect{20, 890, 450, 50}));
+    EXPECT_EQ(box.strip(true), (Rect{20, 40, 450, 0}));
+    EXPECT_EQ(box.bannerRect({320, 50}, BannerGravity::Bottom), (Rect{85, 890, 320, 50}));
+    EXPECT_TRUE(box.hasBars());
+    const Vec2 corner = box.toDrawable({0, 0}); // the game area's bottom left
+    EXPECT_FLOAT_EQ(corner.x, 20 + static_cast<float>(inner.x()));
+    EXPECT_FLOAT_EQ(corner.y, 40 + static_cast<float>(inner.y() + inner.height()));
+    // The bars cover the whole drawable area around the game, the margins included.
+    const auto bars = box.bars();
+    EXPECT_EQ(bars[0].height, static_cast<float>(box.y()));
+    EXPECT_EQ(bars[1].y + bars[1].height, 950.0f);
+}
+
+} // namespace

@@ -37,6 +37,7 @@ const std::map<std::pair<std::string, std::string>, const char*> kPlain{
      "temporary file names stay unique for the real process"},
     {{"app/web/main.cpp", "g_game"}, "the page's one game: a page never starts afresh"},
     {{"app/web/main.cpp", "g_state"}, "the text last handed to the page's script"},
+    {{"app/web/main.cpp", "g_options"}, "the page address's options, kept to play again"},
 };
 
 struct PlainStatic {

@@ -3,60 +3,12 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { serve, launch, openGame, waitState, tap, kPhone } = require('./WebPage');
+const { servedBrowser, openGame, waitState, tap, distinctColours, started, startRace, changeLane,
+  kPhone } = require('./WebPage');
 
-let server;
-let browser;
+const served = servedBrowser(test);
 
-test.before(async () => {
-  server = await serve();
-  browser = await launch();
-});
 
-test.after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
-
-const started = (s) => s.settled && s.screen === 'Menu';
-
-// From the level map into level 1's race, settled with the car in a lane.
-async function startRace(page) {
-  await waitState(page, (s) => s.settled && s.screen === 'Levels');
-  await tap(page, 'level_Tile0');
-  return waitState(page, (s) => s.settled && s.screen === 'Game' && s.side !== 0);
-}
-
-// Touches the race (through `touch`) until the car has moved to the other lane; whether it
-// did. The race may still be counting down, and its first touch starts it: a touch that
-// comes too early changes nothing, so it is repeated.
-async function changeLane(page, touch) {
-  const from = await waitState(page, (s) => s.side !== 0);
-  for (let attempt = 0; attempt < 10; ++attempt) {
-    await touch();
-    const moved = await waitState(page, (s, side) => s.side === -side, from.side, 5000)
-      .then(() => true, () => false);
-    if (moved) return true;
-  }
-  return false;
-}
-
-async function distinctColours(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = canvas.width;
-    copy.height = canvas.height;
-    const ctx = copy.getContext('2d');
-    ctx.drawImage(canvas, 0, 0);
-    const pixels = ctx.getImageData(0, 0, copy.width, copy.height).data;
-    const seen = new Set();
-    for (let i = 0; i < pixels.length; i += 4 * 97) {
-      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    }
-    return seen.size;
-  });
-}
 
 // The canvas's colour [r, g, b] at a point of the page (CSS pixels).
 async function colourAt(page, x, y) {
@@ -90,7 +42,7 @@ async function shoot(page, name) {
 }
 
 test('the page loads into the garage with no console error and draws it', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   const s = await waitState(page, started);
   assert.deepStrictEqual(errors, []);
   assert.ok(s.analytics > 0, 'the start-up analytics events reach the page\'s sink');
@@ -105,7 +57,7 @@ test('the page loads into the garage with no console error and draws it', async 
 });
 
 test('play starts the sound and opens the level map, level 1 starts a race and a tap changes lanes', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   assert.strictEqual(await page.evaluate(() => window.crystalroadAudio.context), null,
     'no sound before the first touch');
@@ -118,7 +70,7 @@ test('play starts the sound and opens the level map, level 1 starts a race and a
 });
 
 test('Space or Enter in a race: a tap changes lanes, a hold brakes until it is let go', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   await tap(page, 'but_Play');
   await startRace(page);
@@ -144,7 +96,7 @@ test('Space or Enter in a race: a tap changes lanes, a hold brakes until it is l
 });
 
 test('Escape on the level map goes back to the garage', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   await tap(page, 'but_Play');
   await waitState(page, (s) => s.settled && s.screen === 'Levels');
@@ -155,7 +107,7 @@ test('Escape on the level map goes back to the garage', async () => {
 });
 
 test('keys answer a dialog that is up: Escape dismisses the quit dialog, Enter exits', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   await page.keyboard.press('Escape'); // the garage's quit button
   let s = await waitState(page, (st) => st.overlay.dialog !== null);
@@ -175,7 +127,7 @@ test('keys answer a dialog that is up: Escape dismisses the quit dialog, Enter e
 });
 
 test('the game keys do nothing else in the page: Space does not scroll it', async () => {
-  const { page, context } = await openGame(browser, server.url);
+  const { page, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   // A page that could scroll, and what became of each key after the game had it.
   await page.evaluate(() => {
@@ -203,8 +155,8 @@ test('the game keys do nothing else in the page: Space does not scroll it', asyn
 });
 
 test('a race won by the autopilot is still won after a reload', async () => {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
-  const { page } = await openGame(browser, server.url, { query: '?autopilot=1&races=1&seed=3',
+  const context = await served.browser.newContext({ viewport: { width: 360, height: 640 } });
+  const { page } = await openGame(served.browser, served.server.url, { query: '?autopilot=1&races=1&seed=3',
     context });
   const done = await waitState(page, (s) => s.autopilotDone, undefined, 240000);
   assert.match(done.races, /result=win/);
@@ -216,7 +168,7 @@ test('a race won by the autopilot is still won after a reload', async () => {
 });
 
 test('a hidden page pauses the game and writes the progress', async () => {
-  const { page, context } = await openGame(browser, server.url);
+  const { page, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
@@ -242,14 +194,14 @@ test('a hidden page pauses the game and writes the progress', async () => {
 });
 
 test('a corrupt stored progress is moved aside with a message', async () => {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  const context = await served.browser.newContext({ viewport: { width: 360, height: 640 } });
   await context.addInitScript(() => {
     if (!sessionStorage.getItem('seeded')) {
       sessionStorage.setItem('seeded', '1');
       localStorage.setItem('crystalroad.settings', '{"ch0": 1, broken');
     }
   });
-  const { page } = await openGame(browser, server.url, { context });
+  const { page } = await openGame(served.browser, served.server.url, { context });
   await waitState(page, started);
   const found = await page.evaluate(() => ({
     keys: Object.keys(localStorage),
@@ -265,8 +217,8 @@ test('a corrupt stored progress is moved aside with a message', async () => {
 });
 
 test('a race frame with two bot cars on the road is drawn in a few draws', async () => {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
-  const { page, errors } = await openGame(browser, server.url, { query: '?autopilot=1&seed=5',
+  const context = await served.browser.newContext({ viewport: { width: 360, height: 640 } });
+  const { page, errors } = await openGame(served.browser, served.server.url, { query: '?autopilot=1&seed=5',
     context });
   await waitState(page, (s) => s.screen === 'Game' && s.botCars >= 2, undefined, 180000);
   const draws = await page.evaluate(() => new Promise((resolve) => {
@@ -288,7 +240,7 @@ test('a race frame with two bot cars on the road is drawn in a few draws', async
 });
 
 test('a shown banner has a strip of its own, clear of the game and its play button, and takes its taps', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   const s = await waitState(page,
     (st) => st.settled && st.screen === 'Menu' && st.overlay.banners.length > 0);
   const banner = s.overlay.banners[0];
@@ -320,7 +272,7 @@ test('a shown banner has a strip of its own, clear of the game and its play butt
 
 test('a damaged progress that full storage cannot take a copy of is kept until it can', async () => {
   const damaged = `{"ch0": 1, broken ${'#'.repeat(4000)}`; // longer than a whole progress
-  const context = await browser.newContext(kPhone);
+  const context = await served.browser.newContext(kPhone);
   await context.addInitScript((text) => {
     if (sessionStorage.getItem('seeded')) return;
     sessionStorage.setItem('seeded', '1');
@@ -336,7 +288,7 @@ test('a damaged progress that full storage cannot take a copy of is kept until i
       }
     }
   }, damaged);
-  const { page } = await openGame(browser, server.url, { context });
+  const { page } = await openGame(served.browser, served.server.url, { context });
   await page.reload();
   await waitState(page, started);
   const shown = () => page.evaluate(() => window.crystalroadPage.notices.join('\n'));
@@ -367,7 +319,7 @@ test('a damaged progress that full storage cannot take a copy of is kept until i
 });
 
 test('the quit button asks in a dialog drawn in the page: continue closes it, exit says goodbye', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(served.browser, served.server.url);
   await waitState(page, started);
   await tap(page, 'but_Quit');
   let s = await waitState(page, (st) => st.overlay.dialog !== null);
@@ -404,7 +356,7 @@ test('the quit button asks in a dialog drawn in the page: continue closes it, ex
 });
 
 test('an interstitial covers the game until its close button is tapped', async () => {
-  const { page, errors, context } = await openGame(browser, server.url,
+  const { page, errors, context } = await openGame(served.browser, served.server.url,
     { query: '?ads=fill:close=never' });
   await waitState(page, started);
   await tap(page, 'but_Play');
@@ -437,8 +389,8 @@ const kTallPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3
 const storedValue = (s, key) => JSON.parse(s.stored || '{}')[key];
 
 test('the music and effects switches silence the game, which goes on, and hold after a reload', async () => {
-  const context = await browser.newContext(kTallPhone);
-  const { page, errors } = await openGame(browser, server.url, { context });
+  const context = await served.browser.newContext(kTallPhone);
+  const { page, errors } = await openGame(served.browser, served.server.url, { context });
   await waitState(page, started);
   await waitState(page, (s) => s.sound.loudest > 0.3);
   assert.strictEqual(storedValue(await page.evaluate(() => window.crystalroad.state()), 'musicOff'),
@@ -480,8 +432,8 @@ async function checkButtons(page, names) {
 }
 
 test('every garage and frame button is 48 CSS pixels or more on a phone, 8 apart', async () => {
-  const context = await browser.newContext(kTallPhone);
-  const { page } = await openGame(browser, server.url, { context });
+  const context = await served.browser.newContext(kTallPhone);
+  const { page } = await openGame(served.browser, served.server.url, { context });
   await waitState(page, started);
   await checkButtons(page, ['but_Quit', 'but_Rate', 'but_Site', 'but_Rigth', 'but_Play',
     'but_Music', 'but_Sound', 'but_AddNormal', 'but_AddUp', 'but_AddDown', 'but_AddRot']);

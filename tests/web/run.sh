@@ -25,3 +25,4 @@ if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules
     npm ci --no-audit --no-fund
 fi
 node --test browser.test.js
+node --test phone.test.js

@@ -1,5 +1,6 @@
 #include "engine/backends/web/LocalStorageSettingsStore.h"
 
+#include "engine/backends/web/WebDevice.h"
 #include "engine/backends/web/WebPage.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsJson.h"
@@ -59,14 +60,16 @@ std::optional<std::string> LocalStorageSettingsStore::moveAside(const std::strin
 }
 
 bool LocalStorageSettingsStore::persist(const Values& values) {
+    const std::string text = SettingsJson::serialise(values);
+    // Beside local storage, which a browser may clear on its own: the page restores it.
+    WebDevice::keepCopy(m_key, text);
     if (!m_unreadable.empty()) {
         if (const std::optional<std::string> refusal =
                 moveAside("The progress made since is saved instead.")) {
             return refused(*refusal);
         }
     }
-    if (const std::optional<std::string> refusal =
-            WebPage::store(m_key, SettingsJson::serialise(values))) {
+    if (const std::optional<std::string> refusal = WebPage::store(m_key, text)) {
         return refused(*refusal);
     }
     m_refusalShown = false;

@@ -5,7 +5,8 @@
 // "<key>.corrupt-<time>", with a notice, and the game starts from defaults; while it cannot
 // be moved aside (storage full or refused) it is kept, never overwritten, and every flush
 // tries moving it again before writing. Storage that is full or refused gives a notice
-// once and the game goes on from memory.
+// once and the game goes on from memory. Every flush also keeps a copy with the page
+// (WebDevice::keepCopy), which the page puts back when local storage has lost the key.
 #include "engine/storage/SettingsStore.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/backends/FrameHooks.h"
+#include "engine/backends/web/WebDevice.h"
 #include "engine/backends/web/WebImageCodec.h"
 #include "engine/backends/web/WebPage.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +25,8 @@ WebFrontEnd::WebFrontEnd(World& world, const std::string& canvas, const std::str
     // A hidden page gets no animation frames: the pause and the flush come with the event.
     emscripten_set_visibilitychange_callback(
         this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> int {
-            static_cast<WebFrontEnd*>(self)->setPaused(event->hidden != 0);
+            auto* frontEnd = static_cast<WebFrontEnd*>(self);
+            frontEnd->setPaused(event->hidden != 0 || frontEnd->heldStill());
             return 0;
         });
     // A page being closed may never be shown again: what is unsaved is written now.
@@ -66,7 +68,7 @@ bool WebFrontEnd::frame() {
         m_hooks->beginFrame();
     }
     updateLayout();
-    setPaused(WebPage::hidden());
+    setPaused(WebPage::hidden() || heldStill());
     if (m_world.application().quitRequested()) {
         end();
         return false;
@@ -87,8 +89,13 @@ bool WebFrontEnd::frame() {
     return true;
 }
 
+bool WebFrontEnd::heldStill() const {
+    return WebDevice::held() || m_renderer.lost();
+}
+
 // The canvas follows the viewport at the device's pixel ratio; the game's screen is the
-// letterboxed area in it, between the hooks' banner strips.
+// letterboxed area in the part of it clear of the screen's notch and home bar, between the
+// hooks' banner strips.
 void WebFrontEnd::updateLayout() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(m_canvas.c_str(), &cssWidth, &cssHeight);
@@ -100,8 +107,17 @@ void WebFrontEnd::updateLayout() {
     if (current[0] != width || current[1] != height) {
         emscripten_set_canvas_element_size(m_canvas.c_str(), width, height);
     }
+    const SafeInsets insets = WebDevice::insets();
+    const auto pixels = [ratio](double css) {
+        return std::max(0, static_cast<int>(std::lround(css * ratio)));
+    };
+    const int left = pixels(insets.left), top = pixels(insets.top);
+    const int clearWidth = std::max(1, width - left - pixels(insets.right));
+    const int clearHeight = std::max(1, height - top - pixels(insets.bottom));
     const PixelSize shape = m_world.identity().screen;
-    m_box = m_hooks ? m_hooks->layout(shape, width, height) : Letterbox(shape, width, height);
+    m_box = (m_hooks ? m_hooks->layout(shape, clearWidth, clearHeight)
+                     : Letterbox(shape, clearWidth, clearHeight))
+                .placedIn(width, height, left, top);
     m_world.screen().setSize(static_cast<float>(m_box.width()), static_cast<float>(m_box.height()));
     m_input.setMapping(ratio, m_box);
 }

@@ -3,8 +3,10 @@
 // the sound and the page's storage to a world and runs its frames on the browser's animation
 // frames, each stepping the world by the time since the last one, at most 1/3 s, in the desktop's
 // order (input, layout, pause, step, drawing). The canvas fills the viewport at the
-// device's pixel ratio, the 9:16 game area letterboxed in it, and follows resizes. A hidden
-// page pauses the game like an unfocused window and writes the settings store; the game
+// device's pixel ratio, the 9:16 game area letterboxed in the part of it clear of the
+// screen's notch and home bar, and follows resizes. A hidden page, a page holding the game
+// still (a phone held sideways) or a lost WebGL context pauses the game like an unfocused
+// window and writes the settings store; the game
 // asking to quit ends the run, with the store written and the goodbye screen shown. Frame
 // hooks may add to each frame: see their header.
 #include "engine/backends/FrontEnd.h"
@@ -49,6 +51,7 @@ public:
 
 private:
     void updateLayout();
+    bool heldStill() const;
     void setPaused(bool paused);
     void end();
 

@@ -59,7 +59,8 @@ GLuint compile(GLenum kind, const char* source) {
 }
 } // namespace
 
-WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile) {
+WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
+    : m_canvas(canvas) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -71,6 +72,30 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
     if (m_context <= 0) {
         throw std::runtime_error("the browser gives this page no WebGL 2");
     }
+    emscripten_webgl_make_context_current(m_context);
+    m_text.load(fontFile);
+    makeObjects();
+    // A lost context is kept to be given back (true: the event's default is prevented).
+    emscripten_set_webglcontextlost_callback(
+        m_canvas.c_str(), this, true, [](int, const void*, void* self) -> EM_BOOL {
+            Log::warning("the page lost its WebGL context: the game waits for it");
+            static_cast<WebRenderer*>(self)->m_lost = true;
+            return EM_TRUE;
+        });
+    emscripten_set_webglcontextrestored_callback(
+        m_canvas.c_str(), this, true, [](int, const void*, void* self) -> EM_BOOL {
+            auto* renderer = static_cast<WebRenderer*>(self);
+            Log::info("the page has its WebGL context again: its pictures are made anew");
+            renderer->makeObjects();
+            renderer->m_lost = false;
+            return EM_TRUE;
+        });
+}
+
+// Everything of the context: the program, the buffers, the atlas (which uploads each
+// picture again as it is next drawn) and the glyph atlas. A restored context has none of
+// what the lost one had.
+void WebRenderer::makeObjects() {
     emscripten_webgl_make_context_current(m_context);
     m_program = glCreateProgram();
     glAttachShader(m_program, compile(GL_VERTEX_SHADER, kVertexShader));
@@ -91,7 +116,8 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     m_textures = std::make_unique<WebTextureCache>();
-    if (m_text.load(fontFile)) {
+    m_glyphs = 0;
+    if (m_text.loaded()) {
         m_glyphs = WebTextureCache::create(WebText::kAtlasSize, WebText::kAtlasSize,
                                            m_text.atlas().data(), true);
         // Texts are drawn far smaller than the atlas: sampled from its mipmaps.
@@ -102,11 +128,16 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
 }
 
 WebRenderer::~WebRenderer() {
+    emscripten_set_webglcontextlost_callback(m_canvas.c_str(), nullptr, true, nullptr);
+    emscripten_set_webglcontextrestored_callback(m_canvas.c_str(), nullptr, true, nullptr);
     emscripten_webgl_destroy_context(m_context);
 }
 
 void WebRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
     m_draws = 0;
+    if (m_lost) {
+        return;
+    }
     drawArea(0, 0, box.drawableWidth(), box.drawableHeight(), box.drawableHeight());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -4,7 +4,8 @@
 // batches of one texture and blend mode by the shared DrawBatcher (pictures from atlas
 // pages, so that a frame takes a few draws), texts from the glyph atlas, then the
 // immediate-mode buttons, and last the frame hooks' overlays, over the game area and over
-// the whole canvas.
+// the whole canvas. A lost WebGL context draws nothing until the browser gives it back;
+// then every program, buffer, atlas page and the glyph atlas are made anew.
 #include "engine/app/GuiTextFit.h"
 #include "engine/backends/web/WebText.h"
 #include "engine/backends/web/WebTextureCache.h"
@@ -34,6 +35,8 @@ public:
     WebRenderer& operator=(const WebRenderer&) = delete;
 
     void draw(World& world, const Letterbox& box, FrameHooks* hooks = nullptr);
+    // Whether the WebGL context is lost (until the browser restores it).
+    bool lost() const { return m_lost; }
     // Draw calls sent in the last frame.
     int drawCount() const { return m_draws; }
 
@@ -45,12 +48,15 @@ public:
     GuiTextFit::Measure textMeasure() override;
 
 private:
+    void makeObjects();
     void clearArea(const DrawList& list, const Letterbox& box);
     void addItem(const DrawItem& item, const Letterbox& box);
     void drawArea(int x, int y, int width, int height, int drawableHeight);
     void flush();
 
+    std::string m_canvas;
     int m_context = 0;
+    bool m_lost = false;
     unsigned m_program = 0;
     unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
     int m_areaUniform = -1, m_alphaOnlyUniform = -1;
