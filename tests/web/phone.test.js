@@ -220,9 +220,14 @@ test('the play button, the banner and the game keep out of a notch and a home ba
         document.documentElement.style.setProperty(`--safe-${side}`, `${insets[side]}px`);
       }
     }, shape);
-    const s = await waitState(page, (st, sh) => st.overlay.banners.length > 0 &&
-      st.overlay.banners[0].y + st.overlay.banners[0].height <= 640 - sh.bottom + 0.01 &&
-      st.overlay.gameArea.y >= sh.top - 0.01, shape);
+    // Waits for this shape's own layout: the last shape's may already satisfy a looser test.
+    const s = await waitState(page, (st, sh) => {
+      const b = st.overlay.banners[0];
+      const a = st.overlay.gameArea;
+      return b !== undefined && b.y + b.height <= 640 - sh.bottom + 0.01 &&
+        b.y + b.height > 640 - sh.bottom - 1 && b.x >= sh.left - 0.01 &&
+        a.y >= sh.top - 0.01 && a.x >= sh.left - 0.01;
+    }, shape);
     const banner = s.overlay.banners[0];
     const area = s.overlay.gameArea;
     const play = await page.evaluate(() => window.crystalroad.bounds('but_Play'));
