@@ -168,6 +168,20 @@ TEST(TuningFileTest, OnlyARegularFileOfBoundedSizeIsRead) {
     EXPECT_EQ(std::get<Numbers>(good).m_cristalsPerPickup, 2);
 }
 
+TEST(TuningFileTest, TheDefaultsFileIsWrittenWholeButNeverThroughALink) {
+    const fs::path dir = freshDir("save");
+    std::ostringstream err;
+    ASSERT_TRUE(TuningFile::save(dir / "defaults.json", C_Balance::f_Designed(), err)) << err.str();
+    std::ifstream in(dir / "defaults.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), TuningFile::write(C_Balance::f_Designed()));
+    fs::create_symlink(dir / "elsewhere.json", dir / "link.json");
+    EXPECT_FALSE(TuningFile::save(dir / "link.json", C_Balance::f_Designed(), err));
+    EXPECT_NE(err.str().find("link.json: it is a symbolic link"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.json"));
+}
+
 TEST(TuningFileTest, TheKeysTableListsEveryKeyWithItsRange) {
     const std::string table = TuningFile::keysTable();
     for (const char* row : {
