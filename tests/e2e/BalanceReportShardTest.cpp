@@ -2,13 +2,20 @@
 // parts of four shares merged make the very files one run makes, and parts that do not
 // make one whole report are refused, naming the file, before anything is written.
 #include "app/Options.h"
+#include "app/autopilot/CampaignRecord.h"
+#include "app/balance/BalanceReport.h"
+#include "app/balance/CampaignPool.h"
+#include "app/balance/ReportFiles.h"
 #include "app/balance/ReportMerge.h"
 #include "app/balance/ReportPart.h"
+#include "app/balance/ReportPlan.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,12 +28,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::Options;
+using app::autopilot::CampaignRecord;
+using app::autopilot::RaceResult;
+using app::balance::BalanceReport;
+using app::balance::CampaignPool;
+using app::balance::ReportFiles;
 using app::balance::ReportMerge;
 using app::balance::ReportPart;
+using app::balance::ReportPlan;
 using testing_support::readBytes;
 using testing_support::runChild;
 
 constexpr int kShards = 4;
+constexpr uint64_t kSeed = 8;
 const std::vector<std::string> kReport{"--runs", "5", "--races", "3", "--autopilot=casual",
                                        "--seed", "8"};
 
@@ -66,36 +80,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// One report of five short campaigns played whole and in four shares, once for the suite.
-class BalanceReportShardTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        fs::remove_all(dir());
-        fs::create_directories(dir());
-        const auto whole = runChild(command(dir() / "one.html", kReport));
-        ASSERT_EQ(whole.exitCode, 0) << whole.output;
-        for (int k = 1; k <= kShards; ++k) {
-            const std::string shard = std::to_string(k) + "/" + std::to_string(kShards);
-            const auto part = runChild(command(
-                dir() / "shares.html", with(kReport, {"--shard", shard, "--workers", "2"})));
-            ASSERT_EQ(part.exitCode, 0) << part.output;
-        }
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir()); }
-
-    static fs::path dir() { return fs::path(testing::TempDir()) / "crystalroad-report-shards"; }
-    static fs::path part(int k) {
-        return ReportPart::file(dir() / "shares.html", Options::Shard{k, kShards});
-    }
-    static std::vector<fs::path> parts() {
-        std::vector<fs::path> all;
-        for (int k = 1; k <= kShards; ++k) {
-            all.push_back(part(k));
-        }
-        return all;
-    }
-};
-
 std::vector<std::string> filesOf(const fs::path& html) {
     std::vector<std::string> files;
     for (const char* ending : {".html", ".csv", "-cars.csv", ".json"}) {
@@ -107,30 +91,51 @@ std::vector<std::string> filesOf(const fs::path& html) {
     return files;
 }
 
-TEST_F(BalanceReportShardTest, FourMergedSharesAreTheSameFilesAsOneRun) {
-    std::vector<std::string> merge{"--merge"};
-    for (int k = kShards; k >= 1; --k) { // in any order
-        merge.push_back(part(k).string());
+// Each test in a folder of its own.
+class BalanceReportShardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = fs::path(testing::TempDir()) / "crystalroad-report-shards" / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
     }
-    const auto merged = runChild(command(dir() / "merged.html", merge));
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(BalanceReportShardTest, FourMergedSharesAreTheSameFilesAsOneRun) {
+    const auto whole = runChild(command(dir / "one.html", kReport));
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    std::vector<std::string> merge{"--merge"};
+    for (int k = kShards; k >= 1; --k) { // played and given in any order
+        const std::string shard = std::to_string(k) + "/" + std::to_string(kShards);
+        const auto part = runChild(
+            command(dir / "shares.html", with(kReport, {"--shard", shard, "--workers", "2"})));
+        ASSERT_EQ(part.exitCode, 0) << part.output;
+        merge.push_back(ReportPart::file(dir / "shares.html", {k, kShards}).string());
+    }
+    const std::string second = readBytes(merge[3]); // share 2 of 4: campaign 1 of 0 to 4
+    EXPECT_EQ(second.rfind("crystalroad report part 1\nprofile casual\nseed 8\nruns 5\nraces 3\n"
+                           "shard 2/4\ntuning none\ncampaign 1\nseed value=",
+                           0),
+              0u)
+        << second;
+    EXPECT_EQ(second.find("campaign 0\n"), std::string::npos);
+    EXPECT_EQ(second.find("campaign 2\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "shares.html"));
+
+    const auto merged = runChild(command(dir / "merged.html", merge));
     ASSERT_EQ(merged.exitCode, 0) << merged.output;
-    const auto one = filesOf(dir() / "one.html");
-    const auto made = filesOf(dir() / "merged.html");
+    const auto one = filesOf(dir / "one.html");
+    const auto made = filesOf(dir / "merged.html");
     for (size_t i = 0; i < one.size(); ++i) {
         EXPECT_FALSE(readBytes(one[i]).empty()) << one[i];
         EXPECT_EQ(readBytes(made[i]), readBytes(one[i])) << made[i];
     }
-}
-
-TEST_F(BalanceReportShardTest, APartHoldsItsSharesCampaignsWithTheReportsPlan) {
-    const std::string text = readBytes(part(2));
-    EXPECT_EQ(text.rfind("crystalroad report part 1\nprofile casual\nseed 8\nruns 5\nraces 3\n"
-                         "shard 2/4\ntuning none\ncampaign 1\nseed value=",
-                         0),
-              0u)
-        << text;
-    EXPECT_EQ(text.find("campaign 0\n"), std::string::npos);
-    EXPECT_EQ(text.find("campaign 2\n"), std::string::npos);
 }
 
 TEST(BalanceReportShardRangeTest, TheSharesSplitTheCampaignsWithoutGapOrOverlap) {
@@ -152,11 +157,43 @@ TEST(BalanceReportShardRangeTest, TheSharesSplitTheCampaignsWithoutGapOrOverlap)
     }
 }
 
-// The parts a refused merge is given, made from the suite's four in a folder of the case.
+// A campaign of two races, with the seed campaign `index` has in the report of seed 8.
+CampaignRecord campaign(size_t index) {
+    CampaignRecord record;
+    record.seed = CampaignPool::seedOf(kSeed, index);
+    RaceResult race;
+    race.level = 1;
+    race.win = true;
+    race.stars = 1;
+    race.crystals = 16 + static_cast<int>(index);
+    race.frames = 2552;
+    race.lives = 1;
+    race.owned = {5, 3, 1, 2, 5};
+    race.nextCarPrice = 3;
+    record.races = {race, race};
+    record.races[1].level = 2;
+    record.stop = app::autopilot::Stop::RaceLimit;
+    record.stopLevel = 3;
+    return record;
+}
+
+// The parts a refused merge is given, made from four whole shares of a report of five
+// campaigns in a folder of the case.
 class Given {
 public:
-    Given(fs::path folder, std::vector<fs::path> shares)
-        : m_folder(std::move(folder)), m_shares(std::move(shares)) {}
+    explicit Given(fs::path folder) : m_folder(std::move(folder)) {
+        fs::create_directories(m_folder);
+        ReportPlan plan{"casual", kSeed, 5, 3};
+        for (int k = 1; k <= kShards; ++k) {
+            std::ostringstream text;
+            ReportPart::writeHeader({plan, {k, kShards}}, text);
+            const auto range = ReportPart::range(plan.runs, {k, kShards});
+            for (size_t i = range.first; i < range.first + range.count; ++i) {
+                ReportPart::writeCampaign(i, campaign(i), text);
+            }
+            m_shares.push_back(written("share-" + std::to_string(k) + ".part", text.str()));
+        }
+    }
 
     fs::path share(int k) const { return m_shares[static_cast<size_t>(k - 1)]; }
     // A copy of share k with its text changed.
@@ -189,14 +226,15 @@ std::function<std::string(std::string)> replacing(std::string from, std::string 
     return [=](std::string text) { return replaced(std::move(text), from, to); };
 }
 
-// Shares 1 to 4 with share k given as `changed`, named first.
+// Shares 1 to 4 with share k given as `changed`, last.
 std::vector<fs::path> instead(const Given& given, int k, const fs::path& changed) {
-    std::vector<fs::path> parts{changed};
+    std::vector<fs::path> parts;
     for (int i = 1; i <= kShards; ++i) {
         if (i != k) {
             parts.push_back(given.share(i));
         }
     }
+    parts.push_back(changed);
     return parts;
 }
 
@@ -227,64 +265,82 @@ const Refused kRefused[] = {
      "no part of shard 3/4 among the 3 parts given", -1},
     {"AShareTwice",
      [](const Given& g) { return instead(g, 5, g.written("again.part", readBytes(g.share(2)))); },
-     "shard 2/4 is ", 2},
+     "shard 2/4 is ", 4},
     {"AnotherSeed",
      [](const Given& g) { return instead(g, 3, g.edited(3, replacing("seed 8\n", "seed 9\n"))); },
-     "its seed is 9, not 8", 0},
+     "its seed is 9, not 8", 3},
     {"AnotherTuning",
      [](const Given& g) {
          return instead(g, 3, g.edited(3, replacing("tuning none", "tuning 1f2e3d harder.json")));
      },
-     "its tuning is 1f2e3d harder.json, not none", 0},
+     "its tuning is 1f2e3d harder.json, not none", 3},
     {"AnotherCountOfShares",
      [](const Given& g) { return instead(g, 3, g.edited(3, replacing("shard 3/4", "shard 3/5"))); },
-     "its number of shards is 5, not 4", 0},
+     "its number of shards is 5, not 4", 3},
     {"ACampaignMissing",
      [](const Given& g) { return instead(g, 4, g.edited(4, withoutCampaign3)); },
-     "line 8: campaign 3 is missing (shard 4/4 plays campaigns 3 to 4)", 0},
+     "line 8: campaign 3 is missing (shard 4/4 plays campaigns 3 to 4)", 3},
     {"ACampaignTooMany",
      [](const Given& g) { return instead(g, 4, g.edited(4, withCampaign4Twice)); },
-     "campaign 4 is one too many", 0},
+     "campaign 4 is one too many", 3},
     {"ABrokenRecordLine",
      [](const Given& g) {
          return instead(g, 2, g.edited(2, replacing("result=win", "result=maybe")));
      },
-     "the record of campaign 1 is not a whole campaign record", 0},
+     "the record of campaign 1 is not a whole campaign record", 3},
     {"ACutPart", [](const Given& g) { return instead(g, 4, g.edited(4, cutInItsLastRecord)); },
-     "the record of campaign 4 has no end line", 0},
+     "the record of campaign 4 has no end line", 3},
     {"ARecordOfAnotherSeed",
      [](const Given& g) { return instead(g, 1, g.edited(1, withCampaign0OfSeed7)); },
-     "the record of campaign 0 has another seed", 0},
+     "the record of campaign 0 has another seed", 3},
     {"ABadHeaderValue",
      [](const Given& g) { return instead(g, 1, g.edited(1, replacing("races 3", "races lots"))); },
-     "line 5: races must be none or a whole number above 0", 0},
+     "line 5: races must be none or a whole number above 0", 3},
     {"NotAPart", [](const Given& g) { return instead(g, 1, g.written("notes.part", "hello\n")); },
-     "line 1: not a report part", 0},
+     "line 1: not a report part", 3},
     {"NoSuchFile", [](const Given& g) { return instead(g, 1, g.folder() / "missing.part"); },
-     "there is no such file", 0},
+     "there is no such file", 3},
     {"ALink",
      [](const Given& g) {
          fs::create_symlink(g.share(1), g.folder() / "link.part");
          return instead(g, 1, g.folder() / "link.part");
      },
-     "is a symbolic link", 0},
+     "is a symbolic link", 3},
     {"TooLarge",
      [](const Given& g) {
          const fs::path big = g.written("big.part", "");
          fs::resize_file(big, ReportPart::kMaxBytes + 1); // sparse: nothing is written
          return instead(g, 1, big);
      },
-     "is larger than the game accepts (a part holds at most 1024 MiB)", 0},
+     "is larger than the game accepts (a part holds at most 1024 MiB)", 3},
 };
 
 class RefusedMergeTest : public BalanceReportShardTest,
                          public testing::WithParamInterface<Refused> {};
 
-TEST_P(RefusedMergeTest, IsRefusedNamingThePartAndWritesNothing) {
-    const fs::path folder = dir() / GetParam().name;
+TEST(MergeOfPartsTest, WholeSharesMakeTheReportOfTheirRecords) {
+    const fs::path folder = fs::path(testing::TempDir()) / "crystalroad-merge-whole";
     fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::vector<fs::path> given = GetParam().parts(Given(folder, parts()));
+    const Given given(folder);
+    std::vector<std::string> args{"--report", (folder / "merged.html").string(), "--merge"};
+    for (int k = 1; k <= kShards; ++k) {
+        args.push_back(given.share(k).string());
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(ReportMerge::run(std::get<Options>(parse(args)), out, err), 0) << err.str();
+    std::vector<CampaignRecord> records;
+    for (size_t i = 0; i < 5; ++i) {
+        records.push_back(campaign(i));
+    }
+    std::ostringstream json;
+    ReportFiles::json(BalanceReport::build("casual", kSeed, records), json);
+    EXPECT_EQ(readBytes(folder / "merged.json"), json.str());
+    fs::remove_all(folder);
+}
+
+TEST_P(RefusedMergeTest, IsRefusedNamingThePartAndWritesNothing) {
+    const fs::path folder = dir / GetParam().name;
+    const std::vector<fs::path> given = GetParam().parts(Given(folder));
     std::vector<std::string> args{"--merge"};
     for (const fs::path& path : given) {
         args.push_back(path.string());
