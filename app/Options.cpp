@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/tuning/TuningFile.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -110,6 +112,8 @@ struct OptionTexts {
     std::string profile;
     std::string report;
     std::string campaignRecord;
+    std::string tuning;
+    std::string tuningDefaults;
     CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
@@ -157,6 +161,36 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
     app.footer(footer());
 }
 
+void defineTuning(CLI::App& app, OptionTexts& texts) {
+    app.add_option("--tuning", texts.tuning,
+                   "Play with the balance numbers of a tuning file (JSON) over the designed "
+                   "ones; needs --data-dir, unless it tunes a --report");
+    app.add_option("--tuning-defaults", texts.tuningDefaults,
+                   "Write the balance numbers as a tuning file FILE.json (the designed ones, or "
+                   "those of --tuning) and end");
+}
+
+// Reads and checks the tuning file; a refused one is an error of the command line.
+void applyTuning(const OptionTexts& texts, Options& options) {
+    if (!texts.tuningDefaults.empty()) {
+        options.tuningDefaults = texts.tuningDefaults;
+    }
+    if (texts.tuning.empty()) {
+        return;
+    }
+    if (!options.dataDir && !options.report && !options.tuningDefaults) {
+        throw CLI::ValidationError("--tuning",
+                                   "needs --data-dir: a tuned game keeps its progress in a folder "
+                                   "of its own, apart from the player's saved game");
+    }
+    auto loaded = tuning::TuningFile::load(texts.tuning);
+    if (const std::string* problem = std::get_if<std::string>(&loaded)) {
+        throw CLI::ValidationError(*problem);
+    }
+    options.tuning = std::filesystem::absolute(texts.tuning);
+    options.balance = std::get<C_Balance::Numbers>(loaded);
+}
+
 // The options of a report played in shares.
 struct SweepTexts {
     std::string shard;
@@ -174,8 +208,9 @@ void defineSweep(CLI::App& app, SweepTexts& texts) {
         ->needs("--seed");
     app.add_option("--merge", texts.merge,
                    "Make the --report page from the parts of every share of one report (the "
-                   "parts name the profile, seed, runs and races)")
+                   "parts name the profile, seed, runs, races and tuning)")
         ->needs("--report")
+        ->excludes("--tuning")
         ->excludes("--shard")
         ->excludes("--runs")
         ->excludes("--seed")
@@ -261,16 +296,18 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     Options options;
     OptionTexts texts;
     define(app, options, texts);
+    defineTuning(app, texts);
     SweepTexts sweep;
     defineSweep(app, sweep);
     refuseEmptyValues(app);
     try {
         app.parse(argc, argv);
+        apply(texts, options);
+        applyTuning(texts, options);
+        applySweep(sweep, options);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }
-    apply(texts, options);
-    applySweep(sweep, options);
     return options;
 }
 

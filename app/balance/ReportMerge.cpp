@@ -27,6 +27,10 @@ std::string racesName(const std::optional<int>& races) {
     return races ? std::to_string(*races) : "none";
 }
 
+std::string tuningName(const ReportPlan& plan) {
+    return plan.tuning ? plan.tuningDigest + " (" + plan.tuning->string() + ")" : "none";
+}
+
 // What differs between the reports two parts belong to; empty when they are of one report.
 std::string difference(const ReportPart::Header& a, const ReportPart::Header& b) {
     const auto differs = [](const std::string& what, const std::string& x, const std::string& y) {
@@ -44,8 +48,8 @@ std::string difference(const ReportPart::Header& a, const ReportPart::Header& b)
     if (a.plan.races != b.plan.races) {
         return differs("races", racesName(a.plan.races), racesName(b.plan.races));
     }
-    if (a.plan.tuning != b.plan.tuning) {
-        return differs("tuning", a.plan.tuning, b.plan.tuning);
+    if (a.plan.tuningDigest != b.plan.tuningDigest) {
+        return differs("tuning", tuningName(a.plan), tuningName(b.plan));
     }
     if (a.shard.count != b.shard.count) {
         return differs("number of shards", std::to_string(a.shard.count),

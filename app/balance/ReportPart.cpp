@@ -140,6 +140,22 @@ bool planFields(Lines& lines, ReportPlan& plan, const Refusal& refuse) {
     return true;
 }
 
+// "none", or the tuning's digest (16 hexadecimal digits) and its file.
+bool tuningOf(std::string_view text, ReportPlan& plan) {
+    if (text == "none") {
+        return true;
+    }
+    constexpr size_t kDigits = 16;
+    const std::string_view digest = text.substr(0, kDigits);
+    if (text.size() < kDigits + 2 || text[kDigits] != ' ' ||
+        digest.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        return false;
+    }
+    plan.tuningDigest = digest;
+    plan.tuning = fs::path(text.substr(kDigits + 1));
+    return true;
+}
+
 std::optional<ReportPart::Header> headerOf(Lines& lines, const Refusal& refuse) {
     std::string_view line;
     if (!lines.next(line) || line != kFirstLine) {
@@ -161,7 +177,10 @@ std::optional<ReportPart::Header> headerOf(Lines& lines, const Refusal& refuse) 
     if (!field(lines, "tuning", value, refuse)) {
         return std::nullopt;
     }
-    header.plan.tuning = value;
+    if (!tuningOf(value, header.plan)) {
+        refuse.atLine(lines.number(), "the tuning must be none or its digest and file");
+        return std::nullopt;
+    }
     return header;
 }
 
@@ -230,7 +249,11 @@ void ReportPart::writeHeader(const Header& header, std::ostream& out) {
     out << kFirstLine << "\nprofile " << plan.profile << "\nseed " << plan.seed << "\nruns "
         << plan.runs << "\nraces " << (plan.races ? std::to_string(*plan.races) : "none")
         << "\nshard " << header.shard.index << "/" << header.shard.count << "\ntuning "
-        << plan.tuning << "\n";
+        << plan.tuningDigest;
+    if (plan.tuning) {
+        out << " " << plan.tuning->string();
+    }
+    out << "\n";
 }
 
 void ReportPart::writeCampaign(size_t index, const CampaignRecord& record, std::ostream& out) {

@@ -20,7 +20,11 @@ struct ReportPlan {
     uint64_t seed = 0;
     size_t runs = 0;
     std::optional<int> races; // each campaign stops after that many races
-    std::string tuning = "none";
+    // The tuning file the campaigns play with; empty: the designed game.
+    std::optional<std::filesystem::path> tuning;
+    // What the tuning sets: a digest of all its numbers written out in full, so that parts
+    // played with the same numbers agree wherever their file lay; "none" untuned.
+    std::string tuningDigest = "none";
 
     // The report the options ask for, with the seed drawn for it.
     static ReportPlan of(const Options& options, uint64_t seed);

@@ -199,8 +199,8 @@ TEST_F(BalanceReportFilesTest, ThePoolHandsRecordsOverInSeedOrderAndKeepsOnlyRun
     constexpr int kWorkers = 2;
     for (const size_t first : {size_t{0}, size_t{4}}) {
         SCOPED_TRACE(first);
-        const CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5,
-                                                kCampaigns,         first};
+        CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns, {}};
+        campaigns.first = first;
         std::vector<size_t> indices;
         std::vector<uint64_t> seeds;
         int ended = -1;

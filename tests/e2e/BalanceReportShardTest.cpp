@@ -9,6 +9,8 @@
 #include "app/balance/ReportMerge.h"
 #include "app/balance/ReportPart.h"
 #include "app/balance/ReportPlan.h"
+#include "app/tuning/TuningFile.h"
+#include "game/progress/C_Balance.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
@@ -36,6 +38,7 @@ using app::balance::ReportFiles;
 using app::balance::ReportMerge;
 using app::balance::ReportPart;
 using app::balance::ReportPlan;
+using app::tuning::TuningFile;
 using testing_support::readBytes;
 using testing_support::runChild;
 
@@ -138,6 +141,28 @@ TEST_F(BalanceReportShardTest, FourMergedSharesAreTheSameFilesAsOneRun) {
     }
 }
 
+// Parts played with the same numbers agree, whatever file gave them: an empty tuning and
+// the defaults are the designed game; a cheaper car is another tuning.
+TEST_F(BalanceReportShardTest, APlanCarriesTheDigestOfItsTuningsNumbers) {
+    C_Balance::Numbers cheaper = C_Balance::f_Designed();
+    cheaper.mm_cars[1].m_price = 1;
+    writeText(dir / "empty.json", "{}");
+    writeText(dir / "defaults.json", TuningFile::write(C_Balance::f_Designed()));
+    writeText(dir / "cheaper.json", TuningFile::write(cheaper));
+    const auto digest = [&](const std::string& file) {
+        const auto parsed = parse({"--report", "r.html", "--tuning", (dir / file).string()});
+        EXPECT_TRUE(std::holds_alternative<Options>(parsed)) << file;
+        const auto plan = ReportPlan::of(std::get<Options>(parsed), 1);
+        EXPECT_EQ(plan.tuning, dir / file);
+        return plan.tuningDigest;
+    };
+    EXPECT_EQ(ReportPlan::of(std::get<Options>(parse({"--report", "r.html"})), 1).tuningDigest,
+              "none");
+    EXPECT_EQ(digest("empty.json").size(), 16u);
+    EXPECT_EQ(digest("empty.json"), digest("defaults.json"));
+    EXPECT_NE(digest("cheaper.json"), digest("defaults.json"));
+}
+
 TEST(BalanceReportShardRangeTest, TheSharesSplitTheCampaignsWithoutGapOrOverlap) {
     struct Split {
         size_t runs;
@@ -183,7 +208,7 @@ class Given {
 public:
     explicit Given(fs::path folder) : m_folder(std::move(folder)) {
         fs::create_directories(m_folder);
-        ReportPlan plan{"casual", kSeed, 5, 3};
+        ReportPlan plan{"casual", kSeed, 5, 3, {}, "none"};
         for (int k = 1; k <= kShards; ++k) {
             std::ostringstream text;
             ReportPart::writeHeader({plan, {k, kShards}}, text);
@@ -271,9 +296,10 @@ const Refused kRefused[] = {
      "its seed is 9, not 8", 3},
     {"AnotherTuning",
      [](const Given& g) {
-         return instead(g, 3, g.edited(3, replacing("tuning none", "tuning 1f2e3d harder.json")));
+         return instead(
+             g, 3, g.edited(3, replacing("tuning none", "tuning 0123456789abcdef /t/harder.json")));
      },
-     "its tuning is 1f2e3d harder.json, not none", 3},
+     "its tuning is 0123456789abcdef (/t/harder.json), not none", 3},
     {"AnotherCountOfShares",
      [](const Given& g) { return instead(g, 3, g.edited(3, replacing("shard 3/4", "shard 3/5"))); },
      "its number of shards is 5, not 4", 3},
