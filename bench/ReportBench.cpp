@@ -30,10 +30,11 @@ namespace fs = std::filesystem;
 using Command = std::vector<std::string>;
 
 constexpr double kGoalSeconds = 60.0;
-// Campaigns per second per core of a sweep: a little under what a loaded 15-core machine
-// gives (0.11 to 0.13 with other builds running), so that a slower campaign or a share
-// that leaves cores idle shows.
-constexpr double kGoalPerCore = 0.09;
+// Campaigns per second per core of a sweep. A 15-core machine shared with other builds
+// (load 55 to 95) gave 0.22 to 0.28 in shares and 0.23 to 0.26 whole: the goal is about
+// 60 % of that, under the noise of a busy machine but over a share that leaves half its
+// cores idle or campaigns that cost half as much again.
+constexpr double kGoalPerCore = 0.15;
 constexpr int kShares = 4;
 constexpr int kSharesAtOnce = 2;
 
@@ -108,7 +109,9 @@ bool sweep(const Command& report, const fs::path& dir, int cores) {
     Command merge{CR_GAME_EXECUTABLE, "--headless", "--report", (dir / "merged.html").string(),
                   "--merge"};
     for (int k = 1; k <= kShares; ++k) {
-        merge.push_back((dir / ("sweep-" + std::to_string(k) + "-of-4.part")).string());
+        merge.push_back(
+            (dir / ("sweep-" + std::to_string(k) + "-of-" + std::to_string(kShares) + ".part"))
+                .string());
     }
     return runAll(shares, kSharesAtOnce) && runAll({merge}, 1) &&
            sameFiles(dir, "report", "merged");

@@ -136,6 +136,17 @@ int whole(const Options& options, const ReportPlan& plan, std::ostream& out, std
     return 0;
 }
 
+// Whether a merge reads a part of that text; why not goes to err.
+bool fitsAMerge(const std::string& text, std::ostream& err) {
+    if (text.size() <= ReportPart::kMaxBytes) {
+        return true;
+    }
+    err << "cannot write the report part: its " << (text.size() >> 20)
+        << " MiB are more than a merge reads (" << (ReportPart::kMaxBytes >> 20)
+        << " MiB); play the report in more shares\n";
+    return false;
+}
+
 // One share of the report, written as its part beside the page.
 int share(const Options& options, const ReportPlan& plan, std::ostream& out, std::ostream& err) {
     const Options::Shard shard = *options.shard;
@@ -158,7 +169,9 @@ int share(const Options& options, const ReportPlan& plan, std::ostream& out, std
             ReportPart::writeCampaign(index, record, text);
         },
         err);
-    if (!played.complete || !writeFile(part, err, [&](std::ostream& o) { o << text.str(); })) {
+    const std::string contents = played.complete ? text.str() : std::string{};
+    if (!played.complete || !fitsAMerge(contents, err) ||
+        !writeFile(part, err, [&](std::ostream& o) { o << contents; })) {
         return 1;
     }
     out << "report part: " << range.count << " of " << plan.runs << " " << plan.profile
