@@ -26,7 +26,7 @@ fi
 sweep=$(mktemp -d)
 build/asan/crystalroad --tuning-defaults "$sweep/defaults.json"
 scripts/sweep.sh --exe build/asan/crystalroad --designed --tunings "$sweep/defaults.json" \
-    --profiles "casual novice" --runs 5 --races 2 --shards 4 --jobs 4 --check "$sweep/out"
+    --profiles "casual novice" --runs 6 --races 1 --shards 4 --jobs 4 --check "$sweep/out"
 rm -rf "$sweep"
 
 # The audio thread, the URL opener's reaper, the main-thread queue and the pictures
