@@ -6,7 +6,9 @@
 // Each file is written whole and renamed into place; a page name one of the other files
 // would take, or a link or anything but a regular file at one of the names, is refused
 // before the campaigns start. An interrupted report ends its campaigns and removes its
-// working folder before it ends by the same signal.
+// working folder before it ends by the same signal. With --shard K/N it plays only that
+// share of the campaigns and writes them as a part (ReportPart); with --merge it makes the
+// report from the parts (ReportMerge). --workers sets the campaigns played at a time.
 #include "app/Options.h"
 #include "app/balance/BalanceReport.h"
 
