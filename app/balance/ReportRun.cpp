@@ -2,6 +2,7 @@
 
 #include "app/balance/BalanceTally.h"
 #include "app/balance/CampaignPool.h"
+#include "app/balance/CompareRun.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/TerminationSignals.h"
@@ -45,8 +46,39 @@ bool sameName(const std::filesystem::path& a, const std::filesystem::path& b) {
     });
 }
 
-bool writeFile(const std::filesystem::path& path, std::ostream& err,
-               const std::function<void(std::ostream&)>& fill) {
+int report(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path& html = *options.report;
+    if (!ReportRun::writable(html, err)) {
+        return 1;
+    }
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    const std::string& profile = options.autopilotProfile.name;
+    const CampaignPool::Campaigns campaigns{std::filesystem::read_symlink("/proc/self/exe"),
+                                            profile,
+                                            options.races,
+                                            seed,
+                                            static_cast<size_t>(options.runs),
+                                            options.tuning};
+    const TerminationSignals signals;
+    BalanceTally tally(profile, seed);
+    const ReportRun::Played played =
+        ReportRun::play(campaigns, signals, tally, err); // the working folder is gone
+    if (played.stoppedBy) {
+        TerminationSignals::endBy(played.stoppedBy);
+    }
+    if (!played.complete || !ReportRun::write(tally.report(), html, err)) {
+        return 1;
+    }
+    out << "report: " << options.runs << " " << profile << " campaigns (seed " << seed << ") in "
+        << played.seconds << " s on " << CampaignPool::cores() << " cores: " << html.string()
+        << std::endl;
+    return 0;
+}
+
+} // namespace
+
+bool ReportRun::writeFile(const std::filesystem::path& path, std::ostream& err,
+                          const std::function<void(std::ostream&)>& fill) {
     std::ostringstream text;
     fill(text);
     engine::PosixFileSystemOps ops;
@@ -58,15 +90,9 @@ bool writeFile(const std::filesystem::path& path, std::ostream& err,
     return !failure;
 }
 
-struct Played {
-    int stoppedBy = 0; // the signal that stopped the campaigns
-    bool complete = false;
-    double seconds = 0;
-};
-
-// Plays the campaigns in a working folder of their own into the tally.
-Played play(const CampaignPool::Campaigns& campaigns, const TerminationSignals& signals,
-            BalanceTally& tally, std::ostream& err) {
+ReportRun::Played ReportRun::play(const CampaignPool::Campaigns& campaigns,
+                                  const TerminationSignals& signals, BalanceTally& tally,
+                                  std::ostream& err) {
     Played played;
     const std::filesystem::path root = WorkFolder::temporaryRoot(err);
     WorkFolder::removeStale(root);
@@ -92,36 +118,6 @@ Played play(const CampaignPool::Campaigns& campaigns, const TerminationSignals& 
     played.complete = !failed && taken == campaigns.count;
     return played;
 }
-
-int report(const Options& options, std::ostream& out, std::ostream& err) {
-    const std::filesystem::path& html = *options.report;
-    if (!ReportRun::writable(html, err)) {
-        return 1;
-    }
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    const std::string& profile = options.autopilotProfile.name;
-    const CampaignPool::Campaigns campaigns{std::filesystem::read_symlink("/proc/self/exe"),
-                                            profile,
-                                            options.races,
-                                            seed,
-                                            static_cast<size_t>(options.runs),
-                                            options.tuning};
-    const TerminationSignals signals;
-    BalanceTally tally(profile, seed);
-    const Played played = play(campaigns, signals, tally, err); // the working folder is gone
-    if (played.stoppedBy) {
-        TerminationSignals::endBy(played.stoppedBy);
-    }
-    if (!played.complete || !ReportRun::write(tally.report(), html, err)) {
-        return 1;
-    }
-    out << "report: " << options.runs << " " << profile << " campaigns (seed " << seed << ") in "
-        << played.seconds << " s on " << CampaignPool::cores() << " cores: " << html.string()
-        << std::endl;
-    return 0;
-}
-
-} // namespace
 
 std::array<std::filesystem::path, 4> ReportRun::files(const std::filesystem::path& html) {
     return {html, beside(html, ".csv"), beside(html, "-cars.csv"), beside(html, ".json")};
@@ -168,7 +164,8 @@ bool ReportRun::write(const BalanceReport& report, const std::filesystem::path& 
 
 int ReportRun::run(const Options& options, std::ostream& out, std::ostream& err) {
     try {
-        return report(options, out, err);
+        return options.compare.empty() ? report(options, out, err)
+                                       : CompareRun::run(options, out, err);
     } catch (const std::exception& e) { // the working folder has been removed on the way out
         err << "the report stopped: " << e.what() << "\n";
         return 1;

@@ -5,13 +5,18 @@
 // The same seed gives the same files, byte for byte; how long it took goes to out only.
 // Each file is written whole and renamed into place; a page name one of the other files
 // would take, or a link or anything but a regular file at one of the names, is refused
-// before the campaigns start. An interrupted report ends its campaigns and removes its
+// before the campaigns start. With --compare it writes a comparison instead (CompareRun).
+// An interrupted report ends its campaigns and removes its
 // working folder before it ends by the same signal.
 #include "app/Options.h"
 #include "app/balance/BalanceReport.h"
+#include "app/balance/BalanceTally.h"
+#include "app/balance/CampaignPool.h"
+#include "app/balance/TerminationSignals.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 namespace app::balance {
@@ -28,6 +33,18 @@ public:
     // Writes the four files; false when one of them could not be written.
     static bool write(const BalanceReport& report, const std::filesystem::path& html,
                       std::ostream& err);
+
+    struct Played {
+        int stoppedBy = 0; // the signal that stopped the campaigns
+        bool complete = false;
+        double seconds = 0;
+    };
+    // Plays the campaigns in a working folder of their own into the tally.
+    static Played play(const CampaignPool::Campaigns& campaigns, const TerminationSignals& signals,
+                       BalanceTally& tally, std::ostream& err);
+    // Writes what `fill` writes whole to a new file renamed into place; why not goes to err.
+    static bool writeFile(const std::filesystem::path& path, std::ostream& err,
+                          const std::function<void(std::ostream&)>& fill);
 };
 
 } // namespace app::balance
