@@ -97,11 +97,11 @@ void stuck(std::span<const ReportSide> sides, std::ostream& out) {
         const std::vector<LevelStats> levels = stuckLevels(*side.report);
         const std::string who = side.name.empty() ? "" : text::html(side.name) + ": ";
         if (levels.empty()) {
-            out << "<p>" << who << "No race was lost.</p>\n";
+            out << "<p>" << who << (who.empty() ? "No" : "no") << " race was lost.</p>\n";
             continue;
         }
-        out << "<p>" << who << "the levels with the most campaigns given up, then the most lost "
-            << "races.</p>\n";
+        out << "<p>" << who << (who.empty() ? "The" : "the")
+            << " levels with the most campaigns given up, then the most lost races.</p>\n";
         ReportTable::rows<LevelStats>(kStuckColumns, {{"", &levels}}, out);
     }
 }
@@ -122,8 +122,8 @@ void page(std::span<const ReportSide> sides, std::ostream& out) {
     stuck(sides, out);
     out << "<h2>Cars bought</h2>\n<p>Cars by the number the garage shows on them: which ones "
         << "the campaigns bought, after how many races and won levels on average, and the "
-        << "races and minutes since the campaign's previous car (mean, median, 10th and 90th "
-        << "percentile).</p>\n";
+        << "races and minutes since the campaign's previous car (means here; the charts above "
+        << "and the CSV and JSON files also hold their medians and percentiles).</p>\n";
     ReportTable::rows<CarStats>(carColumns(), sideRows(sides, &BalanceReport::cars), out);
     out << "<h2>Levels</h2>\n<p>Averages over the campaigns that reached a level; a dash "
         << "where there is nothing to average. The CSV and JSON files beside this page also "
