@@ -89,8 +89,10 @@ int CompareRun::run(const Options& options, std::ostream& out, std::ostream& err
     if (!tallies) {
         return 1;
     }
-    const BalanceReport first = (*tallies)[0].report();
-    const BalanceReport second = (*tallies)[1].report();
+    BalanceReport first = (*tallies)[0].report();
+    BalanceReport second = (*tallies)[1].report();
+    first.tuning = options.compare[0].filename().string();
+    second.tuning = options.compare[1].filename().string();
     const auto [a, b] = names(options.compare[0], options.compare[1]);
     const auto pages = sidePages(html);
     bool ok = ReportRun::writeFile(html, err, [&](std::ostream& page) {

@@ -36,11 +36,14 @@ void head(const std::string& title, std::ostream& out) {
         << text::html(title) << "</h1>\n";
 }
 
+constexpr const char* kTuning = "Tuning";
+
 void summary(std::span<const ReportSide> sides, std::ostream& out) {
     using Figure = std::pair<const char*, std::string (*)(const BalanceReport&)>;
-    const std::array<Figure, 10> rows{{
+    const std::array<Figure, 11> rows{{
         {"Player profile", [](const BalanceReport& r) { return text::html(r.profile); }},
         {"Seed", [](const BalanceReport& r) { return std::to_string(r.seed); }},
+        {kTuning, [](const BalanceReport& r) { return text::html(r.tuning); }},
         {"Campaigns", [](const BalanceReport& r) { return std::to_string(r.runs); }},
         {"Won every level", [](const BalanceReport& r) { return std::to_string(r.finished); }},
         {"Gave up", [](const BalanceReport& r) { return std::to_string(r.gaveUp); }},
@@ -62,7 +65,13 @@ void summary(std::span<const ReportSide> sides, std::ostream& out) {
         }
         out << "</tr>\n";
     }
+    const bool tuned = std::any_of(sides.begin(), sides.end(), [](const ReportSide& side) {
+        return !side.report->tuning.empty();
+    });
     for (const auto& [title, value] : rows) {
+        if (title == kTuning && !tuned) {
+            continue; // the designed game
+        }
         out << "<tr><th>" << title << "</th>";
         for (const ReportSide& side : sides) {
             out << "<td>" << value(*side.report) << "</td>";

@@ -66,7 +66,11 @@ int report(const Options& options, std::ostream& out, std::ostream& err) {
     if (played.stoppedBy) {
         TerminationSignals::endBy(played.stoppedBy);
     }
-    if (!played.complete || !ReportRun::write(tally.report(), html, err)) {
+    BalanceReport balance = tally.report();
+    if (options.tuning) {
+        balance.tuning = options.tuning->filename().string();
+    }
+    if (!played.complete || !ReportRun::write(balance, html, err)) {
         return 1;
     }
     out << "report: " << options.runs << " " << profile << " campaigns (seed " << seed << ") in "

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -100,8 +101,12 @@ Json realJson(float value) {
         return Json(static_cast<long long>(value));
     }
     std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return Json::parse(text.data(), end);
+    for (int digits = 1;; ++digits) { // at most 9 digits tell every float apart
+        std::snprintf(text.data(), text.size(), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text.data(), nullptr) == value || digits >= 9) {
+            return Json::parse(text.data());
+        }
+    }
 }
 
 template <class T>

@@ -68,9 +68,14 @@ TEST_F(BalanceCompareRunTest, WritesBothConfigurationsAndTheirOwnReports) {
                              "longer: win rate %: median", "What changed"}) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
     }
-    EXPECT_EQ(readBytes(m_dir / "both-a.json"), readBytes(m_dir / "plain.json"));
-    EXPECT_EQ(readBytes(m_dir / "both-a.html"), readBytes(m_dir / "plain.html"));
-    EXPECT_NE(readBytes(m_dir / "both-b.json"), readBytes(m_dir / "plain.json"));
+    for (const char* ending : {".csv", "-cars.csv"}) { // the designed numbers, as without tuning
+        EXPECT_EQ(readBytes(m_dir / ("both-a" + std::string(ending))),
+                  readBytes(m_dir / ("plain" + std::string(ending))))
+            << ending;
+    }
+    EXPECT_NE(readBytes(m_dir / "both-b.csv"), readBytes(m_dir / "plain.csv"));
+    const auto json = nlohmann::json::parse(readBytes(m_dir / "both-b.json"));
+    EXPECT_EQ(json["tuning"], "longer.json");
     ASSERT_EQ(run(report("again.html", compare("designed.json", "longer.json"))), 0) << m_err;
     EXPECT_EQ(readBytes(m_dir / "again.html"), page);
 }
