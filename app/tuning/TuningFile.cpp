@@ -17,6 +17,7 @@
 #include <set>
 #include <span>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace app::tuning {
@@ -234,20 +235,21 @@ void describeObject(std::span<const Field<T>> fields, std::string& rows, const s
     }
 }
 
-// An object nested under a key, read into a part of the record.
-template <class T, class Part>
-Field<T> nested(std::string_view key, std::function<Part&(T&)> part,
+// An object nested under a key, read into one element of an array of the record and then
+// checked as a whole.
+template <class T, class Part, size_t N>
+Field<T> nested(std::string_view key, std::array<Part, N> T::*member, size_t index,
                 std::span<const Field<Part>> fields,
-                std::function<Error(const Part&, const std::string&)> check = {}) {
+                std::type_identity_t<std::function<Error(const Part&, const std::string&)>> check) {
     return {key,
             [=](const Json& json, T& into, const std::string& path) -> Error {
-                Part& target = part(into);
+                Part& target = (into.*member)[index];
                 if (Error error = readObject(fields, json, target, path)) {
                     return error;
                 }
-                return check ? check(target, path) : std::nullopt;
+                return check(target, path);
             },
-            [=](const T& from) { return writeObject(fields, part(const_cast<T&>(from))); },
+            [=](const T& from) { return writeObject(fields, (from.*member)[index]); },
             [=](std::string& rows, const std::string& path) {
                 describeObject(fields, rows, join(path, key));
             }};
@@ -344,12 +346,11 @@ const std::vector<Field<Car>>& carFields() {
                        "crystals one training step of any of its skills costs"),
         };
         for (size_t i = 0; i < kSkillKeys.size(); ++i) {
-            list.push_back(nested<Car, Skill>(
-                kSkillKeys[i].key, [i](Car& car) -> Skill& { return car.mm_skills[i]; },
-                skillFields(i),
-                [i](const Skill& skill, const std::string& path) {
-                    return checkSkill(i, skill, path);
-                }));
+            list.push_back(nested<Car>(kSkillKeys[i].key, &Car::mm_skills, i,
+                                       std::span(skillFields(i)),
+                                       [i](const Skill& skill, const std::string& path) {
+                                           return checkSkill(i, skill, path);
+                                       }));
         }
         return list;
     }();
@@ -366,8 +367,9 @@ const std::vector<Field<Level>>& levelFields() {
         whole<Level>("carsOnRoad", &Level::m_carsOnRoad, 1, 2, "bot cars on the road at most"),
         bitList<Level>("botCars", &Level::m_botCarKinds, C_Balance::kBotCarKinds,
                        "the bot-car models that come"),
-        whole<Level>("itemChance", &Level::m_itemChance, 0, 1000,
-                     "per mille of the bot cars that carry crystals or diamonds"),
+        whole<Level>("itemShare", &Level::m_itemShare, 0, 66,
+                     "of 66 bot cars (1.1 x the 60 levels), this many carry crystals or diamonds "
+                     "(64: 969 in 1000)"),
         wholeList<Level>("moreItemsBelow", &Level::mm_moreItemsBelow, 0, C_Balance::kItemRollRange,
                          "a car with items carries one, and one more for each of these that a "
                          "draw of 0 to 1099 stays below (up to 8)"),

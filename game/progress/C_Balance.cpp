@@ -47,9 +47,8 @@ constexpr float kLevelLengthStep = 3.0f;
 constexpr float kNextCarBelow = -0.15f;
 constexpr int kCarsOnRoad = 2;
 constexpr uint32_t kAllBotCarKinds = (1u << C_Balance::kBotCarKinds) - 1u;
-// 64 in 1.1 x the number of levels carry items, in per mille.
-constexpr int kItemChance = static_cast<int>(
-    64.0f / static_cast<float>(static_cast<int>(C_Balance::kLevelCount * 1.1f)) * 1000.0f);
+// 64 of 66 bot cars (1.1 x the number of levels) carry items: 969 per mille.
+constexpr int kItemShare = 64;
 constexpr std::array<int, C_Balance::kMoreItemSteps> kMoreItemsBelow{150, 300, 450, 610,
                                                                      750, 880, 950};
 constexpr int kDiamondChance = 14;
@@ -71,7 +70,7 @@ C_Balance::Numbers designed() {
                                     kNextCarBelow,
                                     kCarsOnRoad,
                                     kAllBotCarKinds,
-                                    kItemChance,
+                                    kItemShare,
                                     kMoreItemsBelow,
                                     kDiamondChance};
     }

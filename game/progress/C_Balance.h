@@ -42,7 +42,8 @@ public:
         float m_nextCarBelow;
         int m_carsOnRoad;       // at most, 1 or 2
         uint32_t m_botCarKinds; // bit k: bot cars of template k come
-        int m_itemChance;       // per mille of the bot cars carry items
+        // Of 1.1 x the number of levels (66) bot cars, this many carry items.
+        int m_itemShare;
         std::array<int, kMoreItemSteps> mm_moreItemsBelow;
         int m_diamondChance; // per cent of the items are diamonds
         bool operator==(const Level&) const = default;

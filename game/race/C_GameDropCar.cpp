@@ -131,10 +131,11 @@ void C_GameDropCar::f_CarPosMaxDown() {
 }
 
 void C_GameDropCar::ShowRndDropPart(int _stepAdd) {
-    // The level's chance (per mille) of carrying any items, and one more item for every
-    // threshold that a draw of [0, kItemRollRange) stays below.
+    // The chance (per mille) of carrying any items: the level's share of m_maxProcent; and
+    // one more item for every threshold that a draw of [0, kItemRollRange) stays below.
     const C_Balance::Level& level = C_Balance::f_LevelSelected();
-    const int chance = level.m_itemChance;
+    const int chance = truncateToInt(static_cast<float>(level.m_itemShare) /
+                                     static_cast<float>(m_maxProcent) * 1000.0f);
     engine::Log::debug("procent = " + std::to_string(chance));
     if (engine::Random::range(0, 1000) >= chance) {
         return;

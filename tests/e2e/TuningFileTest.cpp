@@ -116,8 +116,8 @@ TEST(TuningFileTest, EveryRefusedKeyAndValueIsNamedInItsMessage) {
          "levels[0].botCars: must be a list of 1 to 15 different whole numbers from 0 to 14"},
         {R"({"levels": [{"botCars": [15]}]})",
          "levels[0].botCars: must be a list of 1 to 15 different whole numbers from 0 to 14"},
-        {R"({"levels": [{"itemChance": 1001}]})",
-         "levels[0].itemChance: must be a whole number from 0 to 1000"},
+        {R"({"levels": [{"itemShare": 67}]})",
+         "levels[0].itemShare: must be a whole number from 0 to 66"},
         {R"({"levels": [{"moreItemsBelow": [1, 2]}]})",
          "levels[0].moreItemsBelow: must be a list of 7 whole numbers from 0 to 1100"},
         {R"({"levels": [{"moreItemsBelow": [1, 2, 3, 4, 5, 6, 1101]}]})",
@@ -126,7 +126,7 @@ TEST(TuningFileTest, EveryRefusedKeyAndValueIsNamedInItsMessage) {
          "levels[0].diamondChance: must be a whole number from 0 to 100"},
         {R"({"levels": [{"speed": 1}]})",
          "levels[0].speed: unknown key (known here: length, nextCarBelow, carsOnRoad, botCars, "
-         "itemChance, moreItemsBelow, diamondChance)"},
+         "itemShare, moreItemsBelow, diamondChance)"},
         {R"({"crystalsPerPickup": 0})", "crystalsPerPickup: must be a whole number from 1 to 1000"},
         {R"({"cars": [{"price": 1, "price": 2}]})",
          "the key \"price\" appears twice in one object"},
@@ -166,6 +166,20 @@ TEST(TuningFileTest, OnlyARegularFileOfBoundedSizeIsRead) {
     auto good = TuningFile::load(dir / "good.json");
     ASSERT_TRUE(std::holds_alternative<Numbers>(good));
     EXPECT_EQ(std::get<Numbers>(good).m_cristalsPerPickup, 2);
+}
+
+TEST(TuningFileTest, TheDefaultsFileIsWrittenWholeButNeverThroughALink) {
+    const fs::path dir = freshDir("save");
+    std::ostringstream err;
+    ASSERT_TRUE(TuningFile::save(dir / "defaults.json", C_Balance::f_Designed(), err)) << err.str();
+    std::ifstream in(dir / "defaults.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), TuningFile::write(C_Balance::f_Designed()));
+    fs::create_symlink(dir / "elsewhere.json", dir / "link.json");
+    EXPECT_FALSE(TuningFile::save(dir / "link.json", C_Balance::f_Designed(), err));
+    EXPECT_NE(err.str().find("link.json: it is a symbolic link"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.json"));
 }
 
 TEST(TuningFileTest, TheKeysTableListsEveryKeyWithItsRange) {

@@ -32,7 +32,7 @@ struct TunedTraffic : ::testing::Test {
         level.m_length = 500.0f;
         level.m_botCarKinds = 1u << kOnlyModel;
         level.m_carsOnRoad = 1;
-        level.m_itemChance = 1000;
+        level.m_itemShare = 66;
         level.m_diamondChance = 100;
         numbers.m_cristalsPerPickup = 3;
         C_Balance::f_Set(numbers);
