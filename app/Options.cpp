@@ -114,6 +114,7 @@ struct OptionTexts {
     std::string campaignRecord;
     std::string tuning;
     std::string tuningDefaults;
+    std::vector<std::string> compare;
     CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
@@ -234,6 +235,28 @@ void applySweep(const SweepTexts& texts, Options& options) {
     }
 }
 
+void defineCompare(CLI::App& app, OptionTexts& texts) {
+    app.add_option("--compare", texts.compare,
+                   "With --report: play the campaigns under each of two tuning files (A.json "
+                   "B.json) and write both on one page, their differences first")
+        ->expected(2)
+        ->needs(app.get_option("--report"))
+        ->excludes(app.get_option("--tuning"))
+        ->excludes(app.get_option("--shard"))
+        ->excludes(app.get_option("--merge"));
+}
+
+// Reads and checks both tuning files; a refused one is an error of the command line.
+void applyCompare(const OptionTexts& texts, Options& options) {
+    for (const std::string& file : texts.compare) {
+        auto loaded = tuning::TuningFile::load(file);
+        if (const std::string* problem = std::get_if<std::string>(&loaded)) {
+            throw CLI::ValidationError("--compare " + file, *problem);
+        }
+        options.compare.push_back(std::filesystem::absolute(file));
+    }
+}
+
 // An option given an empty text ("") is a mistake whatever it takes.
 void refuseEmptyValues(CLI::App& app) {
     const CLI::Validator notEmpty(checkNotEmpty, "");
@@ -299,12 +322,14 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     defineTuning(app, texts);
     SweepTexts sweep;
     defineSweep(app, sweep);
+    defineCompare(app, texts);
     refuseEmptyValues(app);
     try {
         app.parse(argc, argv);
         apply(texts, options);
         applyTuning(texts, options);
         applySweep(sweep, options);
+        applyCompare(texts, options);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }

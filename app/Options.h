@@ -55,6 +55,9 @@ struct Options {
     // progress is never the player's own), a report's campaigns each have their own.
     std::optional<std::filesystem::path> tuning;
     std::optional<C_Balance::Numbers> balance;
+    // Two tuning files (--compare A.json B.json, absolute, read and checked) whose reports
+    // --report writes on one page side by side; empty: one report.
+    std::vector<std::filesystem::path> compare;
     // Where --tuning-defaults writes the numbers of the run as a tuning file, and ends.
     std::optional<std::filesystem::path> tuningDefaults;
 

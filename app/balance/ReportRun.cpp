@@ -2,6 +2,7 @@
 
 #include "app/balance/BalanceTally.h"
 #include "app/balance/CampaignPool.h"
+#include "app/balance/CompareRun.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/ReportMerge.h"
@@ -48,35 +49,15 @@ bool sameName(const std::filesystem::path& a, const std::filesystem::path& b) {
     });
 }
 
-bool writeFile(const std::filesystem::path& path, std::ostream& err,
-               const std::function<void(std::ostream&)>& fill) {
-    std::ostringstream text;
-    fill(text);
-    engine::PosixFileSystemOps ops;
-    const auto failure = engine::ReplacedFile::write(ops, path, text.str(), kFileMode);
-    if (failure) {
-        err << "cannot write " << path.string() << ": cannot " << failure->action << " ("
-            << std::generic_category().message(failure->error) << ")\n";
-    }
-    return !failure;
-}
-
-struct Played {
-    int stoppedBy = 0; // the signal that stopped the campaigns
-    bool complete = false;
-    double seconds = 0;
-};
-
-using Add = std::function<void(size_t index, const autopilot::CampaignRecord& record)>;
-
 int workersOf(const Options& options) {
     return options.workers.value_or(CampaignPool::cores());
 }
 
 // Plays the campaigns in a working folder of their own, handing each record to `add`.
-Played play(const CampaignPool::Campaigns& campaigns, int workers,
-            const TerminationSignals& signals, const Add& add, std::ostream& err) {
-    Played played;
+ReportRun::Played play(const CampaignPool::Campaigns& campaigns, int workers,
+                       const TerminationSignals& signals, const ReportRun::Add& add,
+                       std::ostream& err) {
+    ReportRun::Played played;
     const std::filesystem::path root = WorkFolder::temporaryRoot(err);
     WorkFolder::removeStale(root);
     const auto workDir = WorkFolder::make(root, err);
@@ -102,9 +83,23 @@ Played play(const CampaignPool::Campaigns& campaigns, int workers,
     return played;
 }
 
-// Plays them as above, and ends the process by the signal that stopped them, if one did.
-Played playOrEnd(const CampaignPool::Campaigns& campaigns, const Options& options, const Add& add,
-                 std::ostream& err) {
+} // namespace
+
+bool ReportRun::writeFile(const std::filesystem::path& path, std::ostream& err,
+                          const std::function<void(std::ostream&)>& fill) {
+    std::ostringstream text;
+    fill(text);
+    engine::PosixFileSystemOps ops;
+    const auto failure = engine::ReplacedFile::write(ops, path, text.str(), kFileMode);
+    if (failure) {
+        err << "cannot write " << path.string() << ": cannot " << failure->action << " ("
+            << std::generic_category().message(failure->error) << ")\n";
+    }
+    return !failure;
+}
+
+ReportRun::Played ReportRun::playOrEnd(const CampaignPool::Campaigns& campaigns,
+                                       const Options& options, const Add& add, std::ostream& err) {
     const TerminationSignals signals;
     const Played played = play(campaigns, workersOf(options), signals, add, err);
     if (played.stoppedBy) { // the working folder is gone
@@ -112,6 +107,8 @@ Played playOrEnd(const CampaignPool::Campaigns& campaigns, const Options& option
     }
     return played;
 }
+
+namespace {
 
 std::filesystem::path executable() {
     return std::filesystem::read_symlink("/proc/self/exe");
@@ -124,7 +121,7 @@ int whole(const Options& options, const ReportPlan& plan, std::ostream& out, std
         return 1;
     }
     BalanceTally tally = plan.tally();
-    const Played played = playOrEnd(
+    const ReportRun::Played played = ReportRun::playOrEnd(
         plan.campaigns(executable()), options,
         [&](size_t, const autopilot::CampaignRecord& record) { tally.add(record); }, err);
     if (!played.complete || !ReportRun::write(plan.report(tally), html, err)) {
@@ -163,7 +160,7 @@ int share(const Options& options, const ReportPlan& plan, std::ostream& out, std
     campaigns.count = range.count;
     std::ostringstream text;
     ReportPart::writeHeader({plan, shard}, text);
-    const Played played = playOrEnd(
+    const ReportRun::Played played = ReportRun::playOrEnd(
         campaigns, options,
         [&](size_t index, const autopilot::CampaignRecord& record) {
             ReportPart::writeCampaign(index, record, text);
@@ -171,7 +168,7 @@ int share(const Options& options, const ReportPlan& plan, std::ostream& out, std
         err);
     const std::string contents = played.complete ? text.str() : std::string{};
     if (!played.complete || !fitsAMerge(contents, err) ||
-        !writeFile(part, err, [&](std::ostream& o) { o << contents; })) {
+        !ReportRun::writeFile(part, err, [&](std::ostream& o) { o << contents; })) {
         return 1;
     }
     out << "report part: " << range.count << " of " << plan.runs << " " << plan.profile
@@ -237,7 +234,8 @@ bool ReportRun::write(const BalanceReport& report, const std::filesystem::path& 
 
 int ReportRun::run(const Options& options, std::ostream& out, std::ostream& err) {
     try {
-        return report(options, out, err);
+        return options.compare.empty() ? report(options, out, err)
+                                       : CompareRun::run(options, out, err);
     } catch (const std::exception& e) { // the working folder has been removed on the way out
         err << "the report stopped: " << e.what() << "\n";
         return 1;
