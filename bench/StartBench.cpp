@@ -24,7 +24,7 @@ extern char** environ;
 namespace {
 
 constexpr int kRuns = 41;
-constexpr double kRatioGoal = 4.0;
+constexpr double kRatioGoal = 3.5;
 
 struct Run {
     double ms = 0;
@@ -93,8 +93,9 @@ int main() {
     std::printf("static hello-world start: median %.2f ms, min %.2f, max %.2f\n",
                 median(helloTimes), *std::min_element(helloTimes.begin(), helloTimes.end()),
                 *std::max_element(helloTimes.begin(), helloTimes.end()));
-    // The game maps a large executable, builds its scene and writes its settings: a few
-    // times what the smallest process costs, not the same.
+    // The game maps a large executable that carries the C++ library (its --version alone
+    // takes about twice the hello-world's time), builds its scene of some 850 objects and
+    // reads its settings: 3 ms where the hello-world takes 0.9, not the same.
     std::printf("headless start / static hello-world: %.2f (target <= %.1f)\n",
                 median(times) / median(helloTimes), kRatioGoal);
     std::printf("headless start peak memory: median %.1f MB (target <= 8 MB)\n", median(peaks));
