@@ -65,8 +65,8 @@ std::array<Vec2, 4> Camera::ViewMapping::toScreen(const std::array<Vec3, 4>& wor
     using Lanes = float __attribute__((vector_size(16)));
     const Lanes xs{world[0].x, world[1].x, world[2].x, world[3].x};
     const Lanes ys{world[0].y, world[1].y, world[2].y, world[3].y};
-    const Lanes screenX = ((xs - centre.x) / halfWidth + 1) * 0.5f * screenSize.x;
-    const Lanes screenY = ((ys - centre.y) / halfHeight + 1) * 0.5f * screenSize.y;
+    const Lanes screenX = ((xs - centre.x) / halfWidth + 1.0f) * 0.5f * screenSize.x;
+    const Lanes screenY = ((ys - centre.y) / halfHeight + 1.0f) * 0.5f * screenSize.y;
     return {{{screenX[0], screenY[0]},
              {screenX[1], screenY[1]},
              {screenX[2], screenY[2]},

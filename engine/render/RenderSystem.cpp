@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -42,7 +43,9 @@ template <class T> void sortMostlyInOrder(std::vector<T>& keys) {
 // (greater z) first. Both zeros are one distance.
 uint64_t RenderSystem::rankOf(int sortingOrder, float z) {
     const uint32_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;
-    const uint32_t bits = std::bit_cast<uint32_t>(-z + 0.0f);
+    const float distanceFirst = -z + 0.0f;
+    uint32_t bits;
+    std::memcpy(&bits, &distanceFirst, sizeof bits);
     const uint32_t distance = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
     return (uint64_t{order} << 32) | distance;
 }
