@@ -57,7 +57,7 @@ def judge(value, goal):
     return "yes" if ok else "NO"
 
 # Google Benchmark: time per iteration, with goals for the figures that have one.
-gb_goals = {"BM_ActiveTriggers/1600": ("<= 50 us", 50.0)}
+gb_goals = {"BM_ActiveTriggers/1600/iterations:4780/manual_time": ("<= 30 us", 30.0)}
 gb = json.loads((results / "FrameBench.json").read_text())
 for b in gb["benchmarks"]:
     name = b["name"]
