@@ -7,9 +7,11 @@ Usage: bench_table.py RESULTS RUN[=LABEL] ...
 Each run left RESULTS/<run>.txt (its output); FrameBench also RESULTS/FrameBench.json.
 A plain benchmark adds a row by printing a line
 
-    name: [word] value unit ... (target <= goal) ...
+    name: [words] value unit ... (target <= goal) ...
 
-and an informational row (no goal) by printing "(no target ...)" in place of the target.
+(the value is the first number after the colon) and an informational row (no goal) by
+printing "(no target ...)" in place of the target. A line that names a target but gives
+no value that way is a "NO" row too, so that no figure goes missing.
 A run that could not be made prints "not run: why" as its only line.
 """
 import json
@@ -19,8 +21,8 @@ import re
 import sys
 
 NUMBER = r"[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?"
-# A word may stand before the value ("draws: median 12 ... (target <= 15)").
-FIGURE = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)?(?P<value>" + NUMBER + r")"
+# Words may stand before the value ("draws: median 12 ... (target <= 15)").
+FIGURE = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)*(?P<value>" + NUMBER + r")"
                     r"\s*(?P<unit>[a-zA-Zµ%/]*)(?P<rest>.*?)"
                     r"\((?:target (?P<goal>[^)]*)|(?P<info>no target)[^)]*)\)")
 NOT_RUN = re.compile(r"^not run: (?P<why>.*)$")
@@ -51,6 +53,8 @@ def figure_rows(label, text):
             return [(label, "-", "not run: " + not_run.group("why"), "NO")]
         m = FIGURE.match(line)
         if not m:
+            if "(target " in line:
+                rows.append((f"{label} {line.partition(':')[0]}", "-", "no value read", "NO"))
             continue
         measured = f"{m.group('value')} {m.group('unit')}".strip()
         name = f"{label} {m.group('name').strip()}"

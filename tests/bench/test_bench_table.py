@@ -114,6 +114,13 @@ class MissingFiguresAreNo(unittest.TestCase):
         self.assertEqual(bench_table.run_rows(self.folder, "CampaignBench"),
                          [("CampaignBench", "-", "not run", "NO")])
 
+    def test_a_target_line_without_a_value_gives_a_no_row(self):
+        self.write("web", "browser first game frame: not reached (target <= 250 ms)\n"
+                          "navigation to 4x CPU: first game frame 812 ms (target <= 1000 ms)\n")
+        self.assertEqual(bench_table.run_rows(self.folder, "web=browser"),
+                         [("browser browser first game frame", "-", "no value read", "NO"),
+                          ("browser navigation to 4x CPU", "<= 1000 ms", "812 ms", "yes")])
+
     def test_an_unreadable_google_report_gives_a_no_row(self):
         (self.folder / "FrameBench.json").write_text("{")
         [row] = bench_table.run_rows(self.folder, "FrameBench")
