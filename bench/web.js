@@ -44,8 +44,8 @@ async function loadTimes(browser, url, { cpu = 1, network = null }) {
     await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
   }
   await page.goto(url, { waitUntil: 'commit' });
-  await page.waitForFunction(() => { const s = window.crystalroad && window.crystalroad.state();
-    return s && s.frames >= 1; }, null, { polling: 'raf', timeout: 180000 });
+  await page.waitForFunction(() => window.crystalroad && window.crystalroad.frames() >= 1, null,
+    { polling: 'raf', timeout: 180000 });
   const times = await page.evaluate(() => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
     const navigation = performance.getEntriesByType('navigation')[0];

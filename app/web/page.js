@@ -19,13 +19,25 @@
     Math.min(innerWidth, innerHeight) <= 600;
 
   // ---- Loading and what went wrong ----
+  // The bar follows the downloads once an animation frame, however often they report.
   const loading = {
-    shownAt: null,
+    fill: byId('loading').querySelector('.fill'),
+    what: byId('loading').querySelector('.what'),
+    next: null,
     progress(fraction, what) {
-      byId('loading').querySelector('.fill').style.width = `${Math.round(fraction * 100)}%`;
-      if (what) byId('loading').querySelector('.what').textContent = what;
+      if (!this.next) requestAnimationFrame(() => this.show());
+      this.next = { fraction, what: what || (this.next && this.next.what) };
     },
-    done() { byId('loading').style.display = 'none'; },
+    show() {
+      if (!this.next) return;
+      this.fill.style.width = `${Math.round(this.next.fraction * 100)}%`;
+      if (this.next.what) this.what.textContent = this.next.what;
+      this.next = null;
+    },
+    done() {
+      this.next = null;
+      byId('loading').style.display = 'none';
+    },
   };
 
   let failed = false;
@@ -99,10 +111,16 @@
   }
 
   // Asks for the canvas's WebGL 2 context with the attributes the game's renderer asks for
-  // (WebRenderer.cpp): the renderer then gets this context, not a second one to make.
+  // (WebRenderer.cpp): the renderer then gets this context, not a second one to make. The
+  // canvas first gets the size the game gives it (WebFrontEnd.cpp), so that its drawing
+  // buffer is made once.
   function hasWebGL2() {
+    const canvas = byId('canvas');
+    const box = canvas.getBoundingClientRect();
+    canvas.width = Math.max(1, Math.round(box.width * (devicePixelRatio || 1)));
+    canvas.height = Math.max(1, Math.round(box.height * (devicePixelRatio || 1)));
     try {
-      return !!byId('canvas').getContext('webgl2', { alpha: false, depth: false, stencil: false,
+      return !!canvas.getContext('webgl2', { alpha: false, depth: false, stencil: false,
         antialias: false, premultipliedAlpha: true, preserveDrawingBuffer: true,
         powerPreference: 'default', failIfMajorPerformanceCaveat: false });
     } catch (e) {
@@ -268,6 +286,7 @@
   window.Module = Module;
 
   window.crystalroad = {
+    frames() { return Module.calledRun ? Module._crystalroad_frames() : 0; },
     state() {
       if (!Module.calledRun) return null;
       return JSON.parse(Module.UTF8ToString(Module._crystalroad_state()));
@@ -285,8 +304,7 @@
   function waitFirstFrame() {
     const look = () => {
       if (failed) return;
-      const state = Module.calledRun ? window.crystalroad.state() : null;
-      if (state && state.frames >= 1) {
+      if (window.crystalroad.frames() >= 1) {
         run.started = true;
         loading.progress(1);
         loading.done();
