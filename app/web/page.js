@@ -180,6 +180,33 @@
     }
   }
 
+  // ---- A designer's tuning (?tuning=FILE.json) ----
+  // Only a relative path to a .json file of this page's own site is fetched: no other
+  // origin, no "..", no query, no redirect; at most kTuningBytes. Its text goes to the game,
+  // which checks every key and keeps the tuned progress apart from the player's own.
+  const kTuningBytes = 1024 * 1024;
+  const kTuningName = /^[A-Za-z0-9_-][A-Za-z0-9_.-]*(\/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*\.json$/;
+  async function fetchTuning() {
+    const name = new URLSearchParams(location.search).get('tuning');
+    if (name === null) return null;
+    const refuse = (why) => new LoadError(`The tuning file "${name}" cannot be used: ${why}.`);
+    if (!kTuningName.test(name) || name.split('/').includes('..')) {
+      throw refuse('give a path of this site relative to the page, such as tunings/harder.json');
+    }
+    const url = new URL(name, location.href);
+    if (url.origin !== location.origin) throw refuse('it is not on this site');
+    let response;
+    try {
+      response = await fetch(url, { credentials: 'same-origin', redirect: 'error', cache: 'no-store' });
+    } catch (e) {
+      throw refuse(`it could not be downloaded (${e.message})`);
+    }
+    if (!response.ok) throw refuse(`${response.status} ${response.statusText}`);
+    const text = await response.text();
+    if (text.length > kTuningBytes) throw refuse(`it is larger than ${kTuningBytes} bytes`);
+    return { name, text };
+  }
+
   // ---- Safe areas, orientation, full screen, wake lock, vibration ----
   function insets() {
     const style = getComputedStyle(byId('safe-area'));
@@ -266,6 +293,8 @@
     vibrate(pattern) {
       if (navigator.vibrate) navigator.vibrate(pattern);
     },
+    tuning: null, // {name, text} of ?tuning=, fetched before the game starts
+    refuse(text) { fail(text); },
   };
   byId('play-again').addEventListener('click', () => {
     byId('goodbye').style.display = 'none';
@@ -347,12 +376,15 @@
     code.catch(() => {}); // a failure is reported where the code is used
     const data = download(kFiles.data, report('data'));
     data.catch(() => {});
+    const tuningFile = fetchTuning();
+    tuningFile.catch(() => {});
     await painted();
     if (!hasWebGL2()) {
       throw new LoadError('This browser cannot draw the game: it gives the page no WebGL 2 ' +
         '(it may be switched off in its settings, or the graphics driver is blocked).');
     }
-    const [bytes] = await Promise.all([data, restoreCopies()]);
+    const [bytes, , tuning] = await Promise.all([data, restoreCopies(), tuningFile]);
+    window.crystalroadPage.tuning = tuning;
     Module.getPreloadedPackage = () => bytes;
     Module.instantiateWasm = (imports, receive) => {
       code.then((module) => WebAssembly.instantiate(module, imports)
