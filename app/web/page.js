@@ -378,14 +378,24 @@
     data.catch(() => {});
     const tuningFile = fetchTuning();
     tuningFile.catch(() => {});
+    const restored = restoreCopies();
     await painted();
     if (!hasWebGL2()) {
       throw new LoadError('This browser cannot draw the game: it gives the page no WebGL 2 ' +
         '(it may be switched off in its settings, or the graphics driver is blocked).');
     }
-    const [bytes, , tuning] = await Promise.all([data, restoreCopies(), tuningFile]);
-    window.crystalroadPage.tuning = tuning;
+    // The game's script runs once the font has come; the game itself starts once its code
+    // is made, the progress's copy is put back and the tuning file has come.
+    const bytes = await data;
     Module.getPreloadedPackage = () => bytes;
+    Module.preRun = [() => {
+      Module.addRunDependency('page');
+      Promise.all([restored, tuningFile]).then(([, tuning]) => {
+        window.crystalroadPage.tuning = tuning;
+        Module.removeRunDependency('page');
+      }, (e) => fail(e instanceof LoadError ? e.message
+        : `Crystal Road could not start (${e && e.message ? e.message : e}).`));
+    }];
     Module.instantiateWasm = (imports, receive) => {
       code.then((module) => WebAssembly.instantiate(module, imports)
         .then((instance) => receive(instance, module)))
