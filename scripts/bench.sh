@@ -16,7 +16,7 @@ mkdir -p "$results"
 if [[ "${1:-}" != "--no-build" ]]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j 6 --target FrameBench RaceFrameBench CampaignBench \
-        WindowBench StartBench ReportBench >/dev/null
+        WindowBench StartBench ReportBench SteadyAllocationBench >/dev/null
 fi
 
 bench="$build/bench"
@@ -31,6 +31,8 @@ echo "StartBench ..." >&2
 "$bench/StartBench" >"$results/StartBench.txt" 2>&1 || true
 echo "ReportBench ..." >&2
 "$bench/ReportBench" >"$results/ReportBench.txt" 2>&1 || true
+echo "SteadyAllocationBench ..." >&2
+"$bench/SteadyAllocationBench" >"$results/SteadyAllocationBench.txt" 2>&1 || true
 # The window beside a bare loop, on every core and pinned to two (a phone-sized machine).
 display=()
 if [[ -z "${DISPLAY:-}" ]]; then
@@ -77,8 +79,8 @@ for b in gb["benchmarks"]:
 line_re = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)?"
                      r"(?P<value>[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"
                      r"\s*(?P<unit>[a-zA-Zµ%]*)(?P<rest>.*)\(target (?P<goal>[^)]*)\)\s*$")
-for bench in ["RaceFrameBench", "CampaignBench", "StartBench", "ReportBench", "WindowBench",
-              "WindowBench2"]:
+for bench in ["RaceFrameBench", "CampaignBench", "StartBench", "ReportBench",
+              "SteadyAllocationBench", "WindowBench", "WindowBench2"]:
     path = results / f"{bench}.txt"
     if not path.exists():
         rows.append((bench, "-", "not run", "NO"))

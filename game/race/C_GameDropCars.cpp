@@ -127,9 +127,9 @@ void C_GameDropCars::f_UpdataPosRarend() {
 }
 
 void C_GameDropCars::f_CollectAllCarsBots() {
-    std::vector<C_GameDropCar*> cars;
-    mh_transCars->gameObject().getComponentsInChildren(cars);
-    for (C_GameDropCar* car : cars) {
+    m_carsFound.clear();
+    mh_transCars->gameObject().getComponentsInChildren(m_carsFound);
+    for (C_GameDropCar* car : m_carsFound) {
         if (!car->gameObject().activeSelf()) {
             continue;
         }

@@ -70,4 +70,6 @@ private:
     bool f_IsFinishGame();
     void f_PlaceCars();
     void f_CreateCars();
+
+    std::vector<C_GameDropCar*> m_carsFound; // f_CollectAllCarsBots's list, storage kept
 };
