@@ -113,6 +113,7 @@ RunPlatform GameSession::runPlatform() const {
     RunPlatform chosen;
     chosen.analytics = std::make_shared<platform::analytics::JsonLinesSink>(m_dataDir);
     chosen.ads = m_options.ads;
+    chosen.balance = m_options.balance;
     if (m_window) {
         chosen.urlOpener = m_window->urlOpener();
     } else {

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/tuning/TuningFile.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -104,6 +106,8 @@ struct OptionTexts {
     std::string profile;
     std::string report;
     std::string campaignRecord;
+    std::string tuning;
+    std::string tuningDefaults;
     CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
@@ -149,6 +153,36 @@ void define(CLI::App& app, Options& options, OptionTexts& texts) {
         ->check(CLI::Validator(checkRuns, "1.." + std::to_string(Options::kMaxRuns)));
     app.add_option("--campaign-record", texts.campaignRecord, "")->group("");
     app.footer(footer());
+}
+
+void defineTuning(CLI::App& app, OptionTexts& texts) {
+    app.add_option("--tuning", texts.tuning,
+                   "Play with the balance numbers of a tuning file (JSON) over the designed "
+                   "ones; needs --data-dir, unless it tunes a --report");
+    app.add_option("--tuning-defaults", texts.tuningDefaults,
+                   "Write the balance numbers as a tuning file FILE.json (the designed ones, or "
+                   "those of --tuning) and end");
+}
+
+// Reads and checks the tuning file; a refused one is an error of the command line.
+void applyTuning(const OptionTexts& texts, Options& options) {
+    if (!texts.tuningDefaults.empty()) {
+        options.tuningDefaults = texts.tuningDefaults;
+    }
+    if (texts.tuning.empty()) {
+        return;
+    }
+    if (!options.dataDir && !options.report && !options.tuningDefaults) {
+        throw CLI::ValidationError("--tuning",
+                                   "needs --data-dir: a tuned game keeps its progress in a folder "
+                                   "of its own, apart from the player's saved game");
+    }
+    auto loaded = tuning::TuningFile::load(texts.tuning);
+    if (const std::string* problem = std::get_if<std::string>(&loaded)) {
+        throw CLI::ValidationError(*problem);
+    }
+    options.tuning = std::filesystem::absolute(texts.tuning);
+    options.balance = std::get<C_Balance::Numbers>(loaded);
 }
 
 // An option given an empty text ("") is a mistake whatever it takes.
@@ -202,13 +236,15 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     Options options;
     OptionTexts texts;
     define(app, options, texts);
+    defineTuning(app, texts);
     refuseEmptyValues(app);
     try {
         app.parse(argc, argv);
+        apply(texts, options);
+        applyTuning(texts, options);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }
-    apply(texts, options);
     return options;
 }
 

@@ -3,6 +3,7 @@
 // autopilot or not, for how long), where it keeps its data, how the simulated ad network
 // and the quit dialog answer, and how much of the log the terminal shows.
 #include "app/autopilot/AutopilotProfile.h"
+#include "game/progress/C_Balance.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -46,6 +47,14 @@ struct Options {
     static constexpr int kMaxRuns = 100000;
     // Where one campaign's record goes (a report's worker).
     std::optional<std::filesystem::path> campaignRecord;
+
+    // A designer's tuning of the balance numbers (--tuning FILE.json), read and checked
+    // while parsing: `balance` holds its numbers. A tuned game needs --data-dir (its
+    // progress is never the player's own), a report's campaigns each have their own.
+    std::optional<std::filesystem::path> tuning;
+    std::optional<C_Balance::Numbers> balance;
+    // Where --tuning-defaults writes the numbers of the run as a tuning file, and ends.
+    std::optional<std::filesystem::path> tuningDefaults;
 
     // The options to run with, or the exit code when the run ends here: --help and
     // --version (0) and a bad command line (non-zero, also for an empty value of any

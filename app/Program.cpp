@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/balance/ReportRun.h"
+#include "app/tuning/TuningFile.h"
 
 #include <variant>
 
@@ -14,6 +15,12 @@ int Program::run(int argc, const char* const argv[], std::ostream& out, std::ost
         return *exitCode;
     }
     const Options& options = std::get<Options>(parsed);
+    if (options.tuningDefaults) {
+        return tuning::TuningFile::save(*options.tuningDefaults,
+                                        options.balance.value_or(C_Balance::f_Designed()), err)
+                   ? 0
+                   : 1;
+    }
     if (options.report) { // the campaigns run in worker processes of their own
         return app::balance::ReportRun::run(options, out, err);
     }

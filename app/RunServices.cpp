@@ -39,6 +39,9 @@ void RunServices::install(RunPlatform platform) {
     if (platform.headlessQuitAnswer) {
         platform::host::DesktopHost::headless()->setQuitAnswer(*platform.headlessQuitAnswer);
     }
+    if (platform.balance) {
+        C_Balance::f_Set(*platform.balance);
+    }
 }
 
 RunServices::DialogScope

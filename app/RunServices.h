@@ -4,10 +4,11 @@
 // process state, the world with its settings store, and the process-wide services the
 // game's code reaches through static facades: the analytics sink, the URL opener, the ad
 // network's policy, the host's headless dialog answer and, while a front end shows them,
-// the host's dialog presenter. What a service refers to lives as long as it does: the
-// world as long as this object; a presenter as long as its DialogScope, which the front
-// end's services hold after the overlays it draws on.
+// the host's dialog presenter, and the game's balance numbers. What a service refers to lives as
+// long as it does: the world as long as this object; a presenter as long as its DialogScope, which
+// the front end's services hold after the overlays it draws on.
 #include "engine/world/World.h"
+#include "game/progress/C_Balance.h"
 #include "platform/ads/AdPolicy.h"
 #include "platform/host/QuitAnswer.h"
 
@@ -34,6 +35,8 @@ struct RunPlatform {
     platform::ads::AdPolicy ads = platform::ads::parsePolicy("fill");
     // How the host's headless dialogs answer the quit dialog; empty: as they do by default.
     std::optional<platform::host::QuitAnswer> headlessQuitAnswer;
+    // A designer's balance numbers; empty: the designed game.
+    std::optional<C_Balance::Numbers> balance;
 };
 
 class RunServices {

@@ -39,6 +39,8 @@ struct CarStats {
 struct BalanceReport {
     std::string profile;
     uint64_t seed = 0;
+    // The tuning file the campaigns played with (its name); empty: the designed game.
+    std::string tuning;
     int runs = 0;
     int finished = 0; // runs that won every level
     int gaveUp = 0;

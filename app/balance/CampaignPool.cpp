@@ -48,6 +48,10 @@ std::vector<std::string> arguments(const Campaigns& campaigns, size_t index, con
     if (campaigns.races) {
         args.insert(args.end(), {"--races", std::to_string(*campaigns.races)});
     }
+    if (campaigns.tuning) {
+        args.insert(args.end(),
+                    {"--tuning", std::filesystem::absolute(*campaigns.tuning).string()});
+    }
     return args;
 }
 

@@ -26,6 +26,9 @@ public:
         std::optional<int> races; // each campaign stops after that many races
         uint64_t seed = 0;        // the campaigns' own seeds are derived from it
         size_t count = 0;
+        // A tuning file every campaign plays with (--tuning, an absolute path); empty: the
+        // designed game.
+        std::optional<std::filesystem::path> tuning;
     };
     // Takes the records in seed order; an empty one for a campaign whose process failed
     // (its error output goes to err).

@@ -57,8 +57,11 @@ void ReportFiles::carsCsv(const BalanceReport& report, std::ostream& out) {
 }
 
 void ReportFiles::json(const BalanceReport& report, std::ostream& out) {
-    out << "{\n  \"profile\": " << text::json(report.profile) << ",\n  \"seed\": " << report.seed
-        << ",\n  \"runs\": " << report.runs << ",\n  \"finished\": " << report.finished
+    out << "{\n  \"profile\": " << text::json(report.profile) << ",\n  \"seed\": " << report.seed;
+    if (!report.tuning.empty()) {
+        out << ",\n  \"tuning\": " << text::json(report.tuning);
+    }
+    out << ",\n  \"runs\": " << report.runs << ",\n  \"finished\": " << report.finished
         << ",\n  \"gave_up\": " << report.gaveUp << ",\n  \"stalled\": " << report.stalled
         << ",\n  \"races_per_run\": " << jsonNumber(report.racesPerRun, 2)
         << ",\n  \"losses_per_run\": " << jsonNumber(report.lossesPerRun, 2)

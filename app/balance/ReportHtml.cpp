@@ -68,8 +68,11 @@ void table(std::span<const Column<Row>> columns, const std::vector<Row>& rows, s
 void summary(const BalanceReport& r, std::ostream& out) {
     out << "<table>\n"
         << "<tr><th>Player profile</th><td>" << text::html(r.profile) << "</td></tr>\n"
-        << "<tr><th>Seed</th><td>" << r.seed << "</td></tr>\n"
-        << "<tr><th>Campaigns</th><td>" << r.runs << "</td></tr>\n"
+        << "<tr><th>Seed</th><td>" << r.seed << "</td></tr>\n";
+    if (!r.tuning.empty()) {
+        out << "<tr><th>Tuning</th><td>" << text::html(r.tuning) << "</td></tr>\n";
+    }
+    out << "<tr><th>Campaigns</th><td>" << r.runs << "</td></tr>\n"
         << "<tr><th>Won every level</th><td>" << r.finished << "</td></tr>\n"
         << "<tr><th>Gave up</th><td>" << r.gaveUp << "</td></tr>\n"
         << "<tr><th>Stalled</th><td>" << r.stalled << "</td></tr>\n"

@@ -101,15 +101,22 @@ int report(const Options& options, std::ostream& out, std::ostream& err) {
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     const std::string& profile = options.autopilotProfile.name;
     const CampaignPool::Campaigns campaigns{std::filesystem::read_symlink("/proc/self/exe"),
-                                            profile, options.races, seed,
-                                            static_cast<size_t>(options.runs)};
+                                            profile,
+                                            options.races,
+                                            seed,
+                                            static_cast<size_t>(options.runs),
+                                            options.tuning};
     const TerminationSignals signals;
     BalanceTally tally(profile, seed);
     const Played played = play(campaigns, signals, tally, err); // the working folder is gone
     if (played.stoppedBy) {
         TerminationSignals::endBy(played.stoppedBy);
     }
-    if (!played.complete || !ReportRun::write(tally.report(), html, err)) {
+    BalanceReport balance = tally.report();
+    if (options.tuning) {
+        balance.tuning = options.tuning->filename().string();
+    }
+    if (!played.complete || !ReportRun::write(balance, html, err)) {
         return 1;
     }
     out << "report: " << options.runs << " " << profile << " campaigns (seed " << seed << ") in "

@@ -81,21 +81,26 @@ engine::Rect onCanvas(const engine::Rect& rect, const engine::Letterbox& box) {
             rect.height};
 }
 
-engine::WorldOptions pageWorld() {
+engine::WorldOptions pageWorld(const std::string& storageKey) {
     engine::WorldOptions options;
     options.identity = content::gameIdentity();
-    options.store = std::make_unique<engine::web::LocalStorageSettingsStore>();
+    options.store = std::make_unique<engine::web::LocalStorageSettingsStore>(storageKey);
     return options;
 }
 
 } // namespace
 
 WebGame::WebGame(const WebGameOptions& options)
-    : m_analytics(std::make_shared<platform::analytics::EventRecorder>()), m_run(options.seed),
-      m_world(m_run.openWorld(pageWorld())), m_frontEnd(m_world, kCanvas, kFont),
+    : m_storageKey(options.storageKey),
+      m_analytics(std::make_shared<platform::analytics::EventRecorder>()), m_run(options.seed),
+      m_world(m_run.openWorld(pageWorld(options.storageKey))), m_frontEnd(m_world, kCanvas, kFont),
       m_services(m_world, m_frontEnd,
                  {nullptr, [] { return static_cast<float>(engine::web::WebPage::pixelRatio()); }}) {
-    m_run.install({m_analytics, std::make_unique<WebUrlOpener>(), adPolicy(options.ads), {}});
+    m_run.install({m_analytics,
+                   std::make_unique<WebUrlOpener>(),
+                   adPolicy(options.ads),
+                   {},
+                   options.balance});
     content::build(m_world);
     if (options.autopilot) {
         m_autopilot = std::make_unique<autopilot::Autopilot>(
@@ -136,8 +141,7 @@ std::string WebGame::state() {
         {"draws", m_frontEnd.renderer().drawCount()},
         {"autopilotDone", m_autopilot && m_autopilot->done()},
         {"races", m_races.str()},
-        {"stored",
-         engine::web::WebPage::load(engine::web::LocalStorageSettingsStore::kKey).value_or("")},
+        {"stored", engine::web::WebPage::load(m_storageKey).value_or("")},
         {"overlay", overlayState()},
     };
     return state.dump();

@@ -4,14 +4,17 @@
 // opener, the simulated ads filled unless the page's address gives a policy, ?ads=POLICY as
 // the desktop's --ads), the game's content, the ads, dialogs and keyboard controls of the
 // front end's services over the page, the phone's wake lock and vibrations and, when the
-// page's address asks for it (?autopilot=1[&races=N]), the autopilot. The page's test hook
+// page's address asks for it (?autopilot=1[&races=N]), the autopilot; a tuning
+// (?tuning=NAME.json) plays with its numbers and keeps its progress apart. The page's test hook
 // reads its state: see state().
 #include "app/RunServices.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEndServices.h"
 #include "app/web/WebPhone.h"
+#include "engine/backends/web/LocalStorageSettingsStore.h"
 #include "engine/backends/web/WebFrontEnd.h"
 #include "engine/world/World.h"
+#include "game/progress/C_Balance.h"
 #include "platform/analytics/EventRecorder.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +30,10 @@ struct WebGameOptions {
     std::optional<int> races;
     uint64_t seed = 1;
     std::string ads = "fill";
+    // A designer's tuning (?tuning=NAME.json): its numbers, and the progress kept under a
+    // storage key of its own, never the player's.
+    std::optional<C_Balance::Numbers> balance;
+    std::string storageKey = engine::web::LocalStorageSettingsStore::kKey;
 };
 
 class WebGame {
@@ -55,6 +62,7 @@ private:
     // buttons) and the toast; null for what is not on screen.
     nlohmann::json overlayState();
 
+    std::string m_storageKey;   // where the progress lives
     std::ostringstream m_races; // the autopilot's race lines
     std::shared_ptr<platform::analytics::EventRecorder> m_analytics;
     RunServices m_run;

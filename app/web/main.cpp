@@ -1,4 +1,5 @@
 // crystalroad in a browser page: the game on the page's canvas, run on its animation frames.
+#include "app/tuning/TuningFile.h"
 #include "app/web/WebGame.h"
 
 #include <emscripten/emscripten.h>
@@ -25,16 +26,52 @@ EM_JS(char*, cr_query, (const char* name), {
     stringToUTF8(value, out, size);
     return out;
 });
+
+// The page's ?tuning= file, fetched before the game started: its name, then its text.
+EM_JS(char*, cr_tuning, (int part), {
+    const tuning = window.crystalroadPage && window.crystalroadPage.tuning;
+    if (!tuning) return 0;
+    const value = part === 0 ? tuning.name : tuning.text;
+    const size = lengthBytesUTF8(value) + 1;
+    const out = _malloc(size);
+    stringToUTF8(value, out, size);
+    return out;
+});
+
+EM_JS(void, cr_refuse, (const char* text), {
+    window.crystalroadPage.refuse(UTF8ToString(text));
+});
 // clang-format on
 
-std::optional<std::string> query(const char* name) {
-    char* value = cr_query(name);
+// A text the page allocated for the game, freed once copied; empty for none.
+std::optional<std::string> taken(char* value) {
     if (!value) {
         return std::nullopt;
     }
     std::string copy(value);
     std::free(value);
     return copy;
+}
+
+std::optional<std::string> query(const char* name) {
+    return taken(cr_query(name));
+}
+
+// The tuning's numbers and storage key; false when the page refused it (and says why).
+bool applyTuning(app::web::WebGameOptions& options) {
+    const std::optional<std::string> name = taken(cr_tuning(0));
+    if (!name) {
+        return true;
+    }
+    auto parsed = app::tuning::TuningFile::parse(taken(cr_tuning(1)).value_or(""));
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        cr_refuse(("The tuning file \"" + *name + "\" cannot be used: " + *problem).c_str());
+        return false;
+    }
+    options.balance = std::get<C_Balance::Numbers>(parsed);
+    options.storageKey =
+        std::string(engine::web::LocalStorageSettingsStore::kKey) + ".tuned." + *name;
+    return true;
 }
 
 std::optional<long> number(const char* name) {
@@ -90,6 +127,9 @@ int main() {
     } else {
         std::random_device device;
         options.seed = (static_cast<uint64_t>(device()) << 32) | device();
+    }
+    if (!applyTuning(options)) {
+        return 0;
     }
     g_game = std::make_unique<app::web::WebGame>(g_options);
     g_game->start();

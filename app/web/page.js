@@ -138,6 +138,33 @@
     }
   }
 
+  // ---- A designer's tuning (?tuning=FILE.json) ----
+  // Only a relative path to a .json file of this page's own site is fetched: no other
+  // origin, no "..", no query, no redirect; at most kTuningBytes. Its text goes to the game,
+  // which checks every key and keeps the tuned progress apart from the player's own.
+  const kTuningBytes = 1024 * 1024;
+  const kTuningName = /^[A-Za-z0-9_-][A-Za-z0-9_.-]*(\/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*\.json$/;
+  async function fetchTuning() {
+    const name = new URLSearchParams(location.search).get('tuning');
+    if (name === null) return null;
+    const refuse = (why) => new LoadError(`The tuning file "${name}" cannot be used: ${why}.`);
+    if (!kTuningName.test(name) || name.split('/').includes('..')) {
+      throw refuse('give a path of this site relative to the page, such as tunings/harder.json');
+    }
+    const url = new URL(name, location.href);
+    if (url.origin !== location.origin) throw refuse('it is not on this site');
+    let response;
+    try {
+      response = await fetch(url, { credentials: 'same-origin', redirect: 'error', cache: 'no-store' });
+    } catch (e) {
+      throw refuse(`it could not be downloaded (${e.message})`);
+    }
+    if (!response.ok) throw refuse(`${response.status} ${response.statusText}`);
+    const text = await response.text();
+    if (text.length > kTuningBytes) throw refuse(`it is larger than ${kTuningBytes} bytes`);
+    return { name, text };
+  }
+
   // ---- Safe areas, orientation, full screen, wake lock, vibration ----
   function insets() {
     const style = getComputedStyle(byId('safe-area'));
@@ -224,6 +251,8 @@
     vibrate(pattern) {
       if (navigator.vibrate) navigator.vibrate(pattern);
     },
+    tuning: null, // {name, text} of ?tuning=, fetched before the game starts
+    refuse(text) { fail(text); },
   };
   byId('play-again').addEventListener('click', () => {
     byId('goodbye').style.display = 'none';
@@ -300,8 +329,9 @@
       loading.progress(all ? 0.85 * have / all : 0,
         `Loading… ${(have / 1e6).toFixed(1)}${all ? ` of ${(all / 1e6).toFixed(1)}` : ''} MB`);
     };
-    const [wasm, data] = await Promise.all([download(kFiles.wasm, report('wasm')),
-      download(kFiles.data, report('data')), restoreCopies()]);
+    const [wasm, data, , tuning] = await Promise.all([download(kFiles.wasm, report('wasm')),
+      download(kFiles.data, report('data')), restoreCopies(), fetchTuning()]);
+    window.crystalroadPage.tuning = tuning;
     Module.wasmBinary = wasm;
     Module.getPreloadedPackage = () => data;
     loading.progress(0.9, 'Starting…');

@@ -1,6 +1,6 @@
 #pragma once
-// What one training step of a car's skill costs: dearer cars train dearer (5 crystals a
-// step for cars 0 to 4, 10 up to car 9, then 20), and each skill of a car is paid in a
+// What one training step of a car's skill costs: the car's training price (C_Balance:
+// dearer cars train dearer), and each skill of a car is paid in a
 // colour of its own, (car + skill) mod 5, so the next car shifts every skill's colour by
 // one. The training frame charges it; whoever plans a training reads it here.
 #include "game/shell/C_Enums.h"

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/world/World.h"
 #include "game/levels/C_LevelItem.h"
+#include "game/progress/C_Balance.h"
 #include "game/progress/C_dbText.h"
 
 #include <algorithm>
@@ -13,44 +14,12 @@
 
 namespace {
 
-constexpr int kCarCount = 15;
-constexpr int kLevelCount = 60;
+constexpr int kCarCount = C_Balance::kCarCount;
+constexpr int kLevelCount = C_Balance::kLevelCount;
 constexpr size_t kSkillEntries = 3;
 
 constexpr std::string_view kLevelLocked = "0";
 constexpr std::string_view kLevelOpen = "9";
-
-// The factory values of one car. Every skill keeps its own training step; the number
-// of trainings left is the same for the four skills of a car.
-struct CarDefaults {
-    int lives;
-    int lock;
-    int price; // crystals of each colour
-    int normal, up, down, rot;
-    int balance;
-};
-
-constexpr std::array<CarDefaults, kCarCount> kCars{{
-    {1, 0, 0, 80, 18, 35, 38, 3},
-    {1, 1, 3, 90, 21, 45, 42, 3},
-    {1, 1, 5, 100, 24, 55, 46, 3},
-    {2, 1, 10, 110, 27, 65, 50, 4},
-    {2, 1, 20, 120, 30, 75, 54, 4},
-    {2, 1, 30, 130, 34, 85, 58, 4},
-    {3, 1, 50, 140, 38, 100, 62, 4},
-    {3, 1, 75, 150, 44, 115, 66, 5},
-    {3, 1, 100, 160, 48, 130, 70, 5},
-    {4, 1, 150, 170, 52, 145, 74, 5},
-    {4, 1, 200, 180, 58, 160, 78, 5},
-    {4, 1, 250, 190, 64, 175, 82, 6},
-    {5, 1, 300, 200, 70, 190, 86, 6},
-    {5, 1, 400, 210, 80, 205, 90, 6},
-    {5, 1, 500, 220, 90, 230, 94, 6},
-}};
-constexpr int kStepNormal = 5;
-constexpr int kStepUp = 2;
-constexpr int kStepDown = 4;
-constexpr int kStepRot = 1;
 
 engine::SettingsStore& store() {
     return engine::World::current().store();
@@ -104,17 +73,22 @@ void C_db::f_InitCar(int _idCar) {
         return;
     }
     const bool isInitialised = store().hasKey(key(mk_carHp, _idCar));
-    const CarDefaults& car = kCars[static_cast<size_t>(_idCar)];
+    const C_Balance::Car& car = C_Balance::f_Car(_idCar);
     if (!isInitialised) {
-        store().setInt(key(mk_carHp, _idCar), car.lives);
-        store().setInt(key(mk_carLock, _idCar), car.lock);
+        store().setInt(key(mk_carHp, _idCar), car.m_lives);
+        // The first car is open from the start.
+        store().setInt(key(mk_carLock, _idCar), _idCar == 0 ? 0 : 1);
     }
+    auto skill = [&](C_Enums::CarSkill _skill) {
+        const C_Balance::Skill& row = car.mm_skills[static_cast<size_t>(_skill)];
+        return skillRecord(row.m_value, row.m_step, row.m_trainings);
+    };
     const std::pair<std::string_view, std::string> records[] = {
-        {mk_carLockValue, priceText(car.price)},
-        {mk_carSkillNormal, skillRecord(car.normal, kStepNormal, car.balance)},
-        {mk_carSkillUp, skillRecord(car.up, kStepUp, car.balance)},
-        {mk_carSkillDown, skillRecord(car.down, kStepDown, car.balance)},
-        {mk_carSkillRot, skillRecord(car.rot, kStepRot, car.balance)},
+        {mk_carLockValue, priceText(car.m_price)},
+        {mk_carSkillNormal, skill(C_Enums::CarSkill::normal)},
+        {mk_carSkillUp, skill(C_Enums::CarSkill::up)},
+        {mk_carSkillDown, skill(C_Enums::CarSkill::down)},
+        {mk_carSkillRot, skill(C_Enums::CarSkill::rot)},
     };
     for (const auto& [prefix, text] : records) {
         const std::string recordKey = key(prefix, _idCar);

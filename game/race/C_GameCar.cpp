@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/garage/C_Menu_Cars.h"
 #include "game/progress/CE_CarSkills.h"
+#include "game/progress/C_Balance.h"
 #include "game/progress/C_db.h"
 #include "game/race/C_GameCarActive.h"
 #include "game/race/C_GamePanel.h"
@@ -14,6 +15,7 @@
 #include "game/shell/C_AudioIndex.h"
 #include "game/shell/C_Constants.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,10 +120,11 @@ engine::Sequence C_GameCar::Povorot() {
 }
 
 void C_GameCar::f_AddCristal(C_Enums::CristalColor _color) {
+    // A pickup is worth the balance's crystals, counted up to the limit of a stored count.
     int& count = mm_takeCristal[static_cast<size_t>(_color)];
-    if (count < C_db::mk_cristalCountMax) {
-        ++count;
-    }
+    count = static_cast<int>(
+        std::min<long long>(static_cast<long long>(count) + C_Balance::f_Get().m_cristalsPerPickup,
+                            C_db::mk_cristalCountMax));
 }
 
 void C_GameCar::f_AddCristalInPlayer() {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/progress/C_Balance.h"
 #include "game/progress/C_db.h"
 #include "game/race/A_GameRoadPart.h"
 #include "game/race/C_GameCar.h"
@@ -24,12 +25,6 @@ constexpr float kExitBelow = -1.89f;
 // Upward drift per frame when the player is standing.
 constexpr float kDriftAway = 0.144f;
 constexpr float kParkedY = -15.0f;
-
-// Items: the chance (per mille) of carrying any, and one more item for every threshold
-// that a draw of [0, 1100) stays below.
-constexpr float kItemChance = 64.0f;
-constexpr int kItemRollRange = 1100;
-constexpr std::array kItemThresholds{150, 300, 450, 610, 750, 880, 950};
 
 // Truncation towards zero; a value beyond the int range saturates.
 int truncateToInt(float _value) {
@@ -136,7 +131,11 @@ void C_GameDropCar::f_CarPosMaxDown() {
 }
 
 void C_GameDropCar::ShowRndDropPart(int _stepAdd) {
-    const int chance = truncateToInt(kItemChance / static_cast<float>(m_maxProcent) * 1000.0f);
+    // The chance (per mille) of carrying any items: the level's share of m_maxProcent; and
+    // one more item for every threshold that a draw of [0, kItemRollRange) stays below.
+    const C_Balance::Level& level = C_Balance::f_LevelSelected();
+    const int chance = truncateToInt(static_cast<float>(level.m_itemShare) /
+                                     static_cast<float>(m_maxProcent) * 1000.0f);
     engine::Log::debug("procent = " + std::to_string(chance));
     if (engine::Random::range(0, 1000) >= chance) {
         return;
@@ -144,8 +143,8 @@ void C_GameDropCar::ShowRndDropPart(int _stepAdd) {
     SlotChoice candidates{{0, 1, 2, 3, _stepAdd + 4, _stepAdd + 5, _stepAdd + 6, _stepAdd + 7}, 8};
     SlotChoice chosen;
     chosen.slots[chosen.count++] = takeRandom(candidates);
-    const int roll = engine::Random::range(0, kItemRollRange);
-    for (const int threshold : kItemThresholds) {
+    const int roll = engine::Random::range(0, C_Balance::kItemRollRange);
+    for (const int threshold : level.mm_moreItemsBelow) {
         if (roll < threshold) {
             chosen.slots[chosen.count++] = takeRandom(candidates);
         }

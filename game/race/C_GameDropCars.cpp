@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/world/World.h"
-#include "game/levels/C_LevelItem.h"
+#include "game/progress/C_Balance.h"
 #include "game/race/C_Game.h"
 #include "game/race/C_GameCar.h"
 #include "game/race/C_GameDropCar.h"
@@ -17,12 +17,8 @@
 #include <string>
 
 namespace {
-constexpr float kLevelLengthBase = 44.0f;
-constexpr float kLevelLengthStep = 3.0f;
 constexpr float kCoeficientCarBot = 0.0144f;
 constexpr int kCopiesPerTemplate = 3;
-// The second car enters once the first has gone below this world y.
-constexpr float kSecondCarBelow = -0.15f;
 
 template <size_t N>
 void loadSprites(engine::Resources& _resources, const char* _folder,
@@ -43,8 +39,7 @@ void C_GameDropCars::f_Init() {
 }
 
 A_Scena* C_GameDropCars::f_ActiveOn() {
-    m_distanceLevel =
-        kLevelLengthBase + kLevelLengthStep * static_cast<float>(C_LevelItem::m_levelSelected);
+    m_distanceLevel = C_Balance::f_LevelSelected().m_length;
     f_Reset();
     return this;
 }
@@ -141,11 +136,20 @@ void C_GameDropCars::f_CollectAllCarsBots() {
     mm_dropCar.fill(nullptr);
 }
 
+// A uniform draw among the pool's cars of the kinds the level lets come (all of them in
+// the designed game, where the draw is simply an index into the pool).
 C_GameDropCar* C_GameDropCars::f_GetNextDropItem() {
-    const auto index =
-        static_cast<size_t>(engine::Random::range(0, static_cast<int>(ml_dropCarsAll.size())));
-    C_GameDropCar* car = ml_dropCarsAll[index];
-    ml_dropCarsAll.erase(ml_dropCarsAll.begin() + static_cast<std::ptrdiff_t>(index));
+    const uint32_t kinds = C_Balance::f_LevelSelected().m_botCarKinds;
+    auto comes = [&](const C_GameDropCar* _car) {
+        return (kinds >> static_cast<unsigned>(_car->f_GetIndex() / kCopiesPerTemplate) & 1u) != 0;
+    };
+    const auto count = std::count_if(ml_dropCarsAll.begin(), ml_dropCarsAll.end(), comes);
+    auto drawn = engine::Random::range(0, static_cast<int>(count));
+    auto found =
+        std::find_if(ml_dropCarsAll.begin(), ml_dropCarsAll.end(),
+                     [&](const C_GameDropCar* _car) { return comes(_car) && drawn-- == 0; });
+    C_GameDropCar* car = *found;
+    ml_dropCarsAll.erase(found);
     return car;
 }
 
@@ -158,12 +162,13 @@ bool C_GameDropCars::f_IsFinishGame() {
 }
 
 void C_GameDropCars::f_PlaceCars() {
+    const C_Balance::Level& level = C_Balance::f_LevelSelected();
     const auto all = static_cast<size_t>(kCopiesPerTemplate * m_carsCount);
     size_t slot;
     if (ml_dropCarsAll.size() == all) {
         slot = 0;
-    } else if (ml_dropCarsAll.size() == all - 1 && mm_dropCar[0] &&
-               mm_dropCar[0]->f_GetPosY() < kSecondCarBelow) {
+    } else if (level.m_carsOnRoad > 1 && ml_dropCarsAll.size() == all - 1 && mm_dropCar[0] &&
+               mm_dropCar[0]->f_GetPosY() < level.m_nextCarBelow) {
         slot = 1;
     } else {
         return;

@@ -3,15 +3,12 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/progress/C_Balance.h"
 #include "game/race/C_GameDropCars.h"
 
-namespace {
-// Draws of [0, 100) above this give a crystal: 86 in 100 items.
-constexpr int kDiamantMax = 13;
-} // namespace
-
 void C_GameDropPart::f_ActiveOn() {
-    m_isCristal = engine::Random::range(0, 100) > kDiamantMax;
+    // A draw of [0, 100) below the level's diamond chance gives a diamond.
+    m_isCristal = engine::Random::range(0, 100) >= C_Balance::f_LevelSelected().m_diamondChance;
     f_SetColor();
     gameObject().setActive(true);
 }

@@ -196,7 +196,7 @@ TEST_F(BalanceReportFilesTest, WorkingFoldersOfEndedReportsAreRemovedAtTheNextSt
 TEST_F(BalanceReportFilesTest, ThePoolHandsRecordsOverInSeedOrderAndKeepsOnlyRunningOnesFiles) {
     constexpr size_t kCampaigns = 6;
     constexpr int kWorkers = 2;
-    const CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns};
+    const CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns, {}};
     std::vector<uint64_t> seeds;
     int ended = -1;
     {

@@ -26,3 +26,4 @@ if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules
 fi
 node --test browser.test.js
 node --test phone.test.js
+node --test tuning.test.js
