@@ -160,6 +160,10 @@ int GameSession::run() {
     return finishRun();
 }
 
+void GameSession::leaveWorldToExit() {
+    m_run.leaveWorldToExit();
+}
+
 bool GameSession::frame() {
     if (ended()) {
         return false;

@@ -37,6 +37,10 @@ public:
 
     // Runs the frames to the end and returns the process's exit code.
     int run();
+    // After run, when the process ends next: the world is left to the process's exit
+    // instead of being freed object by object; the settings were saved by run, and the
+    // window, its sound and the files still close with the session.
+    void leaveWorldToExit();
     // One frame (with the autopilot's input before it); false once the run has ended.
     bool frame();
     // The run is over: the game quit, the window closed or the autopilot is done.

@@ -93,6 +93,12 @@ std::string checkProfile(const std::string& text) {
     return "unknown player profile, known: " + known;
 }
 
+std::string checkShard(const std::string& text) {
+    return Options::Shard::of(text) ? std::string{}
+                                    : "must be K/N, the Kth of N shares (1 <= K <= N <= " +
+                                          std::to_string(Options::kMaxRuns) + "), such as 2/4";
+}
+
 // What the command line gave, before it becomes Options.
 struct OptionTexts {
     std::string ads = "fill";
@@ -108,6 +114,7 @@ struct OptionTexts {
     std::string campaignRecord;
     std::string tuning;
     std::string tuningDefaults;
+    std::vector<std::string> compare;
     CLI::Option* autopilotOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* seedOption = nullptr;
@@ -185,6 +192,71 @@ void applyTuning(const OptionTexts& texts, Options& options) {
     options.balance = std::get<C_Balance::Numbers>(loaded);
 }
 
+// The options of a report played in shares.
+struct SweepTexts {
+    std::string shard;
+    std::vector<std::string> merge;
+    int workers = 0;
+    CLI::Option* workersOption = nullptr;
+};
+
+void defineSweep(CLI::App& app, SweepTexts& texts) {
+    app.add_option("--shard", texts.shard,
+                   "Play only the Kth of N shares of the report's campaigns and write them to "
+                   "FILE-K-of-N.part beside the --report page, for --merge")
+        ->check(CLI::Validator(checkShard, "K/N"))
+        ->needs("--report")
+        ->needs("--seed");
+    app.add_option("--merge", texts.merge,
+                   "Make the --report page from the parts of every share of one report (the "
+                   "parts name the profile, seed, runs, races and tuning)")
+        ->needs("--report")
+        ->excludes("--tuning")
+        ->excludes("--shard")
+        ->excludes("--runs")
+        ->excludes("--seed")
+        ->excludes("--races")
+        ->excludes("--autopilot");
+    texts.workersOption =
+        app.add_option("--workers", texts.workers,
+                       "Campaigns a report plays at a time (default: one per core it may use)")
+            ->check(CLI::Validator(checkPositive, "N>0"))
+            ->needs("--report")
+            ->excludes("--merge");
+}
+
+void applySweep(const SweepTexts& texts, Options& options) {
+    if (!texts.shard.empty()) {
+        options.shard = Options::Shard::of(texts.shard);
+    }
+    options.merge.assign(texts.merge.begin(), texts.merge.end());
+    if (texts.workersOption->count() > 0) {
+        options.workers = texts.workers;
+    }
+}
+
+void defineCompare(CLI::App& app, OptionTexts& texts) {
+    app.add_option("--compare", texts.compare,
+                   "With --report: play the campaigns under each of two tuning files (A.json "
+                   "B.json) and write both on one page, their differences first")
+        ->expected(2)
+        ->needs(app.get_option("--report"))
+        ->excludes(app.get_option("--tuning"))
+        ->excludes(app.get_option("--shard"))
+        ->excludes(app.get_option("--merge"));
+}
+
+// Reads and checks both tuning files; a refused one is an error of the command line.
+void applyCompare(const OptionTexts& texts, Options& options) {
+    for (const std::string& file : texts.compare) {
+        auto loaded = tuning::TuningFile::load(file);
+        if (const std::string* problem = std::get_if<std::string>(&loaded)) {
+            throw CLI::ValidationError("--compare " + file, *problem);
+        }
+        options.compare.push_back(std::filesystem::absolute(file));
+    }
+}
+
 // An option given an empty text ("") is a mistake whatever it takes.
 void refuseEmptyValues(CLI::App& app) {
     const CLI::Validator notEmpty(checkNotEmpty, "");
@@ -230,6 +302,17 @@ void apply(const OptionTexts& texts, Options& options) {
 
 } // namespace
 
+std::optional<Options::Shard> Options::Shard::of(const std::string& text) {
+    const size_t slash = text.find('/');
+    Shard shard;
+    if (slash == std::string::npos || !wholeNumber(text.substr(0, slash), shard.index) ||
+        !wholeNumber(text.substr(slash + 1), shard.count) || shard.index < 1 ||
+        shard.index > shard.count || shard.count > kMaxRuns) {
+        return std::nullopt;
+    }
+    return shard;
+}
+
 std::variant<Options, int> Options::parse(int argc, const char* const argv[], std::ostream& out,
                                           std::ostream& err) {
     CLI::App app{"Crystal Road: drive, dodge the traffic and collect crystals", "crystalroad"};
@@ -237,11 +320,16 @@ std::variant<Options, int> Options::parse(int argc, const char* const argv[], st
     OptionTexts texts;
     define(app, options, texts);
     defineTuning(app, texts);
+    SweepTexts sweep;
+    defineSweep(app, sweep);
+    defineCompare(app, texts);
     refuseEmptyValues(app);
     try {
         app.parse(argc, argv);
         apply(texts, options);
         applyTuning(texts, options);
+        applySweep(sweep, options);
+        applyCompare(texts, options);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, out, err);
     }

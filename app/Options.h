@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -53,8 +55,26 @@ struct Options {
     // progress is never the player's own), a report's campaigns each have their own.
     std::optional<std::filesystem::path> tuning;
     std::optional<C_Balance::Numbers> balance;
+    // Two tuning files (--compare A.json B.json, absolute, read and checked) whose reports
+    // --report writes on one page side by side; empty: one report.
+    std::vector<std::filesystem::path> compare;
     // Where --tuning-defaults writes the numbers of the run as a tuning file, and ends.
     std::optional<std::filesystem::path> tuningDefaults;
+
+    // A report played in shares, on one machine or many: --shard K/N plays the Kth of N
+    // shares of the report's campaigns and writes them as a part beside the page
+    // (FILE-K-of-N.part); --merge PARTS... makes the report from the parts of every share.
+    struct Shard {
+        int index = 1; // 1 to count
+        int count = 1;
+        // "K/N" with 1 <= K <= N <= kMaxRuns; empty when the text is not that.
+        static std::optional<Shard> of(const std::string& text);
+        bool operator==(const Shard&) const = default;
+    };
+    std::optional<Shard> shard;
+    std::vector<std::filesystem::path> merge;
+    // Campaign processes a report runs at a time; empty: one for each core it may use.
+    std::optional<int> workers;
 
     // The options to run with, or the exit code when the run ends here: --help and
     // --version (0) and a bad command line (non-zero, also for an empty value of any

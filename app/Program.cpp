@@ -9,7 +9,8 @@
 
 namespace app {
 
-int Program::run(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+int Program::run(int argc, const char* const argv[], std::ostream& out, std::ostream& err,
+                 WorldEnd worldEnd) {
     auto parsed = Options::parse(argc, argv, out, err);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
@@ -25,7 +26,11 @@ int Program::run(int argc, const char* const argv[], std::ostream& out, std::ost
         return app::balance::ReportRun::run(options, out, err);
     }
     app::GameSession session(options, out, err);
-    return session.run();
+    const int exitCode = session.run();
+    if (worldEnd == WorldEnd::leftToExit) {
+        session.leaveWorldToExit();
+    }
+    return exitCode;
 }
 
 } // namespace app

@@ -30,6 +30,10 @@ engine::World& RunServices::openWorld(engine::WorldOptions options) {
     return *m_world;
 }
 
+void RunServices::leaveWorldToExit() {
+    static_cast<void>(m_world.release()); // still reached through engine::World::current()
+}
+
 void RunServices::install(RunPlatform platform) {
     platform::analytics::EventLogger::setSink(std::move(platform.analytics));
     if (platform.urlOpener) {

@@ -66,6 +66,9 @@ public:
     engine::World& openWorld(engine::WorldOptions options);
     // Null until openWorld.
     engine::World* world() const { return m_world.get(); }
+    // The process ends right after this run: the world is not freed object by object, the
+    // system takes the process's memory back whole. Until then it stays the current world.
+    void leaveWorldToExit();
     // The process-wide services, once the run knows its front end.
     void install(RunPlatform platform);
     static DialogScope presentDialogs(std::unique_ptr<platform::host::DialogPresenter> presenter);

@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv) {
     app::StandardDescriptors::openClosedOnes(); // before any file is opened
-    return app::Program::run(argc, argv, std::cout, std::cerr);
+    // The process ends with the run: its memory goes back to the system whole.
+    return app::Program::run(argc, argv, std::cout, std::cerr, app::Program::WorldEnd::leftToExit);
 }

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
               << "\n"
               << "start-up: " << startup * 1000.0 << " ms\n"
               << "whole run: " << whole << " s for " << frames << " frames ("
-              << static_cast<double>(frames) / 60.0 << " s of game time) (target <= 0.6 s)\n"
+              << static_cast<double>(frames) / 60.0 << " s of game time) (target <= 0.3 s)\n"
               << "simulated: " << static_cast<double>(frames) / whole << " frames per second\n"
               << "peak memory: " << peakMegabytes() << " MB\n";
     std::filesystem::remove_all(dataDir);

@@ -1,21 +1,24 @@
 // One frame of a busy scene on the headless backend: 200 active objects with a
 // per-frame handler, 50 running timed sequences, 30 trigger boxes. Reports the time per
 // frame and the heap allocations per frame once the scene runs. The trigger benchmarks
-// show how a frame scales with the number of active trigger boxes (50 to 1,600), and
-// that boxes on inactive objects cost nothing.
+// time the trigger step alone over a fixed cycle of frames: how it scales with the number
+// of active trigger boxes (50 to 1,600), and that boxes on inactive objects cost nothing.
 #include "bench/AllocationCounter.h"
 
 #include "content/GameIdentity.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ProcessStatics.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,52 +104,102 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
 constexpr float kSpacing = 0.4f;
+constexpr float kFrameTime = 1.0f / 60.0f;
+// The recorded stretch of the field's drift: played forwards and then backwards, the
+// boxes never jump at a turn and every cycle of frames is the same as the one before.
+constexpr int kFilmFrames = 240;
+constexpr int kCycleFrames = 2 * kFilmFrames - 2;
+// The boxes drift in and out of step with each other: 50 s in, the four seconds of the
+// film hold about as many overlapping pairs as a long drift does on average.
+constexpr int kDriftBeforeFilm = 50 * 60;
 
-// Drifts down through a square field and comes back in at its top.
-struct Drifter : engine::Component {
-    float speed = 0.5f;
-    float field = 1.0f;
-    void update() override {
-        auto p = transform().localPosition();
-        p.y -= speed * engine::Clock::deltaTime();
-        if (p.y < 0) {
-            p.y += field;
-        }
-        transform().setLocalPosition(p);
-    }
+// A square field of 0.3 x 0.3 boxes, one per 0.4 x 0.4 (the field grows with the count,
+// so the density stays the same), drifting down at their own speeds and coming back in
+// at the top: a box overlaps about two others on average, and a quarter of the boxes are
+// triggers. `inactive` more boxes sit on inactive objects. The drift is worked out
+// beforehand, so a frame only sets the positions of its film frame.
+class TriggerField {
+public:
+    TriggerField(engine::World& world, int active, int inactive);
+    // The field as it is in frame `frame` of the cycle.
+    void show(int frame) const;
+
+private:
+    std::vector<engine::Transform*> m_boxes;
+    std::vector<std::vector<engine::Vec3>> m_film; // [film frame][box]
 };
 
-// A square field of drifting 0.3 x 0.3 boxes, one per 0.4 x 0.4 (the field grows with the
-// count, so the density stays the same): a box overlaps about two others on average
-// (touching_pairs counts the overlapping pairs with a trigger, a quarter of the boxes);
-// `inactive` more boxes sit on inactive objects.
-void buildTriggerField(engine::World& world, int active, int inactive) {
+TriggerField::TriggerField(engine::World& world, int active, int inactive) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(active))));
     const float field = kSpacing * static_cast<float>(columns);
+    std::vector<engine::Vec3> at;
+    std::vector<float> speeds;
     for (int i = 0; i < active + inactive; ++i) {
         auto& o = world.createObject("box");
         const float x = kSpacing * static_cast<float>(i % columns);
         const float y = kSpacing * static_cast<float>(i / columns % columns) + 0.11f * (i & 1);
-        o.transform().setLocalPosition({x, y, 0});
+        at.push_back({x, y, 0});
+        speeds.push_back(0.2f + 0.05f * static_cast<float>(i % 7));
         auto& box = o.addComponent<engine::BoxCollider2D>();
         box.setSize({0.3f, 0.3f});
         box.setTrigger(i % 4 == 0);
-        auto& drifter = o.addComponent<Drifter>();
-        drifter.speed = 0.2f + 0.05f * static_cast<float>(i % 7);
-        drifter.field = field;
         if (i >= active) {
             o.setActive(false);
+        }
+        m_boxes.push_back(&o.transform());
+    }
+    for (int frame = 0; frame < kDriftBeforeFilm + kFilmFrames; ++frame) {
+        for (size_t i = 0; i < at.size(); ++i) {
+            at[i].y -= speeds[i] * kFrameTime;
+            if (at[i].y < 0) {
+                at[i].y += field;
+            }
+        }
+        if (frame >= kDriftBeforeFilm) {
+            m_film.push_back(at);
         }
     }
 }
 
+void TriggerField::show(int frame) const {
+    const int filmFrame = frame < kFilmFrames ? frame : kCycleFrames - frame;
+    const std::vector<engine::Vec3>& at = m_film[static_cast<size_t>(filmFrame)];
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i]->setLocalPosition(at[i]);
+    }
+}
+
+// Times the trigger step alone, frame by frame through whole cycles of the film, after
+// one cycle that leaves the contacts as every later cycle finds them: every run tests
+// the same pairs. touching_pairs is the mean number of overlapping pairs per frame.
 void runTriggerField(benchmark::State& state, int active, int inactive) {
     engine::World world(freshWorldOptions());
-    buildTriggerField(world, active, inactive);
-    measureFrames(state, world, 60);
+    const TriggerField field(world, active, inactive);
+    engine::TriggerSystem& triggers = world.triggers();
+    for (int frame = 0; frame < kCycleFrames; ++frame) {
+        field.show(frame);
+        triggers.dispatchContacts();
+    }
+    const long before = bench::allocations();
+    long frames = 0;
+    double touching = 0;
+    for (auto _ : state) {
+        field.show(static_cast<int>(frames % kCycleFrames));
+        const auto start = std::chrono::steady_clock::now();
+        triggers.dispatchContacts();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        touching += static_cast<double>(triggers.touchingCount());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocations() - before) / static_cast<double>(frames);
     state.counters["active_boxes"] = active;
-    state.counters["touching_pairs"] = static_cast<double>(world.triggers().touchingCount());
+    state.counters["touching_pairs"] = touching / static_cast<double>(frames);
 }
+
+// Whole cycles only, so that the figures are over the same frames in every run.
+constexpr int kTriggerFrames = 10 * kCycleFrames;
 
 void BM_ActiveTriggers(benchmark::State& state) {
     runTriggerField(state, static_cast<int>(state.range(0)), 0);
@@ -158,13 +211,20 @@ BENCHMARK(BM_ActiveTriggers)
     ->Arg(400)
     ->Arg(800)
     ->Arg(1600)
+    ->Iterations(kTriggerFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // Few active boxes among many registered ones: the cost follows the active ones.
 void BM_MostlyInactiveTriggers(benchmark::State& state) {
     runTriggerField(state, 16, static_cast<int>(state.range(0)) - 16);
 }
-BENCHMARK(BM_MostlyInactiveTriggers)->Arg(600)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MostlyInactiveTriggers)
+    ->Arg(600)
+    ->Arg(1600)
+    ->Iterations(kTriggerFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AllocationHook(benchmark::State& state) {
     bool complete = false;

@@ -2,8 +2,9 @@
 // every frame that starts and ends inside a race is measured on its own: the world step
 // (clock, triggers, per-frame handlers, sequences, destroys), the draw lists the window
 // would ask for afterwards, and the heap allocations of both. The busiest frames are
-// those with two bot cars on the road. Usage: RaceFrameBench [seed] [--trace N] prints
-// the call stacks of the allocations in the first N race frames that allocate.
+// those with two bot cars on the road. A checksum of every race frame's draw lists shows
+// whether a change to how the lists are built still draws the same. Usage: RaceFrameBench [seed]
+// [--trace N] prints the call stacks of the allocations in the first N race frames that allocate.
 #include "bench/AllocationCounter.h"
 #include "bench/TempFolder.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,7 @@ struct Figures {
     long allocatingFrames = 0;
     long maxAllocations = 0;
     long allocations = 0;
+    uint64_t drawChecksum = 0xCBF29CE484222325ull;
 };
 
 int g_traceFrames = 0;
@@ -56,6 +59,57 @@ void printStack() {
     static const char line[] = "---- allocation\n";
     (void)!write(2, line, sizeof line - 1);
     backtrace_symbols_fd(frames, depth, 2);
+}
+
+// FNV-1a over the bytes of the values, in order.
+void mix(uint64_t& hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    }
+}
+
+// Four bytes at a time where the value allows it: the hash runs over every race frame.
+template <class T> void mixValue(uint64_t& hash, const T& value) {
+    if constexpr (sizeof value % sizeof(uint32_t) == 0) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; i += sizeof(uint32_t)) {
+            uint32_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            hash = (hash ^ word) * 0x100000001B3ull;
+        }
+    } else {
+        mix(hash, &value, sizeof value);
+    }
+}
+
+// Everything a backend reads of an item, field by field (no padding, no addresses).
+void mixItem(uint64_t& hash, const engine::DrawItem& item) {
+    mixValue(hash, item.kind);
+    mixValue(hash, item.color);
+    mixValue(hash, item.imageId);
+    mixValue(hash, item.corners);
+    mixValue(hash, item.uv);
+    mixValue(hash, item.repeat);
+    if (item.text) {
+        mix(hash, item.text->data(), item.text->size());
+    }
+    mixValue(hash, item.position);
+    mixValue(hash, item.fontSize);
+    mixValue(hash, item.rotation);
+    mixValue(hash, item.alignment);
+    mixValue(hash, item.anchor);
+}
+
+void mixLists(uint64_t& hash, const std::vector<engine::DrawList>& lists) {
+    for (const engine::DrawList& list : lists) {
+        mixValue(hash, list.clearFlags);
+        mixValue(hash, list.background);
+        mixValue(hash, list.items.size());
+        for (const engine::DrawItem& item : list.items) {
+            mixItem(hash, item);
+        }
+    }
 }
 
 double microseconds(Clock::duration d) {
@@ -91,7 +145,7 @@ void measureFrame(app::GameSession& session, Figures& figures) {
     const auto start = Clock::now();
     session.world().step(engine::headless::HeadlessFrontEnd::kFrameTime);
     const auto stepped = Clock::now();
-    session.world().render().drawLists();
+    const std::vector<engine::DrawList>& lists = session.world().render().drawLists();
     const auto drawn = Clock::now();
     const long allocated = bench::allocations() - before;
     bench::g_onAllocation = nullptr;
@@ -102,6 +156,7 @@ void measureFrame(app::GameSession& session, Figures& figures) {
         --g_traceFrames;
     }
     ++figures.frames;
+    mixLists(figures.drawChecksum, lists);
     figures.stepUs.push_back(microseconds(stepped - start));
     figures.drawUs.push_back(microseconds(drawn - stepped));
     if (busy && twoBotCars()) {
@@ -154,6 +209,8 @@ int main(int argc, char** argv) {
     printSpread("race frame step", figures.stepUs, "");
     printSpread("race frame step, two bot cars", figures.busyStepUs, " (target <= 1.5 us)");
     printSpread("race frame draw lists", figures.drawUs, " (target <= 8 us)");
+    std::printf("race frame draw lists checksum: %016llx\n",
+                static_cast<unsigned long long>(figures.drawChecksum));
     std::printf("race frames: %ld, with two bot cars: %ld\n", figures.frames, figures.busyFrames);
     std::printf("race frames that allocate: %ld (most in one frame %ld, %ld in all) (target 0)\n",
                 figures.allocatingFrames, figures.maxAllocations, figures.allocations);

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Runs every benchmark of the release build and prints one table: figure, goal,
-# measured, met. Google Benchmark results are also written as JSON under
-# build/bench-results/ for comparing runs; the plain benchmarks' output goes there too.
-# Figures a plain benchmark prints as "name: value unit ... (target <= goal)" are
-# picked up as they stand (WindowBench's too, whatever it measures), so a benchmark
-# adds a figure by printing such a line.
-# Usage: scripts/bench.sh [--no-build]
+# Runs every benchmark of the release build (and the browser build's, when it is there) and
+# prints one table, figure, goal, measured, met, with the machine's load beside it. Each
+# run's output is kept under build/bench-results/ for comparing runs (Google Benchmark's
+# as JSON too). A benchmark adds a row by printing "name: value unit ... (target <= goal)";
+# scripts/bench_table.py reads them. A run is added to the list of runs below.
+# Usage: [taskset -c CORES] scripts/bench.sh [--no-build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,90 +19,57 @@ if [[ "${1:-}" != "--no-build" ]]; then
 fi
 
 bench="$build/bench"
-echo "FrameBench ..." >&2
-"$bench/FrameBench" --benchmark_out="$results/FrameBench.json" --benchmark_out_format=json \
-    >"$results/FrameBench.txt" 2>&1
-echo "RaceFrameBench ..." >&2
-"$bench/RaceFrameBench" >"$results/RaceFrameBench.txt" 2>&1 || true
-echo "CampaignBench ..." >&2
-"$bench/CampaignBench" >"$results/CampaignBench.txt" 2>&1 || true
-echo "StartBench ..." >&2
-"$bench/StartBench" >"$results/StartBench.txt" 2>&1 || true
-echo "ReportBench ..." >&2
-"$bench/ReportBench" >"$results/ReportBench.txt" 2>&1 || true
-echo "SteadyAllocationBench ..." >&2
-"$bench/SteadyAllocationBench" >"$results/SteadyAllocationBench.txt" 2>&1 || true
-# The window beside a bare loop, on every core and pinned to two (a phone-sized machine).
+# The window needs a display two windows wide.
 display=()
 if [[ -z "${DISPLAY:-}" ]]; then
     display=(xvfb-run -a -s "-screen 0 1440x1440x24")
 fi
-echo "WindowBench ..." >&2
-"${display[@]}" "$bench/WindowBench" >"$results/WindowBench.txt" 2>&1 || true
-echo "WindowBench on two cores ..." >&2
-taskset -c 0,1 "${display[@]}" "$bench/WindowBench" >"$results/WindowBench2.txt" 2>&1 || true
+# The two-core run takes the first two cores this script may use, so an outer taskset
+# still holds (one core when only one is left).
+pair=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
 
-python3 - "$results" <<'PY'
-import json, pathlib, re, sys
+# The runs, one function each, named in `runs` in the order they run: a function prints
+# the benchmark's output (build/bench-results/<run>.txt) or "not run: why". `labels`
+# names a run in the table when its name alone would not say enough.
+run_FrameBench() {
+    "$bench/FrameBench" --benchmark_out="$results/FrameBench.json" --benchmark_out_format=json
+}
+run_RaceFrameBench() { "$bench/RaceFrameBench"; }
+run_CampaignBench() { "$bench/CampaignBench"; }
+run_StartBench() { "$bench/StartBench"; }
+run_ReportBench() { "$bench/ReportBench"; }
+run_SteadyAllocationBench() { "$bench/SteadyAllocationBench"; }
+run_WindowBench() { "${display[@]}" "$bench/WindowBench"; }
+# A phone-sized machine.
+run_WindowBench2() { taskset -c "$pair" "${display[@]}" "$bench/WindowBench"; }
+run_web() {
+    if [[ ! -f build/web/index.html ]]; then
+        echo "not run: no browser build (scripts/web.sh makes build/web)"
+    elif [[ ! -d tests/web/node_modules ]]; then
+        echo "not run: no tests/web/node_modules (npm ci in tests/web)"
+    else
+        node bench/web.js
+    fi
+}
+runs=(FrameBench RaceFrameBench CampaignBench StartBench ReportBench SteadyAllocationBench
+    WindowBench WindowBench2 web)
+declare -A labels=([WindowBench2]="WindowBench on cores $pair" [web]="browser")
 
-results = pathlib.Path(sys.argv[1])
-rows = []  # (figure, goal, measured, met)
+rm -f "$results"/*.txt "$results"/*.json "$results"/load.* "$results"/stat.*
+cat /proc/loadavg >"$results/load.before"
+cat /proc/stat >"$results/stat.idle0"
+sleep 1
+cat /proc/stat >"$results/stat.before"
+for run in "${runs[@]}"; do
+    echo "${labels[$run]:-$run} ..." >&2
+    "run_$run" >"$results/$run.txt" 2>&1 || true
+done
+cat /proc/stat >"$results/stat.after"
+cat /proc/loadavg >"$results/load.after"
 
-def judge(value, goal):
-    m = re.match(r"\s*(<=|>=|<|>|=)?\s*([-+0-9.eE]+)", goal)
-    if not m:
-        return "?"
-    op, limit = m.group(1) or "=", float(m.group(2))
-    ok = {"<=": value <= limit, ">=": value >= limit, "<": value < limit,
-          ">": value > limit, "=": value == limit}[op]
-    return "yes" if ok else "NO"
-
-# Google Benchmark: time per iteration, with goals for the figures that have one.
-gb_goals = {"BM_ActiveTriggers/1600": ("<= 50 us", 50.0)}
-gb = json.loads((results / "FrameBench.json").read_text())
-for b in gb["benchmarks"]:
-    name = b["name"]
-    if b.get("run_type") == "aggregate":
-        continue
-    unit = b.get("time_unit", "ns")
-    time = b["real_time"]
-    extra = ""
-    if "allocs_per_frame" in b:
-        extra = f", {b['allocs_per_frame']:.3g} allocs/frame"
-    goal = gb_goals.get(name)
-    rows.append((f"FrameBench {name}", goal[0] if goal else "-",
-                 f"{time:.3g} {unit}{extra}", judge(time, goal[0]) if goal else ""))
-
-# Plain benchmarks: every "name: value ... (target goal)" line.
-# A word may stand before the value ("draws: median 12 ... (target <= 15)").
-line_re = re.compile(r"^(?P<name>[^:]+):\s*(?:[a-z]+\s+)?"
-                     r"(?P<value>[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"
-                     r"\s*(?P<unit>[a-zA-Zµ%]*)(?P<rest>.*)\(target (?P<goal>[^)]*)\)\s*$")
-for bench in ["RaceFrameBench", "CampaignBench", "StartBench", "ReportBench",
-              "SteadyAllocationBench", "WindowBench", "WindowBench2"]:
-    path = results / f"{bench}.txt"
-    if not path.exists():
-        rows.append((bench, "-", "not run", "NO"))
-        continue
-    found = False
-    for line in path.read_text(errors="replace").splitlines():
-        m = line_re.match(line.strip())
-        if not m:
-            continue
-        found = True
-        value = float(m.group("value"))
-        unit = m.group("unit")
-        rows.append((f"{bench} {m.group('name').strip()}", m.group("goal").strip(),
-                     f"{m.group('value')} {unit}".strip(), judge(value, m.group("goal"))))
-    if not found:
-        rows.append((bench, "-", "no figures (see build/bench-results/%s.txt)" % bench, "NO"))
-
-widths = [max(len(r[i]) for r in rows + [("figure", "goal", "measured", "met")])
-          for i in range(4)]
-def show(r):
-    print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
-show(("figure", "goal", "measured", "met"))
-show(tuple("-" * w for w in widths))
-for r in rows:
-    show(r)
-PY
+echo "uptime: $(uptime)"
+named=()
+for run in "${runs[@]}"; do
+    named+=("$run=${labels[$run]:-$run}")
+done
+python3 scripts/bench_table.py "$results" "${named[@]}"

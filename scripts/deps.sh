@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang clang-format git libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          fonts-dejavu-core xvfb xauth)
+          fonts-dejavu-core xvfb xauth parallel)
 if [ "${1:-}" = "--web" ]; then
     packages+=(emscripten libstb-dev chromium)
     command -v node >/dev/null || packages+=(nodejs)

@@ -21,6 +21,14 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 "${display[@]}" ctest --preset asan -j "$(nproc)"
 
+# A small sweep through GNU parallel: the designed game and a tuning, two profiles, each
+# report in four shares and merged, the same files as the report played in one run.
+sweep=$(mktemp -d)
+build/asan/crystalroad --tuning-defaults "$sweep/defaults.json"
+scripts/sweep.sh --exe build/asan/crystalroad --designed --tunings "$sweep/defaults.json" \
+    --profiles "casual novice" --runs 6 --races 1 --shards 4 --jobs 4 --check "$sweep/out"
+rm -rf "$sweep"
+
 # The audio thread, the URL opener's reaper, the main-thread queue and the pictures
 # painted on demand, under ThreadSanitizer.
 cmake --preset tsan >/dev/null

@@ -2,10 +2,14 @@
 // The numbers of a balancing report: many simulated campaigns of one player profile
 // summed up per level (how often it is won, with how many stars and crashes, what it
 // pays, how long it takes, who gives up there), per car (when it is bought) and over the
-// economy (crystals owned against the next car's price). Averages over no data are NaN;
-// the writers show them as missing.
+// economy (crystals owned against the next car's price). Beside the means, the spread of
+// each per-level figure over the campaigns (each campaign's own value on that level), the
+// best stars the campaigns ended with, and the races and minutes between two purchases.
+// Averages over no data are NaN; the writers show them as missing.
 #include "app/autopilot/CampaignRecord.h"
+#include "app/balance/Spread.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +31,13 @@ struct LevelStats {
     double secondsPerWin = 0;      // game time of a won race
     double ownedAfterFirstWin = 0; // crystals of the scarcest colour owned after the first win
     double nextCarPrice = 0;       // per colour, of the next car to buy, after the first win
+    double reachedShare = 0;       // runsReached / all runs
+    // Over the campaigns that reached it: each one's win rate and crashes per race there.
+    Spread winRateSpread{}, crashesSpread{};
+    // Over the campaigns that won it: crystals per won race, and after the first win the
+    // crystals of the scarcest colour owned and the next car's price.
+    Spread crystalsSpread{}, ownedSpread{}, priceSpread{};
+    std::array<int, 4> bestStarsRuns{}; // runs that reached it, by best stars (0: never won)
 };
 
 struct CarStats {
@@ -34,6 +45,9 @@ struct CarStats {
     int runsBought = 0;
     double racesBefore = 0; // races driven before the purchase
     double levelsWon = 0;   // levels won before the purchase
+    // Since the campaign's previous purchase (or its start, for its first).
+    double racesBetween = 0, minutesBetween = 0;
+    Spread racesBetweenSpread{}, minutesBetweenSpread{};
 };
 
 struct BalanceReport {

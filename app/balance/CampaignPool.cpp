@@ -105,10 +105,10 @@ public:
         : m_campaigns(campaigns), m_workDir(workDir), m_signals(signals), m_take(take), m_err(err) {
     }
 
-    bool done() const { return m_next >= m_campaigns.count && m_running.empty(); }
+    bool done() const { return m_next >= end() && m_running.empty(); }
 
     void startUpTo(size_t workers) {
-        while (m_next < m_campaigns.count && m_running.size() < workers) {
+        while (m_next < end() && m_running.size() < workers) {
             const size_t index = m_next++;
             const Run run = paths(m_workDir, index);
             if (const pid_t pid =
@@ -155,10 +155,12 @@ public:
     }
 
 private:
+    size_t end() const { return m_campaigns.first + m_campaigns.count; }
+
     void ended(size_t index, std::optional<autopilot::CampaignRecord> record) {
         m_waiting.emplace(index, std::move(record));
         while (!m_waiting.empty() && m_waiting.begin()->first == m_handed) {
-            m_take(std::move(m_waiting.begin()->second));
+            m_take(m_handed, std::move(m_waiting.begin()->second));
             m_waiting.erase(m_waiting.begin());
             ++m_handed;
         }
@@ -171,8 +173,8 @@ private:
     std::ostream& m_err;
     std::map<pid_t, size_t> m_running;
     std::map<size_t, std::optional<autopilot::CampaignRecord>> m_waiting;
-    size_t m_next = 0;
-    size_t m_handed = 0;
+    size_t m_next = m_campaigns.first;
+    size_t m_handed = m_campaigns.first;
 };
 
 } // namespace

@@ -29,10 +29,11 @@ public:
         // A tuning file every campaign plays with (--tuning, an absolute path); empty: the
         // designed game.
         std::optional<std::filesystem::path> tuning;
+        size_t first = 0; // the index of the first campaign: a share of a report starts later
     };
-    // Takes the records in seed order; an empty one for a campaign whose process failed
-    // (its error output goes to err).
-    using Take = std::function<void(std::optional<autopilot::CampaignRecord>)>;
+    // Takes the records in index order, with the index; an empty one for a campaign whose process
+    // failed (its error output goes to err).
+    using Take = std::function<void(size_t index, std::optional<autopilot::CampaignRecord>)>;
 
     // Plays the campaigns on `workers` processes at a time, handing each record to `take`
     // once it and every one before it have ended. 0 when all have ended; the number of the

@@ -12,6 +12,7 @@ template <class Row> struct Column {
     const char* title; // HTML header
     double (*value)(const Row&);
     int decimals;
+    bool onPage = true; // also in the page's table, not only in the CSV and JSON
 };
 
 std::span<const Column<LevelStats>> levelColumns();

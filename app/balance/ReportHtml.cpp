@@ -1,12 +1,13 @@
 #include "app/balance/ReportHtml.h"
 
+#include "app/balance/ReportCharts.h"
 #include "app/balance/ReportColumns.h"
+#include "app/balance/ReportDifferences.h"
+#include "app/balance/ReportTable.h"
 #include "app/balance/ReportText.h"
-#include "app/balance/SvgChart.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <array>
 #include <ostream>
 #include <span>
 #include <string>
@@ -19,100 +20,76 @@ namespace {
 constexpr size_t kStuckRows = 8;
 
 constexpr const char* kStyle =
-    "body{font-family:sans-serif;margin:2em;max-width:60em;color:#222}"
+    "body{font-family:sans-serif;margin:1em 2em;color:#222}"
     "table{border-collapse:collapse;margin:1em 0}"
     "th,td{border:1px solid #ccc;padding:2px 8px;text-align:right}"
     "th{background:#f3f3f3}td:first-child,th:first-child{text-align:left}"
-    "figure{margin:1em 0}figcaption{font-size:90%;color:#555}";
+    ".wide{overflow-x:auto}figure{margin:1em 0;overflow-x:auto}"
+    "figure svg{display:block;min-width:46em;height:auto}"
+    "figcaption{font-size:90%;color:#555;max-width:60em}p{max-width:60em}"
+    "@media (max-width:40em){body{margin:0.5em}}";
 
-std::string cell(double value, int decimals) {
-    const std::string number = text::fixed(value, decimals);
-    return number.empty() ? "&#8211;" : number;
+void head(const std::string& title, std::ostream& out) {
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
+        << text::html(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n<h1>"
+        << text::html(title) << "</h1>\n";
 }
 
-// A value per level, from level 1 to the last level reached.
-template <class Value> std::vector<double> byLevel(const BalanceReport& report, Value value) {
-    const int last = report.levels.empty() ? 0 : report.levels.back().level;
-    std::vector<double> values(static_cast<size_t>(last), std::numeric_limits<double>::quiet_NaN());
-    for (const LevelStats& level : report.levels) {
-        values[static_cast<size_t>(level.level - 1)] = value(level);
-    }
-    return values;
-}
+constexpr const char* kTuning = "Tuning";
 
-double largest(const std::vector<double>& values) {
-    double top = 0;
-    for (const double value : values) {
-        top = std::isnan(value) ? top : std::max(top, value);
+void summary(std::span<const ReportSide> sides, std::ostream& out) {
+    using Figure = std::pair<const char*, std::string (*)(const BalanceReport&)>;
+    const std::array<Figure, 11> rows{{
+        {"Player profile", [](const BalanceReport& r) { return text::html(r.profile); }},
+        {"Seed", [](const BalanceReport& r) { return std::to_string(r.seed); }},
+        {kTuning, [](const BalanceReport& r) { return text::html(r.tuning); }},
+        {"Campaigns", [](const BalanceReport& r) { return std::to_string(r.runs); }},
+        {"Won every level", [](const BalanceReport& r) { return std::to_string(r.finished); }},
+        {"Gave up", [](const BalanceReport& r) { return std::to_string(r.gaveUp); }},
+        {"Stalled", [](const BalanceReport& r) { return std::to_string(r.stalled); }},
+        {"Races per campaign",
+         [](const BalanceReport& r) { return ReportTable::cell(r.racesPerRun, 1); }},
+        {"Lost races per campaign",
+         [](const BalanceReport& r) { return ReportTable::cell(r.lossesPerRun, 1); }},
+        {"Skill trainings per campaign",
+         [](const BalanceReport& r) { return ReportTable::cell(r.trainingsPerRun, 1); }},
+        {"Racing time per campaign (min)",
+         [](const BalanceReport& r) { return ReportTable::cell(r.racingMinutesPerRun, 1); }},
+    }};
+    out << "<table>\n";
+    if (sides.size() > 1) {
+        out << "<tr><th></th>";
+        for (const ReportSide& side : sides) {
+            out << "<th>" << text::html(side.name) << "</th>";
+        }
+        out << "</tr>\n";
     }
-    return top;
-}
-
-template <class Row>
-void table(std::span<const Column<Row>> columns, const std::vector<Row>& rows, std::ostream& out) {
-    out << "<table>\n<tr>";
-    for (const Column<Row>& column : columns) {
-        out << "<th>" << text::html(column.title) << "</th>";
-    }
-    out << "</tr>\n";
-    for (const Row& row : rows) {
-        out << "<tr>";
-        for (const Column<Row>& column : columns) {
-            out << "<td>" << cell(column.value(row), column.decimals) << "</td>";
+    const bool tuned = std::any_of(sides.begin(), sides.end(), [](const ReportSide& side) {
+        return !side.report->tuning.empty();
+    });
+    for (const auto& [title, value] : rows) {
+        if (title == kTuning && !tuned) {
+            continue; // the designed game
+        }
+        out << "<tr><th>" << title << "</th>";
+        for (const ReportSide& side : sides) {
+            out << "<td>" << value(*side.report) << "</td>";
         }
         out << "</tr>\n";
     }
     out << "</table>\n";
 }
 
-void summary(const BalanceReport& r, std::ostream& out) {
-    out << "<table>\n"
-        << "<tr><th>Player profile</th><td>" << text::html(r.profile) << "</td></tr>\n"
-        << "<tr><th>Seed</th><td>" << r.seed << "</td></tr>\n";
-    if (!r.tuning.empty()) {
-        out << "<tr><th>Tuning</th><td>" << text::html(r.tuning) << "</td></tr>\n";
-    }
-    out << "<tr><th>Campaigns</th><td>" << r.runs << "</td></tr>\n"
-        << "<tr><th>Won every level</th><td>" << r.finished << "</td></tr>\n"
-        << "<tr><th>Gave up</th><td>" << r.gaveUp << "</td></tr>\n"
-        << "<tr><th>Stalled</th><td>" << r.stalled << "</td></tr>\n"
-        << "<tr><th>Races per campaign</th><td>" << cell(r.racesPerRun, 1) << "</td></tr>\n"
-        << "<tr><th>Lost races per campaign</th><td>" << cell(r.lossesPerRun, 1) << "</td></tr>\n"
-        << "<tr><th>Skill trainings per campaign</th><td>" << cell(r.trainingsPerRun, 1)
-        << "</td></tr>\n"
-        << "<tr><th>Racing time per campaign (min)</th><td>" << cell(r.racingMinutesPerRun, 1)
-        << "</td></tr>\n</table>\n";
-}
+const std::array<Column<LevelStats>, 5> kStuckColumns{{
+    {"level", "Level", [](const LevelStats& l) { return double(l.level); }, 0},
+    {"gave_up", "Gave up", [](const LevelStats& l) { return double(l.gaveUp); }, 0},
+    {"lost", "Lost races", [](const LevelStats& l) { return double(l.races - l.wins); }, 0},
+    {"win_rate", "Win rate", [](const LevelStats& l) { return l.winRate; }, 3},
+    {"attempts_to_win", "Tries to win", [](const LevelStats& l) { return l.attemptsToWin; }, 2},
+}};
 
-void charts(const BalanceReport& report, std::ostream& out) {
-    const auto winRate = byLevel(report, [](const LevelStats& l) { return 100 * l.winRate; });
-    const auto gaveUp = byLevel(report, [](const LevelStats& l) { return double(l.gaveUp); });
-    const auto crashes = byLevel(report, [](const LevelStats& l) { return l.crashesPerRace; });
-    SvgChart difficulty("Difficulty curve: races won, in per cent", "per cent", 100);
-    difficulty.add({"win rate %", "#1f77b4", winRate, false});
-    SvgChart trouble("Crashes per race and campaigns given up", "count",
-                     std::max(largest(crashes), largest(gaveUp)));
-    trouble.add({"crashes per race", "#ff7f0e", crashes, false});
-    trouble.add({"campaigns given up", "#d62728", gaveUp, true});
-    const auto owned = byLevel(report, [](const LevelStats& l) { return l.ownedAfterFirstWin; });
-    const auto price = byLevel(report, [](const LevelStats& l) { return l.nextCarPrice; });
-    const auto earned = byLevel(report, [](const LevelStats& l) { return l.crystalsPerWin; });
-    SvgChart economy("Economy: crystals owned against the next car's price", "crystals",
-                     std::max({largest(owned), largest(price), largest(earned)}));
-    economy.add({"owned (scarcest colour) after the first win", "#2ca02c", owned, false});
-    economy.add({"next car's price per colour", "#9467bd", price, false});
-    economy.add({"collected in a won race, all colours", "#8c564b", earned, false});
-    out << "<h2>Difficulty curve</h2>\n<figure>\n"
-        << difficulty.svg() << "<figcaption>Share of all races on a level that were won, "
-        << "replays included.</figcaption>\n</figure>\n<figure>\n"
-        << trouble.svg() << "<figcaption>Crashes per race on a level (a crash costs a life) "
-        << "and the campaigns that gave up there.</figcaption>\n</figure>\n"
-        << "<h2>Economy</h2>\n<figure>\n"
-        << economy.svg() << "<figcaption>Crystals are kept only from won races; a car costs the "
-        << "same number of every colour, so the scarcest colour decides.</figcaption>\n</figure>\n";
-}
-
-void stuck(const BalanceReport& report, std::ostream& out) {
+std::vector<LevelStats> stuckLevels(const BalanceReport& report) {
     std::vector<LevelStats> levels;
     std::copy_if(report.levels.begin(), report.levels.end(), std::back_inserter(levels),
                  [](const LevelStats& l) { return l.races > l.wins || l.gaveUp > 0; });
@@ -120,40 +97,68 @@ void stuck(const BalanceReport& report, std::ostream& out) {
         return std::pair(a.gaveUp, a.races - a.wins) > std::pair(b.gaveUp, b.races - b.wins);
     });
     levels.resize(std::min(levels.size(), kStuckRows));
+    return levels;
+}
+
+void stuck(std::span<const ReportSide> sides, std::ostream& out) {
     out << "<h2>Where players get stuck</h2>\n";
-    if (levels.empty()) {
-        out << "<p>No race was lost.</p>\n";
-        return;
+    for (const ReportSide& side : sides) {
+        const std::vector<LevelStats> levels = stuckLevels(*side.report);
+        const std::string who = side.name.empty() ? "" : text::html(side.name) + ": ";
+        if (levels.empty()) {
+            out << "<p>" << who << (who.empty() ? "No" : "no") << " race was lost.</p>\n";
+            continue;
+        }
+        out << "<p>" << who << (who.empty() ? "The" : "the")
+            << " levels with the most campaigns given up, then the most lost races.</p>\n";
+        ReportTable::rows<LevelStats>(kStuckColumns, {{"", &levels}}, out);
     }
-    out << "<p>The levels with the most campaigns given up, then the most lost races.</p>\n"
-        << "<table>\n<tr><th>Level</th><th>Gave up</th><th>Lost races</th><th>Win rate</th>"
-        << "<th>Tries to win</th></tr>\n";
-    for (const LevelStats& l : levels) {
-        out << "<tr><td>" << l.level << "</td><td>" << l.gaveUp << "</td><td>" << l.races - l.wins
-            << "</td><td>" << cell(l.winRate, 3) << "</td><td>" << cell(l.attemptsToWin, 2)
-            << "</td></tr>\n";
+}
+
+template <class Row>
+std::vector<ReportTable::Rows<Row>> sideRows(std::span<const ReportSide> sides,
+                                             std::vector<Row> BalanceReport::*rows) {
+    std::vector<ReportTable::Rows<Row>> all;
+    for (const ReportSide& side : sides) {
+        all.push_back({side.name, &(side.report->*rows)});
     }
-    out << "</table>\n";
+    return all;
+}
+
+void page(std::span<const ReportSide> sides, std::ostream& out) {
+    summary(sides, out);
+    ReportCharts::write(sides, out);
+    stuck(sides, out);
+    out << "<h2>Cars bought</h2>\n<p>Cars by the number the garage shows on them: which ones "
+        << "the campaigns bought, after how many races and won levels on average, and the "
+        << "races and minutes since the campaign's previous car (means here; the charts above "
+        << "and the CSV and JSON files also hold their medians and percentiles).</p>\n";
+    ReportTable::rows<CarStats>(carColumns(), sideRows(sides, &BalanceReport::cars), out);
+    out << "<h2>Levels</h2>\n<p>Averages over the campaigns that reached a level; a dash "
+        << "where there is nothing to average. The CSV and JSON files beside this page also "
+        << "hold each figure's 10th percentile, median and 90th percentile.</p>\n";
+    ReportTable::rows<LevelStats>(levelColumns(), sideRows(sides, &BalanceReport::levels), out);
+    out << "</body>\n</html>\n";
 }
 
 } // namespace
 
 void ReportHtml::write(const BalanceReport& report, std::ostream& out) {
-    const std::string title = "Crystal Road balancing report: " + report.profile + ", " +
-                              std::to_string(report.runs) + " campaigns";
-    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        << text::html(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n<h1>"
-        << text::html(title) << "</h1>\n";
-    summary(report, out);
-    charts(report, out);
-    stuck(report, out);
-    out << "<h2>Cars bought</h2>\n<p>Which cars the campaigns bought, and after how many races "
-        << "and won levels on average.</p>\n";
-    table(carColumns(), report.cars, out);
-    out << "<h2>Levels</h2>\n<p>Averages over the campaigns that reached a level; a dash "
-        << "where there is nothing to average.</p>\n";
-    table(levelColumns(), report.levels, out);
-    out << "</body>\n</html>\n";
+    head("Crystal Road balancing report: " + report.profile + ", " + std::to_string(report.runs) +
+             " campaigns",
+         out);
+    const ReportSide side{"", &report};
+    page({&side, 1}, out);
+}
+
+void ReportHtml::compare(const ReportSide& first, const ReportSide& second, std::ostream& out) {
+    head("Crystal Road balancing report: " + first.name + " against " + second.name + ", " +
+             first.report->profile + ", " + std::to_string(first.report->runs) + " and " +
+             std::to_string(second.report->runs) + " campaigns",
+         out);
+    ReportDifferences::write(first, second, out);
+    const std::array<ReportSide, 2> sides{first, second};
+    page(sides, out);
 }
 
 } // namespace app::balance

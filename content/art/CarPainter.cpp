@@ -2,6 +2,7 @@
 
 #include "content/art/Palette.h"
 #include "content/art/PixelFont.h"
+#include "game/garage/CE_CarLabel.h"
 
 #include <algorithm>
 #include <array>
@@ -159,7 +160,7 @@ void playerDetails(Canvas& c, int number, Color body) {
     }
     const float roofMiddle = tier == 1 ? 67.0f : 63.0f;
     const float w = static_cast<float>(c.width());
-    const std::string label = std::to_string(number + 1);
+    const std::string label = CE_CarLabel::f_Text(number);
     const float halfWidth = std::max(11.0f, static_cast<float>(PixelFont::textColumns(label)) + 4);
     c.fillRoundRect(w / 2 - halfWidth, roofMiddle - 11, w / 2 + halfWidth, roofMiddle + 11, 11,
                     accent);

@@ -79,14 +79,18 @@ private:
         const char* key;
         void* system;
     };
+    // The place at or after `from`, below `end`, of an active component of m_updating;
+    // `end` when there is none.
+    size_t nextActiveUpdating(size_t from, size_t end) const;
+    bool updatingActive(size_t place) const;
+    void setUpdatingActive(size_t place, bool active);
+
     // Components with a start, per-frame or GUI hook, and those with a GUI hook, in
     // creation order; null once gone, compacted after the destroys of a frame.
-    struct UpdateSlot {
-        Component* component = nullptr;
-        bool active = false; // kept beside it, so that inactive ones cost no visit
-    };
-
-    std::vector<UpdateSlot> m_updating;
+    std::vector<Component*> m_updating;
+    // One bit per place of m_updating, set while its component is active and enabled: a
+    // frame visits the active ones only, however many wait inactive.
+    std::vector<uint64_t> m_activeUpdating;
     std::vector<Component*> m_drawingGui;
     std::unique_ptr<SequenceScheduler> m_sequences;
     std::vector<ProvidedSystem> m_systems;

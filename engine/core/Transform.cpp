@@ -76,13 +76,18 @@ void Transform::setLocalScale(Vec3 s) {
     markStale();
 }
 
-// A stale transform has only stale transforms below it, so a stale one stops the walk.
+// A stale transform has only stale transforms below it, so a stale one stops the walk;
+// so does one none of whose children was refreshed since its children were last marked.
 void Transform::markStale() {
     if (m_worldStale) {
         return;
     }
     m_worldStale = true;
     m_inverseStale = true;
+    if (!m_freshBelow) {
+        return;
+    }
+    m_freshBelow = false;
     for (GameObject* c : m_owner.children()) {
         c->transform().markStale();
     }
@@ -121,6 +126,7 @@ const Transform::World& Transform::refreshWorld() const {
     const Transform* p = parent();
     if (p) {
         const World& pw = p->world();
+        p->m_freshBelow = true;
         m_world.toWorld = local().then(pw.toWorld);
         m_world.lossyScale = {pw.lossyScale.x * m_localScale.x, pw.lossyScale.y * m_localScale.y,
                               pw.lossyScale.z * m_localScale.z};

@@ -2,7 +2,9 @@
 // Position, rotation about z (degrees) and scale of a scene object, relative to its
 // parent; world values go through the whole parent chain. The world mapping and its
 // inverse are cached and recomputed only after this transform or one of its parents
-// changed (a change marks the whole subtree stale).
+// changed (a change marks the whole subtree stale; the walk goes down only where a
+// child's values were read since the last change, so moving an object whose many
+// children nobody looks at costs no visit to each child).
 #include "engine/base/Math.h"
 
 #include <string_view>
@@ -71,6 +73,8 @@ private:
     mutable Affine m_fromWorld;
     mutable bool m_worldStale = true;
     mutable bool m_inverseStale = true;
+    // A child refreshed its world values since this transform last marked its children.
+    mutable bool m_freshBelow = false;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -59,6 +60,9 @@ public:
         Vec2 screenSize;
         Vec3 toViewport(Vec3 world) const;
         Vec3 toScreen(Vec3 world) const;
+        // Four points at once, each placed exactly as toScreen places it (z left out).
+        std::array<Vec2, 4> toScreen(const std::array<Vec3, 4>& world) const;
+        float pixelsPerUnit() const { return screenSize.y / (2 * halfHeight); }
     };
     ViewMapping viewMapping() const;
 

@@ -17,14 +17,14 @@ UvRect tiledUv(const Material& m) {
 }
 } // namespace
 
-bool MeshRenderer::fillDrawItem(const Camera& camera, DrawItem& item) const {
+bool MeshRenderer::fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const {
     item.kind = DrawKind::Mesh;
     item.color = multiply(color(), m_material.color);
     item.image = m_material.image.get();
     item.imageId = item.image ? item.image->id() : 0;
     item.uv = tiledUv(m_material);
     item.repeat = true;
-    setLocalQuad(camera, item, {-0.5f, -0.5f, 1, 1});
+    setLocalQuad(view, item, {-0.5f, -0.5f, 1, 1});
     return true;
 }
 

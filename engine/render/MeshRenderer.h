@@ -14,7 +14,7 @@ public:
     const Material& material() const { return m_material; }
     void setMaterial(const Material& material) { m_material = material; }
 
-    bool fillDrawItem(const Camera& camera, DrawItem& item) const override;
+    bool fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const override;
 
 private:
     Material m_material;

@@ -5,16 +5,50 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <tuple>
 
 namespace engine {
 namespace {
+// What every item starts from: copied whole, it is quicker than building one field by field.
+const DrawItem kBlankItem{};
+
 template <class T> bool drawnBefore(const T& a, const T& b) {
-    // Greater z lies further away and is drawn first.
-    return std::tuple(a.sortingOrder, -a.z, a.sequence) <
-           std::tuple(b.sortingOrder, -b.z, b.sequence);
+    return a.rank != b.rank ? a.rank < b.rank : a.sequence < b.sequence;
+}
+
+// Renderers are visited in creation order, which in a steady scene is nearly their drawing
+// order: an insertion sort then costs about a step per key. One with many keys out of
+// place hands over to a full sort.
+template <class T> void sortMostlyInOrder(std::vector<T>& keys) {
+    size_t budget = 8 * keys.size();
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const T key = keys[i];
+        size_t j = i;
+        for (; j > 0 && drawnBefore(key, keys[j - 1]); --j) {
+            if (budget-- == 0) {
+                keys[j] = key;
+                std::sort(keys.begin(), keys.end(), drawnBefore<T>);
+                return;
+            }
+            keys[j] = keys[j - 1];
+        }
+        keys[j] = key;
+    }
 }
 } // namespace
+
+// The sorting order in the high half, biased so that the integers order like the ints, and
+// -z in the low half, its bits turned so that they order like the floats: further away
+// (greater z) first. Both zeros are one distance.
+uint64_t RenderSystem::rankOf(int sortingOrder, float z) {
+    const uint32_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;
+    const float distanceFirst = -z + 0.0f;
+    uint32_t bits;
+    std::memcpy(&bits, &distanceFirst, sizeof bits);
+    const uint32_t distance = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return (uint64_t{order} << 32) | distance;
+}
 
 void RenderSystem::addCamera(Camera& camera) {
     m_cameras.push_back(&camera);
@@ -81,42 +115,42 @@ void RenderSystem::build() const {
     }
 }
 
-void RenderSystem::addItem(const Camera& camera, size_t index) const {
-    const Renderer& renderer = *m_renderers[index];
-    if (!camera.seesLayer(renderer.gameObject().layer())) {
-        return;
+// The keys of the renderers the camera sees, in drawing order.
+void RenderSystem::orderRenderers(const Camera& camera) const {
+    m_keys.clear();
+    // Room for every renderer: the keys grow only in a frame that added renderers.
+    m_keys.reserve(m_renderers.size());
+    for (size_t word = 0; word < m_activeBits.size(); ++word) {
+        for (uint64_t bits = m_activeBits[word]; bits != 0; bits &= bits - 1) {
+            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            const Renderer& renderer = *m_renderers[index];
+            if (camera.seesLayer(renderer.gameObject().layer())) {
+                const int order = renderer.sortingOrder();
+                const float z = renderer.transform().position().z;
+                m_keys.push_back({rankOf(order, z), static_cast<uint32_t>(index), order, z});
+            }
+        }
     }
-    DrawItem& item = m_unsorted.emplace_back();
-    if (!renderer.fillDrawItem(camera, item)) {
-        m_unsorted.pop_back();
-        return;
-    }
-    item.sortingOrder = renderer.sortingOrder();
-    item.z = renderer.transform().position().z;
-    item.sequence = static_cast<uint32_t>(index);
-    m_keys.push_back(
-        {item.sortingOrder, item.z, item.sequence, static_cast<uint32_t>(m_unsorted.size() - 1)});
+    sortMostlyInOrder(m_keys);
 }
 
 void RenderSystem::buildList(const Camera& camera, DrawList& list) const {
     list.camera = &camera;
     list.clearFlags = camera.clearFlags();
     list.background = camera.backgroundColor();
-    m_unsorted.clear();
-    m_keys.clear();
-    // Room for every renderer: a list grows only in a frame that added renderers.
-    m_unsorted.reserve(m_renderers.size());
-    m_keys.reserve(m_renderers.size());
-    list.items.reserve(m_renderers.size());
-    for (size_t word = 0; word < m_activeBits.size(); ++word) {
-        for (uint64_t bits = m_activeBits[word]; bits != 0; bits &= bits - 1) {
-            addItem(camera, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-        }
-    }
-    std::sort(m_keys.begin(), m_keys.end(), drawnBefore<OrderKey>);
+    orderRenderers(camera);
+    const Camera::ViewMapping view = camera.viewMapping();
     list.items.clear();
+    list.items.reserve(m_renderers.size());
     for (const OrderKey& key : m_keys) {
-        list.items.push_back(m_unsorted[key.index]);
+        DrawItem& item = list.items.emplace_back(kBlankItem);
+        if (!m_renderers[key.sequence]->fillDrawItem(view, item)) {
+            list.items.pop_back();
+            continue;
+        }
+        item.sortingOrder = key.sortingOrder;
+        item.z = key.z;
+        item.sequence = key.sequence;
     }
 }
 

@@ -36,16 +36,18 @@ private:
         const Camera* camera;
         size_t sequence;
     };
-    // Drawing order of one item, sorted instead of the items themselves.
+    // Drawing order of one renderer's item: the renderers a camera sees are put in order
+    // first, then their items are made in place in the list.
     struct OrderKey {
+        uint64_t rank;     // sorting order and distance in one number, see rankOf
+        uint32_t sequence; // the renderer's place in m_renderers
         int sortingOrder;
         float z;
-        uint32_t sequence;
-        uint32_t index; // in the unsorted items
     };
+    static uint64_t rankOf(int sortingOrder, float z);
     void build() const;
     void buildList(const Camera& camera, DrawList& list) const;
-    void addItem(const Camera& camera, size_t index) const;
+    void orderRenderers(const Camera& camera) const;
     bool activeBit(size_t index) const;
     void setActiveBit(size_t index, bool active);
 
@@ -54,7 +56,6 @@ private:
     // One bit per renderer, set while it is active and enabled: a list visits only those.
     std::vector<uint64_t> m_activeBits;
     mutable std::vector<OrderKey> m_keys;
-    mutable std::vector<DrawItem> m_unsorted;
     mutable std::vector<OrderedCamera> m_ordered;
     mutable std::vector<DrawList> m_lists;
     mutable bool m_stale = true;

@@ -22,19 +22,17 @@ void Renderer::activityChanged() {
     scene().system<RenderSystem>().activityChanged(*this);
 }
 
-void Renderer::setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const {
+void Renderer::setLocalQuad(const Camera::ViewMapping& view, DrawItem& item, Rect local) const {
     const float left = local.x;
     const float right = local.x + local.width;
     const float bottom = local.y;
     const float top = local.y + local.height;
     const std::array<Vec3, 4> localCorners{
         {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}}};
-    const Camera::ViewMapping view = camera.viewMapping();
     const Transform& trans = transform();
-    for (size_t i = 0; i < localCorners.size(); ++i) {
-        const Vec3 screen = view.toScreen(trans.transformPoint(localCorners[i]));
-        item.corners[i] = {screen.x, screen.y};
-    }
+    item.corners = view.toScreen(
+        {trans.transformPoint(localCorners[0]), trans.transformPoint(localCorners[1]),
+         trans.transformPoint(localCorners[2]), trans.transformPoint(localCorners[3])});
 }
 
 } // namespace engine

@@ -3,10 +3,10 @@
 // the renderer makes for a camera. Disabling the component hides it.
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-class Camera;
 struct DrawItem;
 
 class Renderer : public Component {
@@ -20,14 +20,14 @@ public:
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order) { m_sortingOrder = order; }
 
-    // Fills what this renderer shows through the camera; false when there is nothing.
-    // The drawing order fields are the render system's.
-    virtual bool fillDrawItem(const Camera& camera, DrawItem& item) const = 0;
+    // Fills what this renderer shows through the camera's view; false when there is
+    // nothing. The item comes freshly made; the drawing order fields are the render system's.
+    virtual bool fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const = 0;
 
 protected:
     void activityChanged() override;
     // Sets the item's corners to a rectangle in the object's local units, on the screen.
-    void setLocalQuad(const Camera& camera, DrawItem& item, Rect local) const;
+    void setLocalQuad(const Camera::ViewMapping& view, DrawItem& item, Rect local) const;
 
 private:
     friend class RenderSystem;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool SpriteRenderer::fillDrawItem(const Camera& camera, DrawItem& item) const {
+bool SpriteRenderer::fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const {
     if (!m_sprite) {
         return false;
     }
@@ -23,7 +23,7 @@ bool SpriteRenderer::fillDrawItem(const Camera& camera, DrawItem& item) const {
     item.color = color();
     item.image = m_sprite->image.get();
     item.imageId = item.image ? item.image->id() : 0;
-    setLocalQuad(camera, item, local);
+    setLocalQuad(view, item, local);
     return true;
 }
 

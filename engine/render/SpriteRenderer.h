@@ -15,7 +15,7 @@ public:
     void setSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
     void setFlipX(bool flip) { m_flipX = flip; }
 
-    bool fillDrawItem(const Camera& camera, DrawItem& item) const override;
+    bool fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const override;
 
 private:
     std::shared_ptr<const Sprite> m_sprite;

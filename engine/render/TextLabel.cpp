@@ -1,23 +1,22 @@
 #include "engine/render/TextLabel.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawItem.h"
 
 #include <cmath>
 
 namespace engine {
 
-bool TextLabel::fillDrawItem(const Camera& camera, DrawItem& item) const {
+bool TextLabel::fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const {
     if (m_text.empty()) {
         return false;
     }
-    const Vec3 screen = camera.worldToScreenPoint(transform().position());
+    const Vec3 screen = view.toScreen(transform().position());
     item.kind = DrawKind::Text;
     item.color = color();
     item.text = &m_text;
     item.position = {screen.x, screen.y};
-    item.fontSize = m_fontSize * std::abs(transform().lossyScale().y) * camera.pixelsPerUnit();
+    item.fontSize = m_fontSize * std::abs(transform().lossyScale().y) * view.pixelsPerUnit();
     item.rotation = transform().rotationZ();
     item.alignment = m_alignment;
     item.anchor = m_anchor;

@@ -22,7 +22,7 @@ public:
     void setAnchor(TextAnchor anchor) { m_anchor = anchor; }
 
     // Nothing to draw while the text is empty.
-    bool fillDrawItem(const Camera& camera, DrawItem& item) const override;
+    bool fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const override;
 
 private:
     std::string m_text;

@@ -35,7 +35,6 @@ void C_GameDropCars::f_Init() {
     mc_this = this;
     loadSprites(world().resources(), "Game/Cristals/", mmp_cristals);
     loadSprites(world().resources(), "Game/Diamants/", mmp_diamants);
-    f_CreateCars();
 }
 
 A_Scena* C_GameDropCars::f_ActiveOn() {
@@ -45,6 +44,9 @@ A_Scena* C_GameDropCars::f_ActiveOn() {
 }
 
 void C_GameDropCars::f_Reset() {
+    if (!m_carsMade) { // the traffic root still stands where the designer put it
+        f_CreateCars();
+    }
     m_distanceCur = 0.0f;
     m_isFinish = false;
     f_UpdataPosRarend();
@@ -122,9 +124,7 @@ void C_GameDropCars::f_UpdataPosRarend() {
 }
 
 void C_GameDropCars::f_CollectAllCarsBots() {
-    m_carsFound.clear();
-    mh_transCars->gameObject().getComponentsInChildren(m_carsFound);
-    for (C_GameDropCar* car : m_carsFound) {
+    for (C_GameDropCar* car : m_cars) {
         if (!car->gameObject().activeSelf()) {
             continue;
         }
@@ -179,6 +179,7 @@ void C_GameDropCars::f_PlaceCars() {
 }
 
 void C_GameDropCars::f_CreateCars() {
+    m_carsMade = true;
     engine::GameObject& root = mh_transCars->gameObject();
     for (int k = 0; k < m_carsCount; ++k) {
         const engine::Template* source =
@@ -190,6 +191,7 @@ void C_GameDropCars::f_CreateCars() {
             engine::GameObject& object =
                 world().instantiate(*source, mh_transCars->position(), &root);
             if (auto* car = object.getComponent<C_GameDropCar>()) {
+                m_cars.push_back(car);
                 ml_dropCarsAll.push_back(car);
                 car->f_Init(kCopiesPerTemplate * k + copy);
             }

@@ -1,7 +1,8 @@
 #pragma once
-// The traffic of a race: 45 bot cars made once and recycled through a pool, at most two
-// on the road at a time, placed while the player drives at top speed. It also measures
-// the distance driven and brings down the finish line once the level's length is passed.
+// The traffic of a race: 45 bot cars made once, when the first race is readied, and
+// recycled through a pool, at most two on the road at a time, placed while the player
+// drives at top speed. It also measures the distance driven and brings down the finish
+// line once the level's length is passed.
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/Sequence.h"
 #include "game/shell/A_Scena.h"
@@ -42,10 +43,12 @@ public:
     // Designer-set: the traffic root, kept on the top edge of the view during a race.
     engine::Transform* mh_transCars = nullptr;
 
-    // Loads the sprites and makes the 45 bot cars.
+    // Loads the sprites; the bot cars wait for the first race (a start that never races
+    // does not pay for them).
     void f_Init() override;
     // Takes the selected level's length; the traffic's own object keeps its activation.
     A_Scena* f_ActiveOn() override;
+    // Readies a race; the first one makes the 45 bot cars.
     void f_Reset() override;
     // Collects the bot cars and stops the traffic.
     void f_ActiveOff() override;
@@ -71,5 +74,7 @@ private:
     void f_PlaceCars();
     void f_CreateCars();
 
-    std::vector<C_GameDropCar*> m_carsFound; // f_CollectAllCarsBots's list, storage kept
+    // Every bot car made, in the order made (the traffic root's children).
+    std::vector<C_GameDropCar*> m_cars;
+    bool m_carsMade = false;
 };

@@ -191,31 +191,39 @@ TEST_F(BalanceReportFilesTest, WorkingFoldersOfEndedReportsAreRemovedAtTheNextSt
     EXPECT_TRUE(fs::exists(dir / "elsewhere" / WorkFolder::kOwnerFile));
 }
 
-// Records come in seed order, and the working folder holds the files of the campaigns
-// under way only, however many the report plays.
+// Records come in seed order with their indices, and the working folder holds the files of
+// the campaigns under way only, however many the report plays; a share of a report that
+// starts at a later index plays the seeds of those indices.
 TEST_F(BalanceReportFilesTest, ThePoolHandsRecordsOverInSeedOrderAndKeepsOnlyRunningOnesFiles) {
     constexpr size_t kCampaigns = 6;
     constexpr int kWorkers = 2;
-    const CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns, {}};
-    std::vector<uint64_t> seeds;
-    int ended = -1;
-    {
-        const app::balance::TerminationSignals signals;
-        ended = CampaignPool::play(
-            campaigns, kWorkers, tmp(), signals,
-            [&](std::optional<app::autopilot::CampaignRecord> record) {
-                ASSERT_TRUE(record);
-                seeds.push_back(record->seed);
-                EXPECT_LE(entries(tmp()).size(), 3u * kWorkers); // record, log, data folder
-            },
-            std::cerr);
+    for (const size_t first : {size_t{0}, size_t{4}}) {
+        SCOPED_TRACE(first);
+        CampaignPool::Campaigns campaigns{CR_GAME_EXECUTABLE, "casual", 1, 5, kCampaigns, {}};
+        campaigns.first = first;
+        std::vector<size_t> indices;
+        std::vector<uint64_t> seeds;
+        int ended = -1;
+        {
+            const app::balance::TerminationSignals signals;
+            ended = CampaignPool::play(
+                campaigns, kWorkers, tmp(), signals,
+                [&](size_t index, std::optional<app::autopilot::CampaignRecord> record) {
+                    ASSERT_TRUE(record);
+                    indices.push_back(index);
+                    seeds.push_back(record->seed);
+                    EXPECT_LE(entries(tmp()).size(), 3u * kWorkers); // record, log, data folder
+                },
+                std::cerr);
+        }
+        EXPECT_EQ(ended, 0);
+        ASSERT_EQ(seeds.size(), kCampaigns);
+        for (size_t i = 0; i < kCampaigns; ++i) {
+            EXPECT_EQ(indices[i], first + i);
+            EXPECT_EQ(seeds[i], CampaignPool::seedOf(5, first + i));
+        }
+        EXPECT_TRUE(entries(tmp()).empty());
     }
-    EXPECT_EQ(ended, 0);
-    ASSERT_EQ(seeds.size(), kCampaigns);
-    for (size_t i = 0; i < kCampaigns; ++i) {
-        EXPECT_EQ(seeds[i], CampaignPool::seedOf(5, i));
-    }
-    EXPECT_TRUE(entries(tmp()).empty());
 }
 
 struct Interruption {

@@ -5,6 +5,7 @@
 #include "app/balance/CampaignPool.h"
 #include "app/balance/ReportHtml.h"
 #include "app/balance/ReportRun.h"
+#include "tests/e2e/GameExecutable.h"
 #include "tests/e2e/PlayedCampaign.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,7 @@ constexpr size_t kRuns = 2;
 constexpr int kRaces = 3;
 constexpr uint64_t kSeed = 8;
 
-// The game's executable, built beside the test programs.
-fs::path gameExecutable() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "crystalroad";
-}
+using e2e::gameExecutable;
 
 std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

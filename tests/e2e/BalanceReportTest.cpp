@@ -7,6 +7,7 @@
 #include "app/balance/CampaignPool.h"
 #include "app/balance/ReportFiles.h"
 #include "app/balance/ReportHtml.h"
+#include "tests/e2e/HandMadeRace.h"
 #include "tests/e2e/PlayedCampaign.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,7 @@ namespace {
 using namespace app::balance;
 
 RaceResult race(int level, bool win, int stars, int crystals, long frames, int crashes) {
-    RaceResult r;
-    r.level = level;
-    r.win = win;
-    r.stars = stars;
-    r.crystals = crystals;
-    r.frames = frames;
-    r.lives = 1;
-    r.crashes = crashes;
-    r.owned = {10, 4, 9, 8, 7};
-    r.nextCarPrice = 5;
-    return r;
+    return e2e::handMadeRace(level, win, stars, crystals, frames, crashes);
 }
 
 // Two small campaigns written by hand: the first loses level 2 once and then gives up on
@@ -143,6 +134,10 @@ TEST(BalanceReportTest, PlayedCampaignsMatchTheReportFieldByField) {
         if (wins > 0) {
             EXPECT_DOUBLE_EQ(level.crystalsPerWin, static_cast<double>(crystals) / wins);
             EXPECT_DOUBLE_EQ(level.secondsPerWin, static_cast<double>(wonFrames) / 60.0 / wins);
+        }
+        for (const Spread& spread : {level.winRateSpread, level.crashesSpread}) {
+            EXPECT_LE(spread.p10, spread.median) << level.level;
+            EXPECT_LE(spread.median, spread.p90) << level.level;
         }
     }
 }
@@ -251,9 +246,15 @@ TEST(BalanceReportTest, ThePageIsWellFormedHtml) {
     BalanceReport report = BalanceReport::build("casual", 9, handMade());
     report.profile = "<i>odd & \"quoted\"</i>";
     std::ofstream(dir / "page.html") << html(report);
-    const std::string command =
-        "python3 '" + (dir / "check_html.py").string() + "' '" + (dir / "page.html").string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const BalanceReport other = BalanceReport::build("casual", 9, {handMade()[1]});
+    std::ofstream compared(dir / "compare.html");
+    ReportHtml::compare({"<a> & b", &report}, {"other", &other}, compared);
+    compared.close();
+    for (const char* name : {"page.html", "compare.html"}) {
+        const std::string command =
+            "python3 '" + (dir / "check_html.py").string() + "' '" + (dir / name).string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
 }
 
 TEST(BalanceReportTest, RecordsSurviveTheirTextForm) {

@@ -166,7 +166,8 @@ TEST(TuningRunTest, AHalvedCarPriceGetsTheCarBoughtEarlier) {
     const nlohmann::json designed = report(dir, "designed", 12);
     const nlohmann::json cheaper =
         report(dir, "cheaper", 12, R"({"cars": [{}, {}, {}, {"price": 5}]})");
-    EXPECT_LT(carRow(cheaper, 3, "races_before"), carRow(designed, 3, "races_before"));
+    // The report calls car id 3 by its garage number, 4.
+    EXPECT_LT(carRow(cheaper, 4, "races_before"), carRow(designed, 4, "races_before"));
 }
 
 } // namespace

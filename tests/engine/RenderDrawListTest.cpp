@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using engine::Camera;
@@ -84,6 +85,41 @@ TEST_F(DrawListTest, OrderedBySortingOrderThenFurthestFirstThenCreation) {
         order.push_back(item.sequence);
     }
     EXPECT_EQ(order, (std::vector<uint32_t>{4, 2, 1, 3, 5, 0}));
+}
+
+// Scenes made in the drawing order, against it and shuffled: the same order every time,
+// with both zeros one distance.
+TEST_F(DrawListTest, OrderHoldsHoweverFarTheCreationOrderIsFromIt) {
+    struct Entry {
+        int sortingOrder;
+        float z;
+        uint32_t sequence;
+    };
+    const auto before = [](const Entry& a, const Entry& b) {
+        return std::tuple(a.sortingOrder, -a.z, a.sequence) <
+               std::tuple(b.sortingOrder, -b.z, b.sequence);
+    };
+    std::vector<Entry> entries;
+    uint64_t seed = 7;
+    for (uint32_t i = 0; i < 300; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int shuffled = static_cast<int>(seed >> 59) - 16;
+        const int sortingOrder = i < 100   ? static_cast<int>(i) / 10
+                                 : i < 200 ? 300 - static_cast<int>(i)
+                                           : shuffled;
+        const float zs[] = {0.0f, -0.0f, 2.5f, -1.0f};
+        entries.push_back({sortingOrder, zs[i % 4], i});
+        addSprite("s", {0, 0, entries.back().z}).setSortingOrder(sortingOrder);
+    }
+    std::sort(entries.begin(), entries.end(), before);
+    std::vector<uint32_t> expected, order;
+    for (const Entry& e : entries) {
+        expected.push_back(e.sequence);
+    }
+    for (const DrawItem& item : items()) {
+        order.push_back(item.sequence);
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(DrawListTest, OnlyVisibleRenderersOfLayersTheCameraSees) {

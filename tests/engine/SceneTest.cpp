@@ -119,6 +119,57 @@ TEST(Scene, InactiveComponentsGetNoCallsAndStartOnFirstActiveFrame) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"p.start", "p.update"}));
 }
 
+// Switches other objects while the frame's updates run.
+struct Switcher : engine::Component {
+    GameObject* wake = nullptr;
+    GameObject* sleep = nullptr;
+    void update() override {
+        journal().push_back("switch");
+        if (wake) {
+            wake->setActive(true);
+        }
+        if (sleep) {
+            sleep->setActive(false);
+        }
+    }
+};
+
+// Many components, most of them inactive: a frame visits the active ones in creation
+// order, and one switched on or off earlier in the same frame is run, or not, by what it is
+// when its turn comes. Destroys in between keep the order and every one's activity.
+TEST(Scene, UpdatesFollowActivityChangedEarlierInTheSameFrame) {
+    journal().clear();
+    TestWorld t;
+    std::vector<GameObject*> probes;
+    auto& first = t->createObject("first").addComponent<Probe>("first");
+    auto& switcher = t->createObject("switcher").addComponent<Switcher>();
+    for (int i = 0; i < 150; ++i) {
+        GameObject& o = t->createObject("p" + std::to_string(i));
+        o.addComponent<Probe>("p" + std::to_string(i));
+        o.setActive(i == 70 || i == 130);
+        probes.push_back(&o);
+    }
+    t.step(); // every start runs
+    journal().clear();
+    switcher.wake = probes[100];
+    switcher.sleep = probes[130];
+    first.gameObject().setActive(true);
+    t.step();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"first.update", "switch", "p70.update",
+                                                   "p100.start", "p100.update"}));
+    journal().clear();
+    switcher.wake = probes[20];
+    switcher.sleep = nullptr;
+    t->destroy(*probes[10]);
+    t->destroy(first.gameObject());
+    t.step(); // the destroys come after this frame's updates
+    journal().clear();
+    switcher.wake = nullptr;
+    t.step();
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"switch", "p20.update", "p70.update", "p100.update"}));
+}
+
 TEST(Scene, DestroyIsDeferredToTheEndOfTheFrameWithChildren) {
     journal().clear();
     TestWorld t;

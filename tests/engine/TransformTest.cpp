@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::Vec3;
@@ -174,6 +175,49 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeAboveThem) {
                 continue;
             }
             expectMatchesReference(*o, std::string(step.what) + " " + o->name());
+        }
+    }
+}
+
+// A change walks down only where values were read since the last change: whichever
+// objects were read in between, every one below a change follows it.
+TEST(Transform, ChangesReachEveryObjectBelowWhateverWasReadBetweenThem) {
+    struct Case {
+        const char* what;
+        std::vector<int> readFirst; // 0 root, 1 arm, 2 hand
+        int firstChange;
+        std::vector<int> readBetween;
+        int secondChange;
+    };
+    const Case cases[] = {
+        {"nothing read, root twice", {}, 0, {}, 0},
+        {"hand read, root twice", {2}, 0, {}, 0},
+        {"hand read, arm then root", {2}, 1, {}, 0},
+        {"hand read, arm read between, root", {2}, 1, {1}, 0},
+        {"arm read, root, hand read, root", {1}, 0, {2}, 0},
+        {"root read, root, arm read, arm", {0}, 0, {1}, 1},
+        {"all read, arm, root read, root", {0, 1, 2}, 1, {0}, 0},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        Chain chain(t);
+        GameObject* objects[] = {&chain.root, &chain.arm, &chain.hand};
+        const auto read = [&](const std::vector<int>& which) {
+            for (const int i : which) {
+                (void)objects[i]->transform().position();
+            }
+        };
+        float shift = 1;
+        const auto change = [&](int i) {
+            objects[i]->transform().translate({shift, -shift, 0});
+            shift += 1;
+        };
+        read(c.readFirst);
+        change(c.firstChange);
+        read(c.readBetween);
+        change(c.secondChange);
+        for (const GameObject* o : objects) {
+            expectMatchesReference(*o, std::string(c.what) + " " + o->name());
         }
     }
 }

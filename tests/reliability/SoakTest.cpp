@@ -80,21 +80,17 @@ class SoakChecks {
 public:
     explicit SoakChecks(engine::World& world) : m_world(world) {}
 
-    // Called once the game has started: the bot cars and the scene's size.
-    void takeBaseline() {
-        for (const auto& object : m_world.objects()) {
-            if (auto* car = object->getComponent<C_GameDropCar>()) {
-                m_botCars.push_back(car);
-            }
-        }
-        m_baseObjects = m_world.objectCount();
-    }
+    // Called once the game has started: the scene's size.
+    void takeBaseline() { m_baseObjects = m_world.objectCount(); }
     size_t botCars() const { return m_botCars.size(); }
 
     void afterFrame() {
+        takeBotCars();
         checkOneScreen();
         checkGarageFrames();
-        checkBotCarPool();
+        if (!m_botCars.empty()) {
+            checkBotCarPool();
+        }
         checkBounds();
         checkNewLogLines();
     }
@@ -160,6 +156,20 @@ private:
                         m_world.scene().isSequenceRunning(*frame, "Hide"))
                 << frame->gameObject().name() << " stays half-shown, its background tap ignored";
         }
+    }
+
+    // The first race readies the bot cars: from then on they are checked, and the scene
+    // with them is the size that later frames must stay near.
+    void takeBotCars() {
+        if (!m_botCars.empty() || C_GameDropCars::ml_dropCarsAll.empty()) {
+            return;
+        }
+        for (const auto& object : m_world.objects()) {
+            if (auto* car = object->getComponent<C_GameDropCar>()) {
+                m_botCars.push_back(car);
+            }
+        }
+        m_baseObjects = m_world.objectCount();
     }
 
     void checkBotCarPool() {
@@ -233,7 +243,7 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
     SoakChecks checks(world);
     ASSERT_TRUE(run.frame());
     checks.takeBaseline();
-    ASSERT_EQ(checks.botCars(), kBotCars);
+    EXPECT_EQ(checks.botCars(), 0u); // made by the first race
 
     const long soakLength = soakFrames();
     long frames = 1;
@@ -247,6 +257,7 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
         ASSERT_FALSE(testing::Test::HasFailure()) << "at frame " << frames;
     }
     EXPECT_FALSE(world.application().quitRequested());
+    EXPECT_EQ(checks.botCars(), kBotCars);
     const C_Core& core = *C_Core::mc_this;
     for (const A_Scena* screen : {core.mc_menu, core.mc_level, core.mc_game}) {
         EXPECT_GT(checks.framesOn(screen), 0) << screen->gameObject().name();
@@ -267,10 +278,11 @@ TEST(SoakTest, LongRandomPlayOverEveryScreenKeepsTheGameSound) {
                 player.presses(), player.buttonPresses(), checks.framesOn(core.mc_menu),
                 checks.framesOn(core.mc_level), checks.framesOn(core.mc_game),
                 checks.racesStarted(), checks.quitAnswers());
-    std::printf("soak: at most %zu sequences and %zu objects (%zu at start); live heap %lld "
-                "bytes after the first minute, at most %lld later\n",
-                checks.maxSequences(), checks.maxObjects(), checks.baseObjects(),
-                checks.heapAfterFirstMinute(), checks.heapPeakLater());
+    std::printf(
+        "soak: at most %zu sequences and %zu objects (%zu once the first race made its cars); "
+        "live heap %lld bytes after the first minute, at most %lld later\n",
+        checks.maxSequences(), checks.maxObjects(), checks.baseObjects(),
+        checks.heapAfterFirstMinute(), checks.heapPeakLater());
 }
 
 // Presses while the fader darkens the view still reach the garage. A frame that starts to

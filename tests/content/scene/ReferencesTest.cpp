@@ -285,9 +285,12 @@ TEST(SceneReferences, ButtonsRaiseTheirValues) {
     }
 }
 
-// The traffic made its 45 bot cars from the fifteen templates at start-up.
-TEST(SceneReferences, TrafficPoolIsFull) {
+// The traffic makes its 45 bot cars from the fifteen templates when the first race is
+// readied, not at start-up.
+TEST(SceneReferences, TrafficPoolIsFullOnceARaceIsReadied) {
     ContentScene scene;
+    EXPECT_TRUE(C_GameDropCars::ml_dropCarsAll.empty());
+    scene.switchTo(*C_Game::mc_this);
     EXPECT_EQ(C_GameDropCars::ml_dropCarsAll.size(), 45u);
 }
 

@@ -74,8 +74,12 @@ struct RaceTraffic : ::testing::Test {
 
 } // namespace
 
-TEST_F(RaceTraffic, StartUpMakesFortyFiveParkedCarsInThePool) {
+TEST_F(RaceTraffic, TheFirstRaceMakesFortyFiveParkedCarsInThePoolAndLaterOnesNoMore) {
     const auto& pool = C_GameDropCars::ml_dropCarsAll;
+    EXPECT_TRUE(pool.empty()); // start-up loads the sprites only
+    EXPECT_TRUE(s.f_AllBotCars().empty());
+    EXPECT_EQ(C_GameDropCars::mmp_cristals, s.cristals);
+    s.f_OpenRace();
     ASSERT_EQ(pool.size(), kAllCars);
     for (size_t i = 0; i < pool.size(); ++i) {
         const C_GameDropCar& car = *pool[i];
@@ -91,6 +95,10 @@ TEST_F(RaceTraffic, StartUpMakesFortyFiveParkedCarsInThePool) {
     EXPECT_EQ(C_GameDropCar::m_maxProcent, 66);
     EXPECT_EQ(C_GameDropCars::mmp_cristals, s.cristals);
     EXPECT_EQ(C_GameDropCars::mmp_diamants, s.diamants);
+    s.f_LeaveRaceTo(*s.level);
+    s.f_OpenRace(1);
+    EXPECT_EQ(pool.size(), kAllCars);
+    EXPECT_EQ(s.f_AllBotCars().size(), kAllCars);
 }
 
 TEST_F(RaceTraffic, TheLevelsLengthGrowsByThreePerLevel) {

@@ -53,7 +53,7 @@ TEST_F(RaceController, StartUpInitialisesThePartsAndLeavesTheRaceHidden) {
     EXPECT_EQ(C_GameFinish::mc_this, s.finish);
     EXPECT_FALSE(s.game->gameObject().activeSelf());
     EXPECT_FALSE(s.finish->gameObject().activeSelf());
-    EXPECT_EQ(C_GameDropCars::ml_dropCarsAll.size(), 45u);
+    EXPECT_TRUE(C_GameDropCars::ml_dropCarsAll.empty()); // the bot cars wait for a race
 }
 
 TEST_F(RaceController, OpeningTheRaceReadiesEveryPartInOrder) {
