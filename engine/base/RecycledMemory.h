@@ -52,8 +52,8 @@ public:
     static void* operator new(size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* block, size_t size, std::align_val_t alignment) {
-        ::operator delete(block, size, alignment);
+    static void operator delete(void* block, size_t, std::align_val_t alignment) {
+        ::operator delete(block, alignment); // clang declares no sized form by default
     }
 };
 
