@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -18,16 +17,6 @@ bool finite(const auto& b) {
 // box that is not a number meets nothing.
 bool below(TriggerGrid::Lanes corners, TriggerGrid::Lanes reach) {
     return TriggerGrid::all(corners < reach);
-}
-// (x, y, -(x + width), -(y + height)) from (x, y, width, height) in one go.
-TriggerGrid::Lanes cornersOf(const Rect& r) {
-    static_assert(sizeof(Rect) == sizeof(TriggerGrid::Lanes));
-    TriggerGrid::Lanes lanes;
-    std::memcpy(&lanes, &r, sizeof lanes);
-    const TriggerGrid::Lanes origin = __builtin_shufflevector(lanes, lanes, 0, 1, 0, 1);
-    const TriggerGrid::Lanes size =
-        __builtin_shufflevector(lanes, TriggerGrid::Lanes{}, 4, 4, 2, 3);
-    return (origin + size) * TriggerGrid::Lanes{1, 1, -1, -1};
 }
 bool pairLess(const TriggerContacts::Pair& x, const TriggerContacts::Pair& y) {
     return std::tie(x.first, x.second) < std::tie(y.first, y.second);
@@ -134,7 +123,7 @@ void TriggerContacts::refreshCandidates() {
         Candidate& c = active[i];
         const Rect r = c.collider->worldBounds();
         Box& box = boxes[i];
-        box.corners = cornersOf(r);
+        box.corners = Lanes{r.x, r.y, -(r.x + r.width), -(r.y + r.height)};
         const bool trigger = c.collider->isTrigger();
         if (trigger != c.trigger) { // triggers sit first in their cells
             leaveGrid(i);
