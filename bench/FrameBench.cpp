@@ -2,7 +2,8 @@
 // per-frame handler, 50 running timed sequences, 30 trigger boxes. Reports the time per
 // frame and the heap allocations per frame once the scene runs. The trigger benchmarks
 // time the trigger step alone over a fixed cycle of frames: how it scales with the number
-// of active trigger boxes (50 to 1,600), and that boxes on inactive objects cost nothing.
+// of active trigger boxes (50 to 1,600), what the world bounds of 1,600 boxes cost alone,
+// and that boxes on inactive objects cost nothing.
 #include "bench/AllocationCounter.h"
 
 #include "content/GameIdentity.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -123,9 +125,11 @@ public:
     TriggerField(engine::World& world, int active, int inactive);
     // The field as it is in frame `frame` of the cycle.
     void show(int frame) const;
+    const std::vector<engine::Collider2D*>& colliders() const { return m_colliders; }
 
 private:
     std::vector<engine::Transform*> m_boxes;
+    std::vector<engine::Collider2D*> m_colliders;
     std::vector<std::vector<engine::Vec3>> m_film; // [film frame][box]
 };
 
@@ -147,6 +151,7 @@ TriggerField::TriggerField(engine::World& world, int active, int inactive) {
             o.setActive(false);
         }
         m_boxes.push_back(&o.transform());
+        m_colliders.push_back(&box);
     }
     for (int frame = 0; frame < kDriftBeforeFilm + kFilmFrames; ++frame) {
         for (size_t i = 0; i < at.size(); ++i) {
@@ -210,6 +215,32 @@ BENCHMARK(BM_ActiveTriggers)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
+    ->Arg(1600)
+    ->Iterations(kTriggerFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// What the trigger step cannot go below: the world bounds of every box of the same field,
+// frame by frame, each box's world transform brought up to date after its move.
+void BM_TriggerBoxBounds(benchmark::State& state) {
+    engine::World world(freshWorldOptions());
+    const TriggerField field(world, static_cast<int>(state.range(0)), 0);
+    long frames = 0;
+    float reach = 0;
+    for (auto _ : state) {
+        field.show(static_cast<int>(frames % kCycleFrames));
+        const auto start = std::chrono::steady_clock::now();
+        for (const engine::Collider2D* box : field.colliders()) {
+            const engine::Rect r = box->worldBounds();
+            reach = std::max(reach, r.y + r.height);
+        }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        ++frames;
+    }
+    benchmark::DoNotOptimize(reach);
+}
+BENCHMARK(BM_TriggerBoxBounds)
     ->Arg(1600)
     ->Iterations(kTriggerFrames)
     ->UseManualTime()

@@ -32,7 +32,7 @@ constexpr int64_t kMostCellsPerBox = 16;
 // Up to this many active boxes every pair is tested: cheaper than building the grid.
 constexpr size_t kEveryPairUpTo = 32;
 // Cell side over the mean box size, before rounding up to a power of two.
-constexpr double kCellPerBox = 1.0;
+constexpr double kCellPerBox = 2.0;
 } // namespace
 
 TriggerContacts::TriggerContacts() {
@@ -74,7 +74,7 @@ void TriggerContacts::activityChanged(Collider2D& collider) {
 }
 
 void TriggerContacts::append(Collider2D& collider, uint64_t id) {
-    m_active.push_back({&collider, id});
+    m_active.push_back({&collider, &collider.gameObject(), id});
     m_boxes.push_back(Box{});
 }
 
@@ -115,11 +115,14 @@ void TriggerContacts::refreshCandidates() {
     m_big.clear();
     double extents = 0;
     size_t counted = 0;
-    const uint32_t count = static_cast<uint32_t>(m_active.size()); // no box comes or goes here
+    // No box comes or goes here.
+    const uint32_t count = static_cast<uint32_t>(m_active.size());
+    Candidate* const active = m_active.data();
+    Box* const boxes = m_boxes.data();
     for (uint32_t i = 0; i < count; ++i) {
-        Candidate& c = m_active[i];
+        Candidate& c = active[i];
         const Rect r = c.collider->worldBounds();
-        Box& box = m_boxes[i];
+        Box& box = boxes[i];
         box.corners = Lanes{r.x, r.y, -(r.x + r.width), -(r.y + r.height)};
         const bool trigger = c.collider->isTrigger();
         if (trigger != c.trigger) { // triggers sit first in their cells
@@ -144,7 +147,8 @@ void TriggerContacts::refreshCandidates() {
     }
 }
 
-// Cells the power of two nearest above the mean box size; the grid is built again only
+// Cells the power of two nearest above twice the mean box size (fewer cells to visit and
+// fewer boxes changing cells, for a few more tests in each); the grid is built again only
 // when that is off by more than a factor of two. Tells whether it was emptied.
 bool TriggerContacts::planGrid(double extents, size_t counted) {
     const double cell = counted ? kCellPerBox * extents / static_cast<double>(counted) : 0.0;
@@ -179,7 +183,7 @@ void TriggerContacts::place(uint32_t index) {
     c.finite = finite(box);
     TriggerGrid::Range cells;
     if (c.finite) {
-        cells = m_grid.rangeOf(box.minX(), box.minY(), box.maxX(), box.maxY());
+        cells = m_grid.rangeOf(box.corners);
     }
     c.big = !c.finite || cells.cells() > kMostCellsPerBox;
     if (c.big) {
@@ -239,11 +243,12 @@ void TriggerContacts::findOverlaps() {
 void TriggerContacts::findInCell(const TriggerGrid::Cell& cell) {
     const uint32_t* items = cell.items.data();
     const size_t count = cell.items.size();
+    const Box* boxes = m_boxes.data(); // addPair changes no box
     for (size_t i = 0; i < cell.triggers; ++i) {
-        const Box& a = m_boxes[items[i]];
+        const Box& a = boxes[items[i]];
         const Lanes reach = a.reach();
         for (size_t j = i + 1; j < count; ++j) {
-            const Box& b = m_boxes[items[j]];
+            const Box& b = boxes[items[j]];
             if (below(b.corners, reach) && std::max(a.cellX0, b.cellX0) == cell.x &&
                 std::max(a.cellY0, b.cellY0) == cell.y) {
                 addPair(items[i], items[j]);
@@ -269,7 +274,7 @@ void TriggerContacts::findWithBigBoxes() {
 void TriggerContacts::addPair(uint32_t x, uint32_t y) {
     const Candidate& a = m_active[x];
     const Candidate& b = m_active[y];
-    if ((!a.trigger && !b.trigger) || &a.collider->gameObject() == &b.collider->gameObject()) {
+    if ((!a.trigger && !b.trigger) || a.object == b.object) {
         return;
     }
     if (a.id < b.id) {

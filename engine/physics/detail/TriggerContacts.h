@@ -3,9 +3,9 @@
 //
 // Only the active boxes are visited: a box joins the active list when it becomes active
 // and enabled and leaves it when it stops. A few dozen are tested pair by pair; more are
-// kept in a grid whose cells are up to twice the mean box size (see TriggerGrid), where a
-// box moves only when the cells it covers change, and only a trigger and a box sharing a
-// cell with it are tested, so a frame costs about the active boxes plus their overlaps.
+// kept in a grid whose cells are two to four times the mean box size (see TriggerGrid),
+// where a box moves only when the cells it covers change, and only a trigger and a box
+// sharing a cell with it are tested, so a frame costs about the active boxes plus their overlaps.
 // Boxes that cover many cells (or have no finite extent) are tested against every other.
 #include "engine/base/Math.h"
 #include "engine/physics/detail/TriggerGrid.h"
@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 class TriggerContacts {
 public:
@@ -56,6 +57,7 @@ private:
     };
     struct Candidate {
         Collider2D* collider;
+        const GameObject* object; // the collider's, kept for the pair test
         uint64_t id;
         TriggerGrid::Range cells{}; // in the grid while inGrid
         TriggerGrid::Stay stay{};   // the same cells, for the quick test

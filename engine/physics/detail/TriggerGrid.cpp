@@ -23,21 +23,20 @@ void TriggerGrid::reset(int exponent) {
 
 // Any order-keeping mapping would do: two boxes that overlap then share a cell. The far
 // ends of the float range share the outermost cells.
-int TriggerGrid::cellOf(float value) const {
+TriggerGrid::Range TriggerGrid::rangeOf(Lanes corners) const {
     constexpr float kFar = 1 << 30;
-    const float at = std::clamp(value * m_perCell, -kFar, kFar);
-    const int toward0 = static_cast<int>(at);
-    return toward0 - (at < static_cast<float>(toward0) ? 1 : 0);
+    const Lanes far = Lanes{} + kFar;
+    Lanes at = corners * (Lanes{1, 1, -1, -1} * m_perCell); // (minX, minY, maxX, maxY)
+    at = pick(at >= -far, at, -far);                        // and a NaN becomes -far
+    at = pick(at <= far, at, far);
+    const Mask toward0 = __builtin_convertvector(at, Mask);
+    const Mask down = toward0 + (at < __builtin_convertvector(toward0, Lanes)); // true is -1
+    return {down[0], down[1], down[2], down[3]};
 }
 
-TriggerGrid::Range TriggerGrid::rangeOf(float minX, float minY, float maxX, float maxY) const {
-    return {cellOf(minX), cellOf(minY), cellOf(maxX), cellOf(maxY)};
-}
-
-bool TriggerGrid::all(Mask mask) {
-    using Halves = long long __attribute__((vector_size(16)));
-    const Halves halves = reinterpret_cast<Halves>(mask);
-    return (halves[0] & halves[1]) == -1;
+TriggerGrid::Lanes TriggerGrid::pick(Mask mask, Lanes yes, Lanes no) {
+    return reinterpret_cast<Lanes>((mask & reinterpret_cast<Mask>(yes)) |
+                                   (~mask & reinterpret_cast<Mask>(no)));
 }
 
 // Within 2^24 cells of the origin a cell number is exact as a float: a scaled minimum is

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -18,6 +21,7 @@ public:
     // (minX, minY, -maxX, -maxY).
     using Lanes = float __attribute__((vector_size(16)));
     using Mask = int __attribute__((vector_size(16)));
+    // Every lane set.
     static bool all(Mask mask);
 
     // The cells a box covers, both ends included.
@@ -36,8 +40,9 @@ public:
     // Empties the grid and sets the cell side to 2^exponent (at most 2^100, at least 2^-100).
     void reset(int exponent);
     int exponent() const { return m_exponent; }
-    // Cells covered by a box with finite corners.
-    Range rangeOf(float minX, float minY, float maxX, float maxY) const;
+    // The cells a box with these corners covers: every lane scaled, clamped to the far
+    // cells and rounded down at once. A corner that is not a number gives the lowest cell.
+    Range rangeOf(Lanes corners) const;
     // A range as the scaled corners a box may have and keep it, each lane in [low, high);
     // no lane holds where a float cannot hold the cell number exactly.
     struct Stay {
@@ -60,6 +65,8 @@ public:
 
 private:
     static constexpr uint32_t kNoCell = UINT32_MAX;
+    // Each lane from `yes` where the mask is set, from `no` where it is not.
+    static Lanes pick(Mask mask, Lanes yes, Lanes no);
     // Room a new cell makes for boxes, so that cells passed on between boxes rarely grow.
     static constexpr size_t kItemsAhead = 16;
     struct Slot {
@@ -67,7 +74,6 @@ private:
         uint32_t cell = kNoCell;
     };
 
-    int cellOf(float value) const;
     template <typename F> static void forEachCell(const Range& range, F&& f);
     void addTo(Cell& cell, uint32_t box, bool trigger);
     void takeFrom(int x, int y, uint32_t box);
@@ -85,5 +91,16 @@ private:
     std::vector<Cell> m_cells; // [0, m_liveCells) in use, the rest kept for reuse
     size_t m_liveCells = 0;
 };
+
+// One sign-bit gather where the processor has it.
+inline bool TriggerGrid::all(Mask mask) {
+#if defined(__SSE2__)
+    return _mm_movemask_ps(reinterpret_cast<__m128>(mask)) == 0xF;
+#else
+    using Halves = long long __attribute__((vector_size(16)));
+    const Halves halves = reinterpret_cast<Halves>(mask);
+    return (halves[0] & halves[1]) == -1;
+#endif
+}
 
 } // namespace engine
