@@ -53,7 +53,8 @@ private:
         Memory memory;
     };
 
-    // The trigger boxes under one object, looked up the first time a race asks for them.
+    // The trigger boxes under one object, looked up again in each race (the object may be
+    // gone and its address taken by another); the lists keep their storage across races.
     struct Boxes {
         const engine::GameObject* object = nullptr; // whose boxes `list` holds; none yet
         std::vector<engine::BoxCollider2D*> list;
