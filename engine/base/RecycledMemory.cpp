@@ -4,17 +4,16 @@
 #include <mutex>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define CR_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define CR_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define CR_POISON(block, size) ((void)(block), (void)(size))
-#define CR_UNPOISON(block, size) ((void)(block), (void)(size))
-#endif
-
 namespace engine {
 namespace {
+
+// Under AddressSanitizer every block comes from the heap, so that the sanitizer still
+// reports an object never destroyed (a leak) and a use after destruction as it would.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
 
 struct FreeBlock {
     FreeBlock* next;
@@ -41,7 +40,6 @@ void* carve(Lists& free, size_t bytes) {
     if (free.carved + bytes > RecycledMemory::kChunkBytes) {
         free.chunks.push_back(static_cast<std::byte*>(::operator new(RecycledMemory::kChunkBytes)));
         free.carved = 0;
-        CR_POISON(free.chunks.back(), RecycledMemory::kChunkBytes);
     }
     void* block = free.chunks.back() + free.carved;
     free.carved += bytes;
@@ -52,7 +50,7 @@ void* carve(Lists& free, size_t bytes) {
 
 void* RecycledMemory::allocate(size_t size) {
     const size_t sizeClass = classOf(size);
-    if (sizeClass >= kClasses) {
+    if (!kRecycle || sizeClass >= kClasses) {
         return ::operator new(size);
     }
     const size_t bytes = (sizeClass + 1) * kGranule;
@@ -61,15 +59,17 @@ void* RecycledMemory::allocate(size_t size) {
     {
         const std::lock_guard lock(free.mutex);
         if (FreeBlock* head = free.heads[sizeClass]) {
-            CR_UNPOISON(head, sizeof(FreeBlock));
             free.heads[sizeClass] = head->next;
             block = head;
         } else {
             block = carve(free, bytes);
         }
     }
-    CR_UNPOISON(block, bytes);
     return block;
+}
+
+bool RecycledMemory::recycles() {
+    return kRecycle;
 }
 
 void RecycledMemory::release(void* block, size_t size) {
@@ -77,7 +77,7 @@ void RecycledMemory::release(void* block, size_t size) {
         return;
     }
     const size_t sizeClass = classOf(size);
-    if (sizeClass >= kClasses) {
+    if (!kRecycle || sizeClass >= kClasses) {
         ::operator delete(block);
         return;
     }
@@ -86,7 +86,6 @@ void RecycledMemory::release(void* block, size_t size) {
     auto* node = static_cast<FreeBlock*>(block);
     node->next = free.heads[sizeClass];
     free.heads[sizeClass] = node;
-    CR_POISON(node, (sizeClass + 1) * kGranule);
 }
 
 } // namespace engine

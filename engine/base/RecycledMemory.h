@@ -5,8 +5,8 @@
 // again, so steady play takes no new memory from the heap. Blocks are carved from chunks
 // of kChunkBytes that are kept until the process ends, so that an object a static holds
 // may still go back at exit. Blocks above the largest class come straight from the heap.
-// Any thread may use it. Under AddressSanitizer a block is poisoned while it is free, so
-// a use after destruction is still reported.
+// Any thread may use it. Under AddressSanitizer every block comes from the heap, so that
+// leaks and uses after destruction are reported as for any other object.
 #include <cstddef>
 #include <new>
 
@@ -22,6 +22,8 @@ public:
 
     static void* allocate(size_t size);
     static void release(void* block, size_t size);
+    // Whether blocks are recycled in this build (not under AddressSanitizer).
+    static bool recycles();
 };
 
 // The allocator of standard containers whose storage is recycled.
