@@ -2,12 +2,14 @@
 
 #include "content/scene/SceneNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/world/World.h"
 #include "game/garage/C_Menu_Button.h"
 #include "game/garage/C_Menu_ButtonSpeedAdd.h"
 #include "game/levels/C_LevelBut.h"
 #include "game/levels/C_LevelItem.h"
+#include "game/race/C_GameDropCars.h"
 #include "game/race/C_GameFinishButton.h"
 
 namespace app::autopilot {
@@ -22,6 +24,22 @@ void collect(const engine::GameObject& object, const engine::BoxCollider* collid
     }
 }
 
+// The traffic root, under which the bot cars are: most of the scene's objects, none of
+// them a button, so the search passes them by.
+const engine::GameObject* trafficRoot() {
+    const C_GameDropCars* traffic = C_GameDropCars::mc_this;
+    return traffic && traffic->mh_transCars ? &traffic->mh_transCars->gameObject() : nullptr;
+}
+
+bool isUnder(const engine::GameObject& object, const engine::GameObject* root) {
+    for (const engine::GameObject* at = &object; root && at; at = at->parent()) {
+        if (at == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void AutopilotButtons::refresh(const engine::World& world) {
@@ -31,7 +49,11 @@ void AutopilotButtons::refresh(const engine::World& world) {
     m_levelArrows.clear();
     m_finish.clear();
     m_framesBackground = nullptr;
+    const engine::GameObject* traffic = trafficRoot();
     for (const auto& object : world.objects()) {
+        if (isUnder(*object, traffic)) {
+            continue;
+        }
         const auto* collider = object->getComponent<engine::BoxCollider>();
         if (!collider) {
             continue;

@@ -40,7 +40,10 @@ float laneOf(float x) {
 void RaceDriver::reset() {
     m_bots.clear();
     m_lastBots.clear();
-    ++m_race;
+    m_playerBoxes.object = nullptr;
+    for (Boxes& boxes : m_botBoxes) {
+        boxes.object = nullptr;
+    }
 }
 
 RaceDriver::Action RaceDriver::decide() {
@@ -65,12 +68,11 @@ RaceDriver::Action RaceDriver::decide() {
     return itemsWorthChange() ? Action::ChangeLane : Action::Accelerate;
 }
 
-std::optional<engine::Rect> RaceDriver::boundsOf(const engine::GameObject& object) {
-    Boxes& boxes = m_boxes[&object];
-    if (boxes.race != m_race) {
-        boxes.race = m_race;
+std::optional<engine::Rect> RaceDriver::boundsOf(const engine::GameObject& object, Boxes& boxes) {
+    if (boxes.object != &object) {
         boxes.list.clear();
         object.getComponentsInChildren(boxes.list);
+        boxes.object = &object;
     }
     std::optional<engine::Rect> bounds;
     for (const engine::BoxCollider2D* box : boxes.list) {
@@ -81,9 +83,17 @@ std::optional<engine::Rect> RaceDriver::boundsOf(const engine::GameObject& objec
     return bounds;
 }
 
+RaceDriver::Boxes& RaceDriver::botBoxes(const C_GameDropCar& car) {
+    const auto index = static_cast<size_t>(std::max(car.f_GetIndex(), 0));
+    if (index >= m_botBoxes.size()) {
+        m_botBoxes.resize(index + 1);
+    }
+    return m_botBoxes[index];
+}
+
 engine::Rect RaceDriver::playerBounds() {
     const C_GameCar& car = *C_GameCar::mc_this;
-    if (auto bounds = boundsOf(car.mh_trans->gameObject())) {
+    if (auto bounds = boundsOf(car.mh_trans->gameObject(), m_playerBoxes)) {
         return *bounds;
     }
     const engine::Vec3 at = car.f_GetPosCur();
@@ -103,7 +113,7 @@ void RaceDriver::observeBots() {
         const float y = car->f_GetPosY();
         const float moved = last == m_lastBots.end() ? 0.0f : memory.y - y;
         memory.y = y;
-        const auto body = boundsOf(car->mh_transCarOnly->gameObject());
+        const auto body = boundsOf(car->mh_transCarOnly->gameObject(), botBoxes(*car));
         m_bots.push_back({car, car->m_isSideLeft, body.value_or(engine::Rect{}),
                           std::max(moved, kMinApproach), body.has_value(), false, memory});
     }

@@ -9,7 +9,6 @@
 #include "engine/base/Math.h"
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class C_GameDropCar;
@@ -54,12 +53,22 @@ private:
         Memory memory;
     };
 
+    // The trigger boxes under one object, looked up again in each race (the object may be
+    // gone and its address taken by another); the lists keep their storage across races.
+    struct Boxes {
+        const engine::GameObject* object = nullptr; // whose boxes `list` holds; none yet
+        std::vector<engine::BoxCollider2D*> list;
+    };
+
     void observeBots();
     // Counts how long each car has threatened the player's lane and rolls, once per car,
     // whether the player misses it; true while a missed car comes at the player.
     bool notice();
-    // The union of the active trigger boxes under an object; its boxes are looked up once.
-    std::optional<engine::Rect> boundsOf(const engine::GameObject& object);
+    // The union of the active trigger boxes under an object; its boxes are looked up once
+    // per race and kept in `boxes`.
+    static std::optional<engine::Rect> boundsOf(const engine::GameObject& object, Boxes& boxes);
+    // Where the boxes of a bot car's body are kept: by the car's pool index.
+    Boxes& botBoxes(const C_GameDropCar& car);
     engine::Rect playerBounds();
     Action dodge() const;
     bool itemsWorthChange() const;
@@ -75,14 +84,8 @@ private:
     float m_changeFrames = 0; // frames a lane change takes
     std::vector<Bot> m_bots;
     std::vector<Bot> m_lastBots; // the previous frame's, kept to reuse their storage
-    // The trigger boxes under each object, looked up again once per race (the object may be
-    // gone and its address taken by another); the lists keep their storage across races.
-    struct Boxes {
-        unsigned race = 0; // the race they were looked up in; 0: not yet
-        std::vector<engine::BoxCollider2D*> list;
-    };
-    std::unordered_map<const engine::GameObject*, Boxes> m_boxes;
-    unsigned m_race = 1;
+    Boxes m_playerBoxes;
+    std::vector<Boxes> m_botBoxes;
 
     int m_reactionFrames;
     double m_errorRate;

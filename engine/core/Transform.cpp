@@ -165,8 +165,22 @@ void Transform::setPosition(Vec3 world) {
     setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
+// The sums and the mapping of the local position are the ones refreshWorld would store.
 float Transform::rotationZ() const {
-    return world().rotationZ;
+    if (!m_worldStale) {
+        return m_world.rotationZ;
+    }
+    const Transform* p = parent();
+    return p ? m_localRotationZ + p->rotationZ() : m_localRotationZ;
+}
+
+void Transform::translate(Vec3 delta) {
+    if (!m_worldStale) {
+        setPosition(m_world.toWorld.t + delta);
+        return;
+    }
+    const Transform* p = parent();
+    setPosition((p ? p->transformPoint(m_localPosition) : m_localPosition) + delta);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -32,10 +32,14 @@ public:
 
     Vec3 position() const;
     void setPosition(Vec3 world);
+    // Read from a transform changed since its world values were last built, the rotation
+    // and a move by a world offset use the parents' values without rebuilding its own, so
+    // an object that is moved and turned every frame and whose world values nobody reads
+    // builds them never (the results are the same as from the rebuilt values).
     float rotationZ() const;
+    void translate(Vec3 delta);
     // Product of the scales along the parent chain (rotation ignored).
     Vec3 lossyScale() const;
-    void translate(Vec3 delta) { setPosition(position() + delta); }
 
     // Local point of this transform to world, and back.
     Vec3 transformPoint(Vec3 local) const;

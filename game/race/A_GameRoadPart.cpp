@@ -44,8 +44,12 @@ float A_GameRoadPart::f_GetSpeedCarBot() {
 
 void A_GameRoadPart::f_MovePiece(engine::Transform& _piece) {
     // Along the piece's own y axis.
+    // An upright piece, the designed case, needs no sine or cosine: sin(+-0) is the same
+    // zero and cos(+-0) is exactly 1.
     const float angle = _piece.rotationZ() * engine::kDegToRad;
-    _piece.translate({-std::sin(angle) * m_widthMetr, std::cos(angle) * m_widthMetr, 0.0f});
+    const float sine = angle == 0.0f ? angle : std::sin(angle);
+    const float cosine = angle == 0.0f ? 1.0f : std::cos(angle);
+    _piece.translate({-sine * m_widthMetr, cosine * m_widthMetr, 0.0f});
     const float y = _piece.localPosition().y;
     if (y < kPieceBottom) {
         setLocalY(_piece, y + kPieceJump);

@@ -234,3 +234,32 @@ TEST(Transform, AnAxisScaledToZeroMapsBackToZero) {
 }
 
 } // namespace
+
+// Turning and moving an object whose world values are out of date gives, to the bit, what
+// the same calls give on an object whose values were just rebuilt.
+TEST(Transform, AChangedObjectTurnsAndMovesAsIfItsValuesWereRebuilt) {
+    TestWorld t;
+    Chain read(t);
+    Chain unread(t);
+    const Vec3 moves[] = {{0.3f, -0.7f, 0}, {-1.1f, 0.01f, 0.5f}, {0.25f, 2.5f, 0}};
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Chain* c : {&read, &unread}) {
+            c->root.transform().setLocalPosition({1.0f + 0.37f * frame, 2, 0});
+            c->arm.transform().setLocalRotationZ(90.0f + 13.0f * frame);
+        }
+        (void)read.hand.transform().position(); // rebuilds the hand's values
+        EXPECT_EQ(unread.hand.transform().rotationZ(), read.hand.transform().rotationZ());
+        for (const Vec3 move : moves) {
+            read.hand.transform().translate(move);
+            (void)read.hand.transform().position();
+            unread.hand.transform().translate(move);
+        }
+        const Vec3 want = read.hand.transform().localPosition();
+        const Vec3 got = unread.hand.transform().localPosition();
+        EXPECT_EQ(got.x, want.x) << frame;
+        EXPECT_EQ(got.y, want.y) << frame;
+        EXPECT_EQ(got.z, want.z) << frame;
+    }
+    EXPECT_EQ(unread.hand.transform().position().x, read.hand.transform().position().x);
+    EXPECT_EQ(unread.hand.transform().rotationZ(), read.hand.transform().rotationZ());
+}

@@ -101,6 +101,25 @@ TEST_F(RaceRoad, ScenerySlidesDownAndAPieceBelowMinus21JumpsUp40) {
     EXPECT_EQ(scenery.mh_trans_A->localPosition().z, 0.2f);
 }
 
+TEST_F(RaceRoad, ATurnedPieceMovesAlongItsOwnAxis) {
+    s.f_OpenRace();
+    s.f_StartRace();
+    C_GameCar::m_speedCur = 80.0f;
+    C_GameRoadType& scenery = *s.sceneries[0];
+    engine::Transform& upright = *scenery.mh_trans_A;
+    engine::Transform& turned = *scenery.mh_trans_B;
+    upright.setLocalPosition({0.5f, 3.0f, 0.2f});
+    turned.setLocalPosition({0.5f, 3.0f, 0.2f});
+    turned.setLocalRotationZ(90.0f); // its own y axis points to the world's -x
+    const engine::Vec3 uprightBefore = upright.position();
+    const engine::Vec3 turnedBefore = turned.position();
+    const float move = scenery.f_Moving();
+    EXPECT_EQ(upright.position().x, uprightBefore.x);
+    EXPECT_FLOAT_EQ(upright.position().y, uprightBefore.y - move);
+    EXPECT_NEAR(turned.position().x, turnedBefore.x + move, 1e-6f);
+    EXPECT_NEAR(turned.position().y, turnedBefore.y, 1e-6f);
+}
+
 TEST_F(RaceRoad, EachRaceStartsTheSceneryAndTheRoadAfresh) {
     s.f_OpenRace();
     s.f_StartRace();
