@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Renderer::Renderer() {
+Renderer::Renderer(DrawKind kind) : m_drawKind(kind) {
     scene().system<RenderSystem>().addRenderer(*this);
 }
 

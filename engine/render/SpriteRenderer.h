@@ -9,8 +9,10 @@ namespace engine {
 
 struct Sprite;
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
 public:
+    SpriteRenderer() : Renderer(DrawKind::Sprite) {}
+
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     void setSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
     void setFlipX(bool flip) { m_flipX = flip; }
