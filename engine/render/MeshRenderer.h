@@ -9,8 +9,6 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
 public:
-    MeshRenderer() : Renderer(DrawKind::Mesh) {}
-
     // The renderer's own copy: changing it changes only this renderer.
     Material& material() { return m_material; }
     const Material& material() const { return m_material; }

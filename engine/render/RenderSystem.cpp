@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <bit>
@@ -156,14 +155,6 @@ void RenderSystem::orderRenderers(const Camera& camera, std::vector<OrderKey>& k
     sortMostlyInOrder(keys);
 }
 
-// Most items are sprites: theirs are made without a virtual call.
-bool RenderSystem::fill(const Renderer& renderer, const Camera::ViewMapping& view, DrawItem& item) {
-    if (renderer.m_drawKind == DrawKind::Sprite) {
-        return static_cast<const SpriteRenderer&>(renderer).fillDrawItem(view, item);
-    }
-    return renderer.fillDrawItem(view, item);
-}
-
 void RenderSystem::buildList(const OrderedCamera& ordered, DrawList& list) const {
     const Camera& camera = *ordered.camera;
     list.camera = &camera;
@@ -176,7 +167,7 @@ void RenderSystem::buildList(const OrderedCamera& ordered, DrawList& list) const
     list.items.reserve(m_renderers.size());
     for (const OrderKey& key : keys) {
         DrawItem& item = list.items.emplace_back(kBlankItem);
-        if (!fill(*m_renderers[key.sequence], view, item)) {
+        if (!m_renderers[key.sequence]->fillDrawItem(view, item)) {
             list.items.pop_back();
             continue;
         }

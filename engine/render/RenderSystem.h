@@ -49,7 +49,6 @@ private:
     void buildList(const OrderedCamera& camera, DrawList& list) const;
     void orderRenderers(const Camera& camera, std::vector<OrderKey>& keys) const;
     void addKey(const Camera& camera, size_t index, std::vector<OrderKey>& keys) const;
-    static bool fill(const Renderer& renderer, const Camera::ViewMapping& view, DrawItem& item);
     bool activeBit(size_t index) const;
     void setActiveBit(size_t index, bool active);
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Renderer::Renderer(DrawKind kind) : m_drawKind(kind) {
+Renderer::Renderer() {
     scene().system<RenderSystem>().addRenderer(*this);
 }
 

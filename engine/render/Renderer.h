@@ -4,12 +4,14 @@
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawItem.h"
 
 namespace engine {
 
+struct DrawItem;
+
 class Renderer : public Component {
 public:
+    Renderer();
     ~Renderer() override;
 
     Color color() const { return m_color; }
@@ -23,7 +25,6 @@ public:
     virtual bool fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const = 0;
 
 protected:
-    explicit Renderer(DrawKind kind);
     void activityChanged() override;
     // Sets the item's corners to a rectangle in the object's local units, on the screen.
     void setLocalQuad(const Camera::ViewMapping& view, DrawItem& item, Rect local) const;
@@ -31,7 +32,6 @@ protected:
 private:
     friend class RenderSystem;
     size_t m_renderIndex = 0; // place in the render system's list
-    DrawKind m_drawKind;      // what its items are: sprites' are made without a virtual call
 
     Color m_color;
     int m_sortingOrder = 0;

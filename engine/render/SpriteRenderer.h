@@ -9,10 +9,8 @@ namespace engine {
 
 struct Sprite;
 
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer : public Renderer {
 public:
-    SpriteRenderer() : Renderer(DrawKind::Sprite) {}
-
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     void setSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
     void setFlipX(bool flip) { m_flipX = flip; }

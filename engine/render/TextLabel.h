@@ -12,8 +12,6 @@ namespace engine {
 
 class TextLabel : public Renderer {
 public:
-    TextLabel() : Renderer(DrawKind::Text) {}
-
     const std::string& text() const { return m_text; }
     void setText(std::string text) { m_text = std::move(text); }
     float fontSize() const { return m_fontSize; }

@@ -273,6 +273,76 @@ TEST_F(DrawListTest, OneListPerEnabledCameraInDepthOrder) {
     EXPECT_EQ(t->render().drawLists()[0].camera, camera);
 }
 
+// Two cameras over frames in which renderers move nearer and further, change sorting
+// order, layer and enabled state, and are destroyed and made: every frame, each list holds
+// exactly the renderers its camera sees, in drawing order.
+TEST_F(DrawListTest, EachFrameIsOrderedAfreshWhateverChanged) {
+    auto& effectsObject = t->createObject("Effects Camera");
+    auto& effects = effectsObject.addComponent<Camera>();
+    effects.setDepth(1);
+    effects.setCullingMask(1u << 8);
+    camera->setCullingMask(~(1u << 8));
+    std::vector<SpriteRenderer*> live; // in creation order: an item's sequence is its place
+    uint64_t seed = 11;
+    auto next = [&seed](uint64_t below) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % below;
+    };
+    for (int i = 0; i < 120; ++i) {
+        live.push_back(&addSprite("s", {0, 0, static_cast<float>(i % 7)}));
+    }
+    auto expected = [&](const Camera& c) {
+        std::vector<std::tuple<int, float, uint32_t>> keys;
+        for (uint32_t i = 0; i < live.size(); ++i) {
+            const SpriteRenderer& r = *live[i];
+            if (r.isActiveAndEnabled() && c.seesLayer(r.gameObject().layer())) {
+                keys.emplace_back(r.sortingOrder(), -r.transform().position().z + 0.0f, i);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<uint32_t> order;
+        for (const auto& key : keys) {
+            order.push_back(std::get<2>(key));
+        }
+        return order;
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int change = 0; change < 12; ++change) {
+            SpriteRenderer& r = *live[next(live.size())];
+            switch (next(6)) {
+            case 0:
+                r.transform().setPosition({0, 0, static_cast<float>(next(9)) - 4});
+                break;
+            case 1:
+                r.setSortingOrder(static_cast<int>(next(3)));
+                break;
+            case 2:
+                r.setEnabled(!r.enabled());
+                break;
+            case 3:
+                r.gameObject().setLayer(next(2) ? 8 : 0);
+                break;
+            case 4:
+                t->destroy(r.gameObject());
+                std::erase(live, &r);
+                break;
+            default:
+                live.push_back(&addSprite("new", {0, 0, static_cast<float>(next(5))}));
+            }
+        }
+        t.step();
+        const std::vector<DrawList>& lists = t->render().drawLists();
+        ASSERT_EQ(lists.size(), 2u);
+        for (const DrawList& list : lists) {
+            std::vector<uint32_t> order;
+            for (const DrawItem& item : list.items) {
+                order.push_back(item.sequence);
+            }
+            EXPECT_EQ(order, expected(*list.camera)) << "frame " << frame;
+        }
+    }
+}
+
 } // namespace
 
 // Renderers switched on and off in every way, some removed from the middle of the
