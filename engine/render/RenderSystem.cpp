@@ -10,9 +10,6 @@
 
 namespace engine {
 namespace {
-// What every item starts from: copied whole, it is quicker than building one field by field.
-const DrawItem kBlankItem{};
-
 template <class T> bool drawnBefore(const T& a, const T& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.sequence < b.sequence;
 }
@@ -163,18 +160,22 @@ void RenderSystem::buildList(const OrderedCamera& ordered, DrawList& list) const
     std::vector<OrderKey>& keys = m_cameraKeys[ordered.sequence];
     orderRenderers(camera, keys);
     const Camera::ViewMapping view = camera.viewMapping();
-    list.items.clear();
+    // Last frame's items are filled over: a renderer sets only the fields its kind uses.
     list.items.reserve(m_renderers.size());
+    size_t made = 0;
     for (const OrderKey& key : keys) {
-        DrawItem& item = list.items.emplace_back(kBlankItem);
-        if (!m_renderers[key.sequence]->fillDrawItem(view, item)) {
-            list.items.pop_back();
-            continue;
+        if (made == list.items.size()) {
+            list.items.emplace_back();
         }
-        item.sortingOrder = key.sortingOrder;
-        item.z = key.z;
-        item.sequence = key.sequence;
+        DrawItem& item = list.items[made];
+        if (m_renderers[key.sequence]->fillDrawItem(view, item)) {
+            item.sortingOrder = key.sortingOrder;
+            item.z = key.z;
+            item.sequence = key.sequence;
+            ++made;
+        }
     }
+    list.items.resize(made);
 }
 
 } // namespace engine

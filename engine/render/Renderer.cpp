@@ -22,6 +22,13 @@ void Renderer::activityChanged() {
 
 // The corners in lanes, top left, top right, bottom right, bottom left; each placed as
 // Transform::transformPoint places a point.
+void Renderer::startItem(DrawItem& item, DrawKind kind) {
+    if (item.kind != kind) {
+        item = DrawItem{};
+        item.kind = kind;
+    }
+}
+
 void Renderer::setLocalQuad(const Camera::ViewMapping& view, DrawItem& item, Rect local) const {
     using Lanes = Camera::ViewMapping::Lanes;
     const float right = local.x + local.width;
