@@ -241,6 +241,49 @@ TEST_F(DrawListTest, TextIsPlacedAtItsAnchorInScreenPixels) {
     EXPECT_EQ(item.anchor, engine::TextAnchor::LowerRight);
 }
 
+// A sprite, a mesh, a text (empty for its last frames) and a mirrored sprite take turns in each
+// place of the list: every item is what its renderer makes into a new item, nothing left from
+// another kind.
+TEST_F(DrawListTest, AnItemCarriesNothingOfTheOneBeforeItInItsPlace) {
+    std::vector<engine::Renderer*> renderers{&addSprite("sprite", {0.1f, 0.2f, 0})};
+    auto& mesh = t->createObject("mesh").addComponent<engine::MeshRenderer>();
+    mesh.material().tiling = {2, 3};
+    renderers.push_back(&mesh);
+    auto& label = t->createObject("label").addComponent<engine::TextLabel>();
+    label.setText("lap 2");
+    label.setAlignment(engine::TextAlignment::Left);
+    label.setAnchor(engine::TextAnchor::UpperLeft);
+    label.transform().setLocalRotationZ(30);
+    renderers.push_back(&label);
+    renderers.push_back(&addSprite("mirrored", {-0.3f, 0, 0}));
+    static_cast<SpriteRenderer*>(renderers.back())->setFlipX(true);
+    for (int frame = 0; frame < 8; ++frame) {
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            renderers[i]->setSortingOrder(static_cast<int>((i + static_cast<size_t>(frame)) % 4));
+        }
+        if (frame == 5) {
+            label.setText(""); // nothing to draw: its place goes to the next one
+        }
+        for (const DrawItem& item : items()) {
+            DrawItem fresh;
+            ASSERT_TRUE(renderers.at(item.sequence)->fillDrawItem(camera->viewMapping(), fresh));
+            EXPECT_EQ(item.kind, fresh.kind);
+            EXPECT_EQ(item.color, fresh.color);
+            EXPECT_EQ(item.image, fresh.image);
+            EXPECT_EQ(item.imageId, fresh.imageId);
+            EXPECT_EQ(item.corners, fresh.corners);
+            EXPECT_EQ(item.uv, fresh.uv);
+            EXPECT_EQ(item.repeat, fresh.repeat);
+            EXPECT_EQ(item.text, fresh.text);
+            EXPECT_EQ(item.position, fresh.position);
+            EXPECT_EQ(item.fontSize, fresh.fontSize);
+            EXPECT_EQ(item.rotation, fresh.rotation);
+            EXPECT_EQ(item.alignment, fresh.alignment);
+            EXPECT_EQ(item.anchor, fresh.anchor);
+        }
+    }
+}
+
 TEST_F(DrawListTest, OneListPerEnabledCameraInDepthOrder) {
     auto& effectsObject = t->createObject("Effects Camera");
     effectsObject.transform().setPosition({10, 0, -10});
