@@ -22,10 +22,17 @@ void Renderer::activityChanged() {
 
 // The corners in lanes, top left, top right, bottom right, bottom left; each placed as
 // Transform::transformPoint places a point.
+namespace {
+// Rare in a steady scene: kept out of line, so that the fills stay small.
+[[gnu::cold]] void makeNewItem(DrawItem& item, DrawKind kind) {
+    item = DrawItem{};
+    item.kind = kind;
+}
+} // namespace
+
 void Renderer::startItem(DrawItem& item, DrawKind kind) {
     if (item.kind != kind) {
-        item = DrawItem{};
-        item.kind = kind;
+        makeNewItem(item, kind);
     }
 }
 
