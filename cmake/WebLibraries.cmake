@@ -13,9 +13,11 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${cr_web_inclu
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 target_include_directories(CLI11::CLI11 INTERFACE ${cr_web_include})
 
-# The game throws and catches exceptions: emscripten leaves them out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches exceptions: emscripten leaves them out unless asked. As
+# WebAssembly's own exceptions (every browser the page runs in has them), not emulated in
+# JavaScript: a call that may throw then costs nothing more, and the code is far smaller.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its standard library has coroutines only under std::experimental (engine/core/Coroutine.h),
 # which its compiler calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

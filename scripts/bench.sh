@@ -15,7 +15,7 @@ mkdir -p "$results"
 if [[ "${1:-}" != "--no-build" ]]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j 6 --target FrameBench RaceFrameBench CampaignBench \
-        WindowBench StartBench ReportBench >/dev/null
+        WindowBench StartBench ReportBench SteadyAllocationBench >/dev/null
 fi
 
 bench="$build/bench"
@@ -38,6 +38,7 @@ run_RaceFrameBench() { "$bench/RaceFrameBench"; }
 run_CampaignBench() { "$bench/CampaignBench"; }
 run_StartBench() { "$bench/StartBench"; }
 run_ReportBench() { "$bench/ReportBench"; }
+run_SteadyAllocationBench() { "$bench/SteadyAllocationBench"; }
 run_WindowBench() { "${display[@]}" "$bench/WindowBench"; }
 # A phone-sized machine.
 run_WindowBench2() { taskset -c "$pair" "${display[@]}" "$bench/WindowBench"; }
@@ -50,7 +51,8 @@ run_web() {
         node bench/web.js
     fi
 }
-runs=(FrameBench RaceFrameBench CampaignBench StartBench ReportBench WindowBench WindowBench2 web)
+runs=(FrameBench RaceFrameBench CampaignBench StartBench ReportBench SteadyAllocationBench
+    WindowBench WindowBench2 web)
 declare -A labels=([WindowBench2]="WindowBench on cores $pair" [web]="browser")
 
 rm -f "$results"/*.txt "$results"/*.json "$results"/load.* "$results"/stat.*

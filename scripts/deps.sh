@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ clang clang-format git libclang-rt-14-dev libgte
           nlohmann-json3-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           fonts-dejavu-core xvfb xauth parallel)
 if [ "${1:-}" = "--web" ]; then
-    packages+=(emscripten libstb-dev chromium)
+    packages+=(emscripten libstb-dev chromium fonttools zopfli)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
 fi

@@ -215,7 +215,7 @@ std::optional<int> Autopilot::replayLevel() const {
     }
     const int car = C_Menu_Cars::m_carActive;
     const int reachable = starsFor(SavedProgress::lives(car));
-    const std::vector<int> levels = SavedProgress::levels();
+    const std::vector<int>& levels = SavedProgress::levels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const int level = static_cast<int>(i);
         if (SavedProgress::won(levels[i]) && levels[i] < reachable &&
@@ -277,7 +277,7 @@ void Autopilot::trackRace() {
         m_raceStart = m_world.frame();
         m_raceCar = C_Menu_Cars::m_carActive;
         m_raceLives = livesLeft();
-        const std::vector<int> levels = SavedProgress::levels();
+        const std::vector<int>& levels = SavedProgress::levels();
         const auto level = static_cast<size_t>(C_LevelItem::m_levelSelected);
         m_raceReplay = level < levels.size() && SavedProgress::won(levels[level]);
         m_driver.reset();
@@ -321,7 +321,8 @@ void Autopilot::recordResult() {
     result.owned = SavedProgress::owned();
     result.nextCarPrice = SavedProgress::priceOf(SavedProgress::firstLockedCar())[0];
     m_record.races.push_back(result);
-    m_out << result.summary() << std::endl;
+    result.writeSummary(m_out);
+    m_out << std::endl;
     m_recorded = true;
     m_racing = false;
     m_lastProgress = engine::Clock::timeExact();

@@ -40,7 +40,7 @@ float laneOf(float x) {
 void RaceDriver::reset() {
     m_bots.clear();
     m_lastBots.clear();
-    m_boxes.clear();
+    ++m_race;
 }
 
 RaceDriver::Action RaceDriver::decide() {
@@ -66,12 +66,14 @@ RaceDriver::Action RaceDriver::decide() {
 }
 
 std::optional<engine::Rect> RaceDriver::boundsOf(const engine::GameObject& object) {
-    auto [found, added] = m_boxes.try_emplace(&object);
-    if (added) {
-        object.getComponentsInChildren(found->second);
+    Boxes& boxes = m_boxes[&object];
+    if (boxes.race != m_race) {
+        boxes.race = m_race;
+        boxes.list.clear();
+        object.getComponentsInChildren(boxes.list);
     }
     std::optional<engine::Rect> bounds;
-    for (const engine::BoxCollider2D* box : found->second) {
+    for (const engine::BoxCollider2D* box : boxes.list) {
         if (box->isActiveAndEnabled()) {
             bounds = bounds ? merge(*bounds, box->worldBounds()) : box->worldBounds();
         }

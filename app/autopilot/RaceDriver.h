@@ -75,7 +75,14 @@ private:
     float m_changeFrames = 0; // frames a lane change takes
     std::vector<Bot> m_bots;
     std::vector<Bot> m_lastBots; // the previous frame's, kept to reuse their storage
-    std::unordered_map<const engine::GameObject*, std::vector<engine::BoxCollider2D*>> m_boxes;
+    // The trigger boxes under each object, looked up again once per race (the object may be
+    // gone and its address taken by another); the lists keep their storage across races.
+    struct Boxes {
+        unsigned race = 0; // the race they were looked up in; 0: not yet
+        std::vector<engine::BoxCollider2D*> list;
+    };
+    std::unordered_map<const engine::GameObject*, Boxes> m_boxes;
+    unsigned m_race = 1;
 
     int m_reactionFrames;
     double m_errorRate;

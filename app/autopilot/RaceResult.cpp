@@ -6,9 +6,13 @@ namespace app::autopilot {
 
 std::string RaceResult::summary() const {
     std::ostringstream line;
-    line << "race level=" << level << " result=" << (win ? "win" : "lose") << " stars=" << stars
-         << " crystals=" << crystals << " frames=" << frames;
+    writeSummary(line);
     return line.str();
+}
+
+void RaceResult::writeSummary(std::ostream& out) const {
+    out << "race level=" << level << " result=" << (win ? "win" : "lose") << " stars=" << stars
+        << " crystals=" << crystals << " frames=" << frames;
 }
 
 std::string RaceResult::recordLine() const {

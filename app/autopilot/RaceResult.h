@@ -4,6 +4,7 @@
 #include "game/shell/C_Enums.h"
 
 #include <array>
+#include <iosfwd>
 #include <string>
 
 namespace app::autopilot {
@@ -24,6 +25,8 @@ struct RaceResult {
 
     // The run's line: "race level=3 result=win stars=1 crystals=12 frames=2200".
     std::string summary() const;
+    // The same line written straight to the stream, without a line break.
+    void writeSummary(std::ostream& out) const;
     // The record's line, the summary and the rest: "... car=0 lives=1 crashes=0
     // owned=12,12,12,12,12 next=3".
     std::string recordLine() const;

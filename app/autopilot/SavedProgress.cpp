@@ -32,12 +32,13 @@ int carCount() {
 
 } // namespace
 
-std::vector<int> SavedProgress::levels() {
-    std::vector<int> values;
-    for (const std::string& entry : C_db::f_GetLevelData()) {
-        values.push_back(toInt(entry));
+const std::vector<int>& SavedProgress::levels() {
+    C_db::f_GetLevelData(s_entries);
+    s_levels.clear();
+    for (const std::string& entry : s_entries) {
+        s_levels.push_back(toInt(entry));
     }
-    return values;
+    return s_levels;
 }
 
 bool SavedProgress::won(int levelValue) {
@@ -45,14 +46,14 @@ bool SavedProgress::won(int levelValue) {
 }
 
 std::optional<int> SavedProgress::nextLevel() {
-    const std::vector<int> values = levels();
+    const std::vector<int>& values = levels();
     const auto open = std::find(values.begin(), values.end(), C_LevelItem::kOpen);
     return open == values.end() ? std::nullopt
                                 : std::optional(static_cast<int>(open - values.begin()));
 }
 
 int SavedProgress::levelsWon() {
-    const std::vector<int> values = levels();
+    const std::vector<int>& values = levels();
     return static_cast<int>(std::count_if(values.begin(), values.end(), won));
 }
 
@@ -95,9 +96,9 @@ SavedProgress::Crystals SavedProgress::owned() {
 SavedProgress::Crystals SavedProgress::priceOf(std::optional<int> car) {
     Crystals price{};
     if (car) {
-        const std::vector<std::string> entries = C_db::f_GetCarLockValue(*car);
-        for (size_t i = 0; i < price.size() && i < entries.size(); ++i) {
-            price[i] = toInt(entries[i]);
+        C_db::f_GetCarLockValue(*car, s_entries);
+        for (size_t i = 0; i < price.size() && i < s_entries.size(); ++i) {
+            price[i] = toInt(s_entries[i]);
         }
     }
     return price;
@@ -109,8 +110,8 @@ bool SavedProgress::affords(const Crystals& price) {
 }
 
 int SavedProgress::stepsLeft(C_Enums::CarSkill skill, int car) {
-    const std::vector<std::string> record = C_db::f_GetCarSkill(C_Enums::ToString(skill), car);
-    return record.size() > 2 ? toInt(record[2]) : 0;
+    C_db::f_GetCarSkill(C_Enums::ToString(skill), car, s_entries);
+    return s_entries.size() > 2 ? toInt(s_entries[2]) : 0;
 }
 
 int SavedProgress::stepsLeftOnOwnedCars() {

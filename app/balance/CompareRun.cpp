@@ -91,10 +91,10 @@ int CompareRun::run(const Options& options, std::ostream& out, std::ostream& err
     BalanceReport second = (*tallies)[1].report();
     first.tuning = options.compare[0].filename().string();
     second.tuning = options.compare[1].filename().string();
-    const auto [a, b] = names(options.compare[0], options.compare[1]);
+    const std::array<std::string, 2> labels = names(options.compare[0], options.compare[1]);
     const auto pages = sidePages(html);
     bool ok = ReportRun::writeFile(html, err, [&](std::ostream& page) {
-        ReportHtml::compare({a, &first}, {b, &second}, page);
+        ReportHtml::compare({labels[0], &first}, {labels[1], &second}, page);
     });
     ok = ReportRun::write(first, pages[0], err) && ok;
     ok = ReportRun::write(second, pages[1], err) && ok;

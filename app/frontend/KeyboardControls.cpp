@@ -58,16 +58,16 @@ KeyboardControls::~KeyboardControls() {
     m_world.pointer().setKeyHandler(nullptr);
 }
 
-std::vector<engine::InputEvent> KeyboardControls::handleKey(engine::ControlKey key, bool down) {
+engine::KeyEvents KeyboardControls::handleKey(engine::ControlKey key, bool down) {
     switch (key) {
     case engine::ControlKey::Space:
         return holdKey(m_spaceHeld, down);
     case engine::ControlKey::Enter:
         return holdKey(m_enterHeld, down);
     case engine::ControlKey::Escape:
-        return down ? tap(backButton(m_world)) : std::vector<engine::InputEvent>{};
+        return down ? tap(backButton(m_world)) : engine::KeyEvents{};
     case engine::ControlKey::Pause:
-        return down ? tap(pauseButton()) : std::vector<engine::InputEvent>{};
+        return down ? tap(pauseButton()) : engine::KeyEvents{};
     }
     return {};
 }
@@ -107,7 +107,7 @@ engine::BoxCollider* KeyboardControls::pauseButton() {
 }
 
 // Either key holds the touch area; the press ends when both are up.
-std::vector<engine::InputEvent> KeyboardControls::holdKey(bool& held, bool down) {
+engine::KeyEvents KeyboardControls::holdKey(bool& held, bool down) {
     const bool wasHeld = m_spaceHeld || m_enterHeld;
     held = down;
     const bool isHeld = m_spaceHeld || m_enterHeld;
@@ -124,7 +124,7 @@ std::vector<engine::InputEvent> KeyboardControls::holdKey(bool& held, bool down)
     return {};
 }
 
-std::vector<engine::InputEvent> KeyboardControls::tap(const engine::BoxCollider* collider) const {
+engine::KeyEvents KeyboardControls::tap(const engine::BoxCollider* collider) const {
     const std::optional<engine::Vec2> point = collider ? TouchPoint::on(*collider) : std::nullopt;
     if (!point) {
         return {};

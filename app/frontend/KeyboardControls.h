@@ -9,10 +9,9 @@
 // becomes a press or release at a point of that collider on screen, so the game's own
 // handlers run, and the queue's rule orders them like any other press.
 #include "engine/base/Math.h"
-#include "engine/input/InputEvent.h"
+#include "engine/input/KeyEvents.h"
 
 #include <optional>
-#include <vector>
 
 namespace engine {
 class BoxCollider;
@@ -29,7 +28,7 @@ public:
     KeyboardControls& operator=(const KeyboardControls&) = delete;
 
     // The pointer events a control key going down or up stands for now.
-    std::vector<engine::InputEvent> handleKey(engine::ControlKey key, bool down);
+    engine::KeyEvents handleKey(engine::ControlKey key, bool down);
 
     // The race's touch area while the race is the screen on; null otherwise.
     static engine::BoxCollider* touchArea();
@@ -41,8 +40,8 @@ public:
     static engine::BoxCollider* pauseButton();
 
 private:
-    std::vector<engine::InputEvent> holdKey(bool& held, bool down);
-    std::vector<engine::InputEvent> tap(const engine::BoxCollider* collider) const;
+    engine::KeyEvents holdKey(bool& held, bool down);
+    engine::KeyEvents tap(const engine::BoxCollider* collider) const;
 
     engine::World& m_world;
     bool m_spaceHeld = false;

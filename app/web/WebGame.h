@@ -43,6 +43,7 @@ public:
     void start() { m_frontEnd.start(); }
     // Whether the run has ended (the player exited).
     bool ended() const { return m_frontEnd.ended(); }
+    long frames() const { return m_frontEnd.frames(); }
     // The game's state as JSON: frames drawn, world steps, pause, the screen on and whether it
     // has settled, the analytics events logged, the player's lane and speed and whether it speeds
     // up (no brake held), the bot cars on the road, the sounds that play (how many, the loudest

@@ -93,6 +93,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_state() {
     return g_state.c_str();
 }
 
+// Frames drawn so far: what the page looks at while it waits for the first one.
+extern "C" EMSCRIPTEN_KEEPALIVE long crystalroad_frames() {
+    return g_game ? g_game->frames() : 0;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* crystalroad_where(const char* name) {
     g_state = g_game ? g_game->where(name) : "null";
     return g_state.c_str();

@@ -19,13 +19,25 @@
     Math.min(innerWidth, innerHeight) <= 600;
 
   // ---- Loading and what went wrong ----
+  // The bar follows the downloads once an animation frame, however often they report.
   const loading = {
-    shownAt: null,
+    fill: byId('loading').querySelector('.fill'),
+    what: byId('loading').querySelector('.what'),
+    next: null,
     progress(fraction, what) {
-      byId('loading').querySelector('.fill').style.width = `${Math.round(fraction * 100)}%`;
-      if (what) byId('loading').querySelector('.what').textContent = what;
+      if (!this.next) requestAnimationFrame(() => this.show());
+      this.next = { fraction, what: what || (this.next && this.next.what) };
     },
-    done() { byId('loading').style.display = 'none'; },
+    show() {
+      if (!this.next) return;
+      this.fill.style.width = `${Math.round(this.next.fraction * 100)}%`;
+      if (this.next.what) this.what.textContent = this.next.what;
+      this.next = null;
+    },
+    done() {
+      this.next = null;
+      byId('loading').style.display = 'none';
+    },
   };
 
   let failed = false;
@@ -40,8 +52,8 @@
 
   class LoadError extends Error {}
 
-  // The file's bytes, with its progress reported as it comes.
-  async function download(name, onBytes) {
+  // The file's response from the server, or a LoadError that says in plain words why not.
+  async function request(name) {
     let response;
     try {
       response = await fetch(name, { credentials: 'same-origin' });
@@ -55,32 +67,62 @@
       throw new LoadError(`A file of the game is missing on the server (${name}: ` +
         `${response.status} ${response.statusText}).`);
     }
-    const size = Number(response.headers.get('Content-Length')) || 0;
-    const reader = response.body.getReader();
-    const parts = [];
-    let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      received += value.length;
-      onBytes(received, size);
-    }
-    if (size && received !== size) {
-      throw new LoadError(`A file of the game came damaged (${name}: ${received} of ${size} bytes).`);
-    }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    return bytes.buffer;
+    return response;
   }
 
-  function hasWebGL2() {
+  // The response's body, its progress reported as it comes and its length checked.
+  function counted(name, response, onBytes) {
+    const size = Number(response.headers.get('Content-Length')) || 0;
+    let received = 0;
+    return response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        received += chunk.length;
+        onBytes(received, size);
+        controller.enqueue(chunk);
+      },
+      flush() {
+        if (size && received !== size) {
+          throw new LoadError(`A file of the game came damaged (${name}: ${received} of ${size} bytes).`);
+        }
+      },
+    }));
+  }
+
+  // The file's bytes, with its progress reported as it comes.
+  async function download(name, onBytes) {
+    const body = counted(name, await request(name), onBytes);
+    return new Response(body).arrayBuffer();
+  }
+
+  // The game's code, compiled while it downloads (the browser compiles the parts that have
+  // come while the rest is on its way).
+  async function compile(name, onBytes) {
+    const body = counted(name, await request(name), onBytes);
     try {
-      return !!document.createElement('canvas').getContext('webgl2');
+      if (WebAssembly.compileStreaming) {
+        return await WebAssembly.compileStreaming(new Response(body,
+          { headers: { 'Content-Type': 'application/wasm' } }));
+      }
+      return await WebAssembly.compile(await new Response(body).arrayBuffer());
+    } catch (e) {
+      if (e instanceof LoadError) throw e;
+      throw new LoadError(`A file of the game is damaged and the game cannot start (${e.message}).`);
+    }
+  }
+
+  // Asks for the canvas's WebGL 2 context with the attributes the game's renderer asks for
+  // (WebRenderer.cpp): the renderer then gets this context, not a second one to make. The
+  // canvas first gets the size the game gives it (WebFrontEnd.cpp), so that its drawing
+  // buffer is made once.
+  function hasWebGL2() {
+    const canvas = byId('canvas');
+    const box = canvas.getBoundingClientRect();
+    canvas.width = Math.max(1, Math.round(box.width * (devicePixelRatio || 1)));
+    canvas.height = Math.max(1, Math.round(box.height * (devicePixelRatio || 1)));
+    try {
+      return !!canvas.getContext('webgl2', { alpha: false, depth: false, stencil: false,
+        antialias: false, premultipliedAlpha: true, preserveDrawingBuffer: true,
+        powerPreference: 'default', failIfMajorPerformanceCaveat: false });
     } catch (e) {
       return false;
     }
@@ -273,6 +315,7 @@
   window.Module = Module;
 
   window.crystalroad = {
+    frames() { return Module.calledRun ? Module._crystalroad_frames() : 0; },
     state() {
       if (!Module.calledRun) return null;
       return JSON.parse(Module.UTF8ToString(Module._crystalroad_state()));
@@ -290,8 +333,7 @@
   function waitFirstFrame() {
     const look = () => {
       if (failed) return;
-      const state = Module.calledRun ? window.crystalroad.state() : null;
-      if (state && state.frames >= 1) {
+      if (window.crystalroad.frames() >= 1) {
         run.started = true;
         loading.progress(1);
         loading.done();
@@ -315,12 +357,11 @@
     });
   }
 
+  // After the loading screen's first paint.
+  const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+
   async function load() {
     updateTurned();
-    if (!hasWebGL2()) {
-      throw new LoadError('This browser cannot draw the game: it gives the page no WebGL 2 ' +
-        '(it may be switched off in its settings, or the graphics driver is blocked).');
-    }
     const got = { wasm: [0, 0], data: [0, 0] };
     const report = (which) => (received, size) => {
       got[which] = [received, size];
@@ -329,11 +370,39 @@
       loading.progress(all ? 0.85 * have / all : 0,
         `Loading… ${(have / 1e6).toFixed(1)}${all ? ` of ${(all / 1e6).toFixed(1)}` : ''} MB`);
     };
-    const [wasm, data, , tuning] = await Promise.all([download(kFiles.wasm, report('wasm')),
-      download(kFiles.data, report('data')), restoreCopies(), fetchTuning()]);
-    window.crystalroadPage.tuning = tuning;
-    Module.wasmBinary = wasm;
-    Module.getPreloadedPackage = () => data;
+    // The downloads start at once; the rest of this thread's work waits for the loading
+    // screen to be painted, while they come.
+    const code = compile(kFiles.wasm, report('wasm'));
+    code.catch(() => {}); // a failure is reported where the code is used
+    const data = download(kFiles.data, report('data'));
+    data.catch(() => {});
+    const tuningFile = fetchTuning();
+    tuningFile.catch(() => {});
+    const restored = restoreCopies();
+    await painted();
+    if (!hasWebGL2()) {
+      throw new LoadError('This browser cannot draw the game: it gives the page no WebGL 2 ' +
+        '(it may be switched off in its settings, or the graphics driver is blocked).');
+    }
+    // The game's script runs once the font has come; the game itself starts once its code
+    // is made, the progress's copy is put back and the tuning file has come.
+    const bytes = await data;
+    Module.getPreloadedPackage = () => bytes;
+    Module.preRun = [() => {
+      Module.addRunDependency('page');
+      Promise.all([restored, tuningFile]).then(([, tuning]) => {
+        window.crystalroadPage.tuning = tuning;
+        Module.removeRunDependency('page');
+      }, (e) => fail(e instanceof LoadError ? e.message
+        : `Crystal Road could not start (${e && e.message ? e.message : e}).`));
+    }];
+    Module.instantiateWasm = (imports, receive) => {
+      code.then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module)))
+        .catch((e) => fail(e instanceof LoadError ? e.message
+          : `A file of the game is damaged and the game cannot start (${e && e.message}).`));
+      return {};
+    };
     loading.progress(0.9, 'Starting…');
     await runScript();
     waitFirstFrame();
@@ -351,7 +420,6 @@
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`no offline play: ${e.message}`));
   }
 
-  // The loading screen is painted first: the downloads' work on this thread comes after it.
-  requestAnimationFrame(() => setTimeout(() => load().catch((e) => fail(e instanceof LoadError
-    ? e.message : `Crystal Road could not start (${e && e.message ? e.message : e}).`)), 0));
+  load().catch((e) => fail(e instanceof LoadError
+    ? e.message : `Crystal Road could not start (${e && e.message ? e.message : e}).`));
 })();

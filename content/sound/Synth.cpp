@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace content {
 namespace {
@@ -87,17 +89,80 @@ float poleFor(float cutoff) {
 Synth::Synth(float seconds, uint32_t noiseSeed)
     : m_mix(frameCount(seconds)), m_noise(noiseSeed == 0 ? 1u : noiseSeed) {}
 
+// A clip's samples made a part at a time: the notes composed (kept, not mixed), then
+// mixed one by one in their order, then scaled into samples a block at a time, exactly as
+// composing into a synth and toSamples() make them at once. Nothing is held (not even the
+// mix's buffer) before the first part.
+class Synth::Making {
+public:
+    Making(float seconds, float peak, Compose compose, uint32_t noiseSeed)
+        : m_seconds(seconds), m_noiseSeed(noiseSeed), m_peak(peak), m_compose(std::move(compose)) {}
+
+    bool step() {
+        if (!m_synth && !m_scaling) {
+            Synth& synth = m_synth.emplace(m_seconds, m_noiseSeed);
+            synth.m_score = &m_score;
+            if (m_compose) {
+                m_compose(synth);
+            }
+            synth.m_score = nullptr;
+            m_compose = nullptr;
+            return true;
+        }
+        if (m_next < m_score.size()) {
+            m_synth->mix(m_score[m_next++]);
+            return true;
+        }
+        if (!m_scaling) {
+            m_scaling = true;
+            m_gain = m_synth->gainFor(m_peak);
+            m_fade = m_synth->edgeFade();
+            m_samples.resize(m_synth->m_mix.size());
+            return true;
+        }
+        if (m_scaled < m_samples.size()) {
+            const size_t to = std::min(m_samples.size(), m_scaled + kSamplesPerStep);
+            m_synth->scale(m_samples, m_scaled, to, m_gain, m_fade);
+            m_scaled = to;
+            return true;
+        }
+        m_synth.reset();
+        return false;
+    }
+
+    std::vector<int16_t> samples() {
+        while (step()) {
+        }
+        return std::move(m_samples);
+    }
+
+private:
+    static constexpr size_t kSamplesPerStep = 16384;
+
+    float m_seconds;
+    uint32_t m_noiseSeed;
+    std::optional<Synth> m_synth;
+    float m_peak;
+    Compose m_compose;
+    std::vector<Note> m_score;
+    size_t m_next = 0;
+    bool m_scaling = false;
+    float m_gain = 0;
+    size_t m_fade = 0;
+    std::vector<int16_t> m_samples;
+    size_t m_scaled = 0;
+};
+
 std::shared_ptr<const engine::AudioClip> Synth::clip(std::string name, float seconds, float peak,
                                                      Compose compose, uint32_t noiseSeed) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = kSampleRate;
     clip->channels = 1;
-    clip->setRender(frameCount(seconds), [seconds, peak, compose = std::move(compose), noiseSeed] {
-        Synth synth(seconds, noiseSeed);
-        compose(synth);
-        return synth.toSamples(peak);
-    });
+    auto making = std::make_shared<Making>(seconds, peak, std::move(compose), noiseSeed);
+    clip->setRender(
+        frameCount(seconds), [making] { return making->samples(); },
+        [making] { return making->step(); });
     return clip;
 }
 
@@ -110,6 +175,14 @@ float Synth::nextNoise() {
 }
 
 void Synth::add(const Note& note) {
+    if (m_score) {
+        m_score->push_back(note);
+    } else {
+        mix(note);
+    }
+}
+
+void Synth::mix(const Note& note) {
     switch (note.wave) {
     case Wave::sine:
         render(note, [](float phase) { return tableSine(phase); });
@@ -207,15 +280,31 @@ float Synth::midi(float note) {
 }
 
 std::vector<int16_t> Synth::toSamples(float peak) const {
+    std::vector<int16_t> samples(m_mix.size());
+    scale(samples, 0, samples.size(), gainFor(peak), edgeFade());
+    return samples;
+}
+
+float Synth::loudest() const {
     float loudest = 0.0f;
     for (float s : m_mix) {
         loudest = std::max(loudest, std::abs(s));
     }
-    const float gain = loudest > 0 ? std::clamp(peak, 0.0f, 1.0f) * 32767.0f / loudest : 0.0f;
-    const size_t fade =
-        std::min(m_mix.size() / 2, static_cast<size_t>(kEdgeFadeSeconds * kSampleRate));
-    std::vector<int16_t> samples(m_mix.size());
-    for (size_t i = 0; i < m_mix.size(); ++i) {
+    return loudest;
+}
+
+float Synth::gainFor(float peak) const {
+    const float most = loudest();
+    return most > 0 ? std::clamp(peak, 0.0f, 1.0f) * 32767.0f / most : 0.0f;
+}
+
+size_t Synth::edgeFade() const {
+    return std::min(m_mix.size() / 2, static_cast<size_t>(kEdgeFadeSeconds * kSampleRate));
+}
+
+void Synth::scale(std::vector<int16_t>& samples, size_t from, size_t to, float gain,
+                  size_t fade) const {
+    for (size_t i = from; i < to; ++i) {
         float edge = 1.0f;
         const size_t fromEnd = m_mix.size() - 1 - i;
         if (fade > 0 && std::min(i, fromEnd) < fade) {
@@ -224,7 +313,6 @@ std::vector<int16_t> Synth::toSamples(float peak) const {
         const float value = m_mix[i] * gain * edge;
         samples[i] = static_cast<int16_t>(value + (value < 0 ? -0.5f : 0.5f));
     }
-    return samples;
 }
 
 } // namespace content

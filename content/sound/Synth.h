@@ -53,7 +53,9 @@ public:
     // Adds the notes of a sound to a synth of the sound's length.
     using Compose = std::function<void(Synth&)>;
     // A clip of `seconds` whose notes are composed and rendered the first time its
-    // samples are read (see engine::AudioClip), scaled to `peak` like toSamples().
+    // samples are read (see engine::AudioClip), scaled to `peak` like toSamples(). It can
+    // also be made ahead a part at a time (engine::AudioClip::prepare): a note, or a block
+    // of samples, per part, with the same samples as made at once.
     static std::shared_ptr<const engine::AudioClip> clip(std::string name, float seconds,
                                                          float peak, Compose compose,
                                                          uint32_t noiseSeed = kNoiseSeed);
@@ -74,12 +76,23 @@ public:
     std::vector<int16_t> toSamples(float peak = 0.8f) const;
 
 private:
+    class Making;
+
     // Mixes one note in, its oscillator giving a sample for a phase in cycles (0..1).
     template <class Oscillator> void render(const Note& note, Oscillator oscillate);
     float nextNoise();
+    void mix(const Note& note);
+    float loudest() const;
+    // Samples [from, to) of the mix scaled by `gain`, the first and last `fade` faded.
+    void scale(std::vector<int16_t>& samples, size_t from, size_t to, float gain,
+               size_t fade) const;
+    float gainFor(float peak) const;
+    size_t edgeFade() const;
 
     std::vector<float> m_mix;
     uint32_t m_noise;
+    // While composing a clip made in parts, notes are kept here to be mixed later.
+    std::vector<Note>* m_score = nullptr;
 };
 
 } // namespace content

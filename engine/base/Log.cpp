@@ -45,6 +45,14 @@ void Log::debug(std::string_view text) {
 void Log::info(std::string_view text) {
     write(LogLevel::Info, text, LogKind::Trouble);
 }
+void Log::info(std::initializer_list<std::string_view> parts) {
+    thread_local std::string line;
+    line.clear();
+    for (const std::string_view part : parts) {
+        line += part;
+    }
+    write(LogLevel::Info, line, LogKind::Trouble);
+}
 void Log::warning(std::string_view text, LogKind kind) {
     write(LogLevel::Warning, text, kind);
 }

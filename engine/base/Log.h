@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
 
     static void debug(std::string_view text);
     static void info(std::string_view text);
+    // A line of several parts, joined in storage kept from one line to the next: a line
+    // that names a long value is written without new memory from the heap.
+    static void info(std::initializer_list<std::string_view> parts);
     static void warning(std::string_view text, LogKind kind = LogKind::Trouble);
     static void error(std::string_view text, LogKind kind = LogKind::Trouble);
 

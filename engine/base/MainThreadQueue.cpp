@@ -17,11 +17,15 @@ void MainThreadQueue::post(std::function<void()> callback) {
     queue().push_back(std::move(callback));
 }
 
+// The batch runs from a list that the next drain takes again (a drain inside a callback
+// makes one of its own), so the queue and the batch keep their storage from frame to frame.
 void MainThreadQueue::drain() {
-    std::vector<std::function<void()>> batch;
+    static std::vector<std::function<void()>> spare;
+    std::vector<std::function<void()>> batch = std::move(spare);
     {
         std::lock_guard lock(mutex());
         if (queue().empty()) {
+            spare = std::move(batch);
             return;
         }
         batch.swap(queue());
@@ -29,6 +33,8 @@ void MainThreadQueue::drain() {
     for (auto& callback : batch) {
         callback();
     }
+    batch.clear();
+    spare = std::move(batch);
 }
 
 size_t MainThreadQueue::pending() {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives on a scene object: the start, per-frame, trigger and
 // message hooks, and the timed sequences that run on it.
+#include "engine/base/RecycledMemory.h"
 #include "engine/core/Sequence.h"
 
 #include <any>
@@ -17,7 +18,8 @@ class World;
 class Scene;
 class Collider2D;
 
-class Component {
+// Components live in recycled memory: effects and bubbles come and go all the time.
+class Component : public RecycledObject {
 public:
     Component();
     virtual ~Component();

@@ -2,6 +2,7 @@
 // A scene object: a node of the scene tree with a name, tag, layer, transform and
 // components. Active in the hierarchy when it and all its parents are active.
 #include "engine/base/ProcessStatic.h"
+#include "engine/base/RecycledMemory.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -14,8 +15,14 @@ namespace engine {
 class World;
 class Scene;
 
-class GameObject {
+// Objects and their lists live in recycled memory: objects made from templates (effects,
+// bubbles) come and go all the time.
+class GameObject : public RecycledObject {
 public:
+    using Children = std::vector<GameObject*, RecycledAllocator<GameObject*>>;
+    using Components =
+        std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
+
     // The world owns its objects; the scene is the part of it they talk to.
     GameObject(World& world, Scene& scene, std::string name);
     ~GameObject();
@@ -36,7 +43,7 @@ public:
     const Transform& transform() const { return m_transform; }
 
     GameObject* parent() const { return m_parent; }
-    const std::vector<GameObject*>& children() const { return m_children; }
+    const Children& children() const { return m_children; }
     // Keeps the local position unless keepWorldPosition.
     void setParent(GameObject* parent, bool keepWorldPosition = false);
 
@@ -94,7 +101,7 @@ public:
             c->getComponentsInChildren(out);
         }
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const Components& components() const { return m_components; }
 
     // The object under construction while a component's constructor runs.
     static GameObject* constructing() { return s_constructing; }
@@ -113,8 +120,8 @@ private:
     int m_layer = 0;
     Transform m_transform{*this};
     GameObject* m_parent = nullptr;
-    std::vector<GameObject*> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    Children m_children;
+    Components m_components;
     bool m_active = true;
     bool m_activeInHierarchy = true; // this and every parent active
     bool m_destroyed = false;

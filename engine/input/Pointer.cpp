@@ -1,11 +1,28 @@
 #include "engine/input/Pointer.h"
 
+#include <algorithm>
+
 namespace engine {
 
+void Pointer::push(const InputEvent& event) {
+    if (m_head > 0 && m_queue.size() == m_queue.capacity()) {
+        m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(m_head));
+        m_head = 0;
+    }
+    m_queue.push_back(event);
+}
+
+void Pointer::popFront() {
+    if (++m_head == m_queue.size()) {
+        m_queue.clear();
+        m_head = 0;
+    }
+}
+
 void Pointer::letGo() {
-    while (!m_queue.empty()) {
-        const InputEvent event = m_queue.front();
-        m_queue.pop_front();
+    while (!queueEmpty()) {
+        const InputEvent event = front();
+        popFront();
         if (event.isKey() && m_keyHandler) {
             m_keyHandler(event.key, event.kind == InputEvent::Kind::KeyDown);
         }
@@ -17,32 +34,44 @@ void Pointer::sample() {
     m_down = false;
     m_up = false;
     bool changed = false;
-    while (!m_queue.empty()) {
-        if (m_queue.front().isKey()) {
+    while (!queueEmpty()) {
+        if (front().isKey()) {
             expandKey();
             continue;
         }
-        const InputEvent event = m_queue.front();
+        const InputEvent event = front();
         if (changes(event)) {
             if (changed) {
                 return; // the next step's
             }
             changed = true;
         }
-        m_queue.pop_front();
+        popFront();
         apply(event);
     }
 }
 
+// The key's events take the key's place and the free room before it; only when there is
+// none do the events behind move up.
 void Pointer::expandKey() {
-    const InputEvent key = m_queue.front();
-    m_queue.pop_front();
+    const InputEvent key = front();
     if (!m_keyHandler) {
+        popFront();
         return;
     }
-    const std::vector<InputEvent> events =
-        m_keyHandler(key.key, key.kind == InputEvent::Kind::KeyDown);
-    m_queue.insert(m_queue.begin(), events.begin(), events.end());
+    const KeyEvents events = m_keyHandler(key.key, key.kind == InputEvent::Kind::KeyDown);
+    ++m_head; // the key's place is free; the queue may be empty now, but is not cleared
+    if (events.size() > m_head) {
+        const auto at = m_queue.begin() + static_cast<std::ptrdiff_t>(m_head);
+        m_queue.insert(at, events.size() - m_head, InputEvent{});
+        m_head = events.size();
+    }
+    m_head -= events.size();
+    std::copy(events.begin(), events.end(), m_queue.begin() + static_cast<std::ptrdiff_t>(m_head));
+    if (queueEmpty()) {
+        m_queue.clear();
+        m_head = 0;
+    }
 }
 
 bool Pointer::changes(const InputEvent& event) const {

@@ -12,8 +12,9 @@
 // events it stands for; they then follow the same rule.
 #include "engine/base/Math.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/KeyEvents.h"
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -23,9 +24,9 @@ class Pointer {
 public:
     // The pointer events a control key going down or up stands for (none: it presses
     // nothing), asked when the key comes out of the queue.
-    using KeyHandler = std::function<std::vector<InputEvent>(ControlKey key, bool down)>;
+    using KeyHandler = std::function<KeyEvents(ControlKey key, bool down)>;
 
-    void push(const InputEvent& event) { m_queue.push_back(event); }
+    void push(const InputEvent& event);
     void press(Vec2 point) { push(InputEvent::press(point)); }
     void move(Vec2 point) { push(InputEvent::move(point)); }
     void release(Vec2 point) { push(InputEvent::release(point)); }
@@ -51,7 +52,14 @@ private:
     bool changes(const InputEvent& event) const;
     void apply(const InputEvent& event);
 
-    std::deque<InputEvent> m_queue;
+    bool queueEmpty() const { return m_head == m_queue.size(); }
+    const InputEvent& front() const { return m_queue[m_head]; }
+    void popFront();
+
+    // The queue is m_queue from m_head on; the storage before it is used again once the
+    // queue runs empty (as it does at nearly every step), or when more room is needed.
+    std::vector<InputEvent> m_queue;
+    size_t m_head = 0;
     KeyHandler m_keyHandler;
     bool m_down = false, m_held = false, m_up = false;
     Vec2 m_position{};

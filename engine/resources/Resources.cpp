@@ -83,6 +83,15 @@ std::shared_ptr<const AudioClip> Resources::clip(std::string_view path) const {
     return lookup(m_clips, path, "sound");
 }
 
+std::vector<std::shared_ptr<const AudioClip>> Resources::clips() const {
+    std::vector<std::shared_ptr<const AudioClip>> all;
+    all.reserve(m_clips.size());
+    for (const auto& [path, clip] : m_clips) {
+        all.push_back(clip);
+    }
+    return all;
+}
+
 const Template* Resources::findTemplate(std::string_view path) const {
     auto it = m_templates.find(path);
     if (it == m_templates.end()) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -42,6 +43,8 @@ public:
 
     std::shared_ptr<const Sprite> sprite(std::string_view path) const;
     std::shared_ptr<const AudioClip> clip(std::string_view path) const;
+    // Every registered clip, in the order of their paths (a front end makes them ahead).
+    std::vector<std::shared_ptr<const AudioClip>> clips() const;
     // Null when missing (World::instantiate builds it).
     const Template* findTemplate(std::string_view path) const;
 

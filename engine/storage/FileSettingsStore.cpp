@@ -24,7 +24,8 @@ std::string describe(int error) {
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path dataDir,
                                      std::shared_ptr<FileSystemOps> ops)
-    : m_ops(std::move(ops)), m_dir(std::move(dataDir)), m_file(m_dir / kFileName) {
+    : m_ops(std::move(ops)), m_dir(std::move(dataDir)), m_file(m_dir / kFileName),
+      m_replaced(m_file) {
     prepareDirectory();
     removeStaleTemps();
     load();
@@ -133,37 +134,36 @@ bool FileSettingsStore::persist(const Values& values) {
     if (m_tooLargeAt == changes()) {
         return false; // the same values as the save refused for their size
     }
-    const std::optional<std::string> text = fittingText(values);
-    if (!text) {
+    if (!fitText(values)) {
         return false;
     }
-    if (const auto failure = ReplacedFile::write(*m_ops, m_file, *text, kPrivateFile)) {
+    if (const auto failure = m_replaced.write(*m_ops, m_text, kPrivateFile)) {
         return reportFailure(failure->action, failure->error);
     }
     reportSuccess();
     return true;
 }
 
-std::optional<std::string> FileSettingsStore::fittingText(const Values& values) {
-    std::string text = SettingsJson::serialise(values);
-    if (text.size() <= kMaxFileBytes) {
-        return text;
+bool FileSettingsStore::fitText(const Values& values) {
+    SettingsJson::serialiseInto(values, m_text);
+    if (m_text.size() <= kMaxFileBytes) {
+        return true;
     }
-    const size_t indented = text.size();
-    text = SettingsJson::serialise(values, SettingsJson::Form::Compact);
-    if (text.size() <= kMaxFileBytes) {
-        return text;
+    const size_t indented = m_text.size();
+    SettingsJson::serialiseInto(values, m_text, SettingsJson::Form::Compact);
+    if (m_text.size() <= kMaxFileBytes) {
+        return true;
     }
     m_tooLargeAt = changes();
     if (!m_failing) {
-        Log::error("Progress was not saved: the settings take " + std::to_string(text.size()) +
+        Log::error("Progress was not saved: the settings take " + std::to_string(m_text.size()) +
                    " bytes written compactly (" + std::to_string(indented) +
                    " indented), more than the " + std::to_string(kMaxFileBytes) +
                    " bytes the game reads at a start; " + m_file.string() +
                    " keeps the progress saved last and the game goes on from memory");
         m_failing = true;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool FileSettingsStore::reportFailure(const std::string& action, int error) {

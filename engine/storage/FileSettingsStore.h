@@ -11,6 +11,7 @@
 // the game goes on with the values in memory and tries again once they change).
 #include "engine/storage/FileSystemOps.h"
 #include "engine/storage/PosixFileSystemOps.h"
+#include "engine/storage/ReplacedFile.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <filesystem>
@@ -52,14 +53,17 @@ private:
     void load();
     // Moves the unusable file aside under a name not yet taken; 0 or the errno.
     int moveAside();
-    // The values in the form that fits kMaxFileBytes; empty, reported, when none does.
-    std::optional<std::string> fittingText(const Values& values);
+    // The values in m_text, in the form that fits kMaxFileBytes; false, reported, when none
+    // does.
+    bool fitText(const Values& values);
     bool reportFailure(const std::string& action, int error);
     void reportSuccess();
 
     std::shared_ptr<FileSystemOps> m_ops;
     std::filesystem::path m_dir;
     std::filesystem::path m_file;
+    ReplacedFile m_replaced;
+    std::string m_text;     // the text of the last save, its storage kept for the next
     std::string m_unusable; // what is wrong with a file still waiting to be moved aside
     bool m_failing = false;
     std::optional<unsigned long long> m_tooLargeAt; // changes() of values refused as too large

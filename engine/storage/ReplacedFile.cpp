@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -24,12 +25,6 @@ template <class Call> int retryInterrupted(Call call) {
     return error;
 }
 
-std::filesystem::path nextTempPath(const std::filesystem::path& file) {
-    std::filesystem::path temp = file;
-    temp += "." + std::to_string(::getpid()) + "." + std::to_string(++g_tempNumber) + ".tmp";
-    return temp;
-}
-
 // Closes and removes the temporary file of a failed write.
 ReplacedFile::Failure abandon(FileSystemOps& ops, int fd, const std::filesystem::path& temp,
                               std::string action, int error) {
@@ -39,49 +34,62 @@ ReplacedFile::Failure abandon(FileSystemOps& ops, int fd, const std::filesystem:
     ops.unlink(temp); // a leftover of a killed writer is its owner's to remove
     return {std::move(action), error};
 }
+} // namespace
 
-// A new file of its own, made exclusively: nothing already at that name (a link, another
-// writer's file) is ever opened or truncated.
-std::optional<ReplacedFile::Failure> createTemp(FileSystemOps& ops,
-                                                const std::filesystem::path& file, mode_t mode,
-                                                std::filesystem::path& temp, int& fd) {
+ReplacedFile::ReplacedFile(std::filesystem::path file)
+    : m_file(std::move(file)), m_dir(m_file.has_parent_path() ? m_file.parent_path() : ".") {}
+
+// <file>.<process id>.<number>.tmp, built in place so that the path keeps its storage.
+void ReplacedFile::nextTempPath() {
+    char suffix[64];
+    const int length = std::snprintf(suffix, sizeof suffix, ".%lld.%llu.tmp",
+                                     static_cast<long long>(::getpid()), ++g_tempNumber);
+    m_temp = m_file;
+    m_temp += std::string_view(suffix, static_cast<size_t>(length));
+}
+
+std::optional<ReplacedFile::Failure> ReplacedFile::createTemp(FileSystemOps& ops, mode_t mode,
+                                                              int& fd) {
     int error = EEXIST;
     for (int attempt = 0; attempt < kMaxTempNames && error == EEXIST; ++attempt) {
-        temp = nextTempPath(file);
-        error = ops.open(temp, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode, fd);
+        nextTempPath();
+        error = ops.open(m_temp, O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode, fd);
     }
     if (error) {
-        return ReplacedFile::Failure{"create " + temp.string(), error};
+        return Failure{"create " + m_temp.string(), error};
     }
     return std::nullopt;
 }
-} // namespace
 
 std::optional<ReplacedFile::Failure> ReplacedFile::write(FileSystemOps& ops,
                                                          const std::filesystem::path& file,
                                                          std::string_view text, mode_t mode) {
-    std::filesystem::path temp;
+    return ReplacedFile(file).write(ops, text, mode);
+}
+
+std::optional<ReplacedFile::Failure> ReplacedFile::write(FileSystemOps& ops, std::string_view text,
+                                                         mode_t mode) {
     int fd = -1;
-    if (auto failure = createTemp(ops, file, mode, temp, fd)) {
+    if (auto failure = createTemp(ops, mode, fd)) {
         return failure;
     }
     size_t written = 0;
     if (const int error = ops.writeAll(fd, text, written)) {
-        return abandon(ops, fd, temp, "write " + temp.string(), error);
+        return abandon(ops, fd, m_temp, "write " + m_temp.string(), error);
     }
     if (const int error = retryInterrupted([&] { return ops.fsync(fd); })) {
-        return abandon(ops, fd, temp, "sync " + temp.string(), error);
+        return abandon(ops, fd, m_temp, "sync " + m_temp.string(), error);
     }
     if (const int error = ops.close(fd)) {
-        return abandon(ops, -1, temp, "close " + temp.string(), error);
+        return abandon(ops, -1, m_temp, "close " + m_temp.string(), error);
     }
-    if (const int error = ops.rename(temp, file)) {
-        return abandon(ops, -1, temp, "rename " + temp.string() + " to " + file.string(), error);
+    if (const int error = ops.rename(m_temp, m_file)) {
+        return abandon(ops, -1, m_temp, "rename " + m_temp.string() + " to " + m_file.string(),
+                       error);
     }
     // Some file systems cannot sync a folder (EINVAL); the rename has happened there anyway.
-    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
-    if (const int error = ops.syncDirectory(dir); error != 0 && error != EINVAL) {
-        return Failure{"sync folder " + dir.string(), error};
+    if (const int error = ops.syncDirectory(m_dir); error != 0 && error != EINVAL) {
+        return Failure{"sync folder " + m_dir.string(), error};
     }
     return std::nullopt;
 }

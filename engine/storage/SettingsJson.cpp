@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsJson.h"
 
+#include "engine/storage/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -11,6 +13,14 @@ using nlohmann::json;
 
 std::string quoted(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void appendValue(std::string& out, const SettingsStore::Value& value) {
+    if (const long long* number = std::get_if<long long>(&value)) {
+        JsonText::appendInteger(out, *number);
+    } else {
+        JsonText::appendString(out, std::get<std::string>(value));
+    }
 }
 
 std::optional<SettingsStore::Value> toValue(const json& value) {
@@ -58,12 +68,26 @@ std::optional<SettingsStore::Values> SettingsJson::parse(std::string_view text,
 }
 
 std::string SettingsJson::serialise(const SettingsStore::Values& values, Form form) {
-    json document = json::object();
+    std::string text;
+    serialiseInto(values, text, form);
+    return text;
+}
+
+// The layout of the JSON library's dump with an indent of 2 (or none), keys in order.
+void SettingsJson::serialiseInto(const SettingsStore::Values& values, std::string& out, Form form) {
+    const bool indented = form == Form::Indented;
+    out.clear();
+    out += '{';
+    bool first = true;
     for (const auto& [key, value] : values) {
-        document[key] = std::visit([](const auto& v) { return json(v); }, value);
+        out += first ? "" : ",";
+        out += indented ? "\n  " : "";
+        JsonText::appendString(out, key);
+        out += indented ? ": " : ":";
+        appendValue(out, value);
+        first = false;
     }
-    const int indent = form == Form::Indented ? 2 : -1;
-    return document.dump(indent, ' ', false, json::error_handler_t::replace) + "\n";
+    out += indented && !values.empty() ? "\n}\n" : "}\n";
 }
 
 } // namespace engine

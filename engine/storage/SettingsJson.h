@@ -20,6 +20,10 @@ public:
     static std::optional<SettingsStore::Values> parse(std::string_view text, std::string& problem);
     // Bytes of a text that are not UTF-8 are written as U+FFFD, since JSON cannot hold them.
     static std::string serialise(const SettingsStore::Values& values, Form form = Form::Indented);
+    // The same text into `out`, which keeps its storage: a store that saves often writes
+    // into one buffer without asking the heap for memory each time.
+    static void serialiseInto(const SettingsStore::Values& values, std::string& out,
+                              Form form = Form::Indented);
 };
 
 } // namespace engine

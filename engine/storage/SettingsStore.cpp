@@ -36,7 +36,12 @@ int SettingsStore::getInt(std::string_view key) const {
 }
 
 std::string SettingsStore::getString(std::string_view key) const {
-    return hasText(key) ? std::get<std::string>(m_values.find(key)->second) : std::string{};
+    return std::string(getStringView(key));
+}
+
+std::string_view SettingsStore::getStringView(std::string_view key) const {
+    return hasText(key) ? std::string_view(std::get<std::string>(m_values.find(key)->second))
+                        : std::string_view{};
 }
 
 bool SettingsStore::hasText(std::string_view key) const {
@@ -59,12 +64,24 @@ void SettingsStore::warnWrongKind(std::string_view key, const char* found,
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
-    m_values.insert_or_assign(std::string(key), Value{static_cast<long long>(value)});
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), Value{static_cast<long long>(value)});
+    } else {
+        it->second = static_cast<long long>(value);
+    }
     markChanged();
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-    m_values.insert_or_assign(std::string(key), Value{std::string(value)});
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), Value{std::string(value)});
+    } else if (std::string* text = std::get_if<std::string>(&it->second)) {
+        text->assign(value);
+    } else {
+        it->second = std::string(value);
+    }
     markChanged();
 }
 

@@ -21,8 +21,11 @@ public:
     // A missing key reads empty; an integer under that key counts as missing and reads
     // empty too, with one warning per key.
     std::string getString(std::string_view key) const;
+    // The same text without a copy; it stays valid until the store next changes.
+    std::string_view getStringView(std::string_view key) const;
     // A text is stored under the key (an integer there counts as missing, as above).
     bool hasText(std::string_view key) const;
+    // A value written over one of the same kind reuses its storage.
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
     void deleteAll();

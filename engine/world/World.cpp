@@ -171,19 +171,24 @@ void World::processDestroys() {
         }
     }
     if (!m_pendingDestroy.empty()) {
-        std::vector<GameObject*> roots;
-        roots.swap(m_pendingDestroy);
-        for (GameObject* root : roots) {
+        m_destroying.swap(m_pendingDestroy); // destroys asked for meanwhile wait
+        for (GameObject* root : m_destroying) {
             destroyNow(*root);
         }
-        // Move the doomed objects out, then delete them newest first (children first).
-        auto doomed = std::stable_partition(m_objects.begin(), m_objects.end(),
-                                            [](const auto& o) { return !o->m_destroyed; });
-        std::vector<std::unique_ptr<GameObject>> graveyard(
-            std::make_move_iterator(doomed), std::make_move_iterator(m_objects.end()));
-        m_objects.erase(doomed, m_objects.end());
-        while (!graveyard.empty()) {
-            graveyard.pop_back();
+        m_destroying.clear();
+        // Move the doomed objects out in their order, the others closing up behind them, then
+        // delete them newest first (children first).
+        size_t kept = 0;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            if (m_objects[i]->m_destroyed) {
+                m_graveyard.push_back(std::move(m_objects[i]));
+            } else if (kept++ != i) {
+                m_objects[kept - 1] = std::move(m_objects[i]);
+            }
+        }
+        m_objects.resize(kept);
+        while (!m_graveyard.empty()) {
+            m_graveyard.pop_back();
         }
         m_scene.compactComponentLists();
     }
@@ -202,7 +207,8 @@ void World::destroyNow(GameObject& object) {
     if (object.parent()) {
         object.setParent(nullptr);
     }
-    std::vector<GameObject*> stack(object.children().begin(), object.children().end());
+    std::vector<GameObject*>& stack = m_destroyStack;
+    stack.assign(object.children().begin(), object.children().end());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

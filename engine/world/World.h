@@ -112,6 +112,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_pendingDestroy;
+    // The lists of processDestroys, whose storage is kept from one frame to the next.
+    std::vector<GameObject*> m_destroying;
+    std::vector<GameObject*> m_destroyStack;
+    std::vector<std::unique_ptr<GameObject>> m_graveyard;
     Scene m_scene;
     bool m_reloadRequested = false;
     bool m_timeHeld = false; // in this frame

@@ -7,8 +7,6 @@
 #include "game/levels/C_LevelBubbleItem.h"
 #include "game/shell/C_Core.h"
 
-#include <vector>
-
 namespace {
 constexpr int kSpawnerCount = 3;
 constexpr float kSpawnY = -1.144f;
@@ -26,9 +24,9 @@ void C_LevelBubble::f_ActiveOn() {
 
 void C_LevelBubble::f_ActiveOff() {
     stopSequence("PullBubbke");
-    std::vector<C_LevelBubbleItem*> bubbles;
-    gameObject().getComponentsInChildren(bubbles);
-    for (C_LevelBubbleItem* bubble : bubbles) {
+    m_bubblesFound.clear();
+    gameObject().getComponentsInChildren(m_bubblesFound);
+    for (C_LevelBubbleItem* bubble : m_bubblesFound) {
         if (bubble->isActiveAndEnabled()) {
             world().destroy(bubble->gameObject());
         }

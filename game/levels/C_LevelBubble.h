@@ -5,9 +5,12 @@
 #include "engine/core/Sequence.h"
 #include "engine/world/World.h"
 
+#include <vector>
+
 namespace engine {
 class Transform;
 }
+class C_LevelBubbleItem;
 
 class C_LevelBubble : public engine::Component {
 public:
@@ -22,4 +25,7 @@ public:
     void f_ActiveOff();
 
     engine::Sequence PullBubbke();
+
+private:
+    std::vector<C_LevelBubbleItem*> m_bubblesFound; // f_ActiveOff's list, storage kept
 };

@@ -26,10 +26,10 @@ void C_LevelControler::f_Init() {
 }
 
 void C_LevelControler::f_Load() {
-    const std::vector<std::string> data = C_db::f_GetLevelData();
+    C_db::f_GetLevelData(m_levelData);
     for (size_t i = 0; i < mm_levelItems.size(); ++i) {
         const int levelIndex = kTilesPerPage * m_pagePointActive + static_cast<int>(i);
-        mm_levelItems[i]->f_Set(levelIndex, levelValue(data, levelIndex));
+        mm_levelItems[i]->f_Set(levelIndex, levelValue(m_levelData, levelIndex));
     }
     mc_pagePoint->f_Set(m_pagePointActive);
     f_CheckBut();

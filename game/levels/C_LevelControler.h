@@ -5,6 +5,7 @@
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -37,4 +38,6 @@ public:
 private:
     void f_CheckBut();
     int f_PageCount() const;
+
+    std::vector<std::string> m_levelData; // read again at every load, its storage kept
 };

@@ -127,8 +127,14 @@ bool C_db::f_IsCarLock(int _idCar) {
 }
 
 std::vector<std::string> C_db::f_GetCarLockValue(int _idCar) {
-    return C_dbText::f_SplitAtLeast(store().getString(key(mk_carLockValue, _idCar)),
-                                    C_Enums::kCristalColorCount);
+    std::vector<std::string> entries;
+    f_GetCarLockValue(_idCar, entries);
+    return entries;
+}
+
+void C_db::f_GetCarLockValue(int _idCar, std::vector<std::string>& _entries) {
+    C_dbText::f_SplitInto(store().getStringView(key(mk_carLockValue, _idCar)),
+                          C_Enums::kCristalColorCount, _entries);
 }
 
 void C_db::f_CarOpen(int _idCar, bool _isEffect) {
@@ -145,7 +151,14 @@ int C_db::f_GetHp(int _idCar) {
 }
 
 std::vector<std::string> C_db::f_GetCarSkill(std::string_view _carSkill, int _idCar) {
-    return C_dbText::f_SplitAtLeast(store().getString(key(_carSkill, _idCar)), kSkillEntries);
+    std::vector<std::string> entries;
+    f_GetCarSkill(_carSkill, _idCar, entries);
+    return entries;
+}
+
+void C_db::f_GetCarSkill(std::string_view _carSkill, int _idCar,
+                         std::vector<std::string>& _entries) {
+    C_dbText::f_SplitInto(store().getStringView(key(_carSkill, _idCar)), kSkillEntries, _entries);
 }
 
 void C_db::f_CarSkillTraining(std::string_view _carSkill, int _idCar, std::string_view _value) {
@@ -185,15 +198,22 @@ void C_db::f_CheckCristalCount(C_Enums::CristalColor _cristalColor) {
 }
 
 int C_db::f_GetMaxCountLevels() {
-    return static_cast<int>((store().getString(mk_levelData).size() + 1) / 2);
+    return static_cast<int>((store().getStringView(mk_levelData).size() + 1) / 2);
 }
 
 std::vector<std::string> C_db::f_GetLevelData() {
-    return C_dbText::f_SplitAtLeast(store().getString(mk_levelData), kLevelCount);
+    std::vector<std::string> entries;
+    f_GetLevelData(entries);
+    return entries;
+}
+
+void C_db::f_GetLevelData(std::vector<std::string>& _entries) {
+    C_dbText::f_SplitInto(store().getStringView(mk_levelData), kLevelCount, _entries);
 }
 
 void C_db::f_UpdataLevelData(int _starCount) {
-    std::vector<std::string> entries = C_dbText::f_Split(store().getString(mk_levelData));
+    std::vector<std::string>& entries = ml_levelEntries;
+    C_dbText::f_SplitInto(store().getStringView(mk_levelData), 0, entries);
     const int level = C_LevelItem::m_levelSelected;
     if (level < 0 || static_cast<size_t>(level) >= entries.size()) {
         engine::Log::warning("saved progress: no level data for level " + std::to_string(level) +
@@ -210,5 +230,6 @@ void C_db::f_UpdataLevelData(int _starCount) {
     } else if (_starCount > C_dbText::f_ToInt(entry)) {
         entry = std::to_string(_starCount);
     }
-    store().setString(mk_levelData, C_dbText::f_Join(entries));
+    C_dbText::f_JoinInto(entries, m_levelText);
+    store().setString(mk_levelData, m_levelText.value());
 }

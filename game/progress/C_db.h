@@ -3,6 +3,7 @@
 // settings store that fixes every key and stored text format: the fifteen cars (lives,
 // lock, unlock price, four skill records), the crystals of each colour, the active car
 // and the state of the sixty levels. The first start writes the defaults.
+#include "engine/base/ProcessStatic.h"
 #include "game/shell/C_Enums.h"
 
 #include <limits>
@@ -28,6 +29,9 @@ public:
     static bool f_IsCarLock(int _idCar);
     // Five entries, one per crystal colour.
     static std::vector<std::string> f_GetCarLockValue(int _idCar);
+    // The same into _entries: a caller that reads often keeps one list and so needs no new
+    // memory (likewise for the skill records and the level data below).
+    static void f_GetCarLockValue(int _idCar, std::vector<std::string>& _entries);
     static void f_CarOpen(int _idCar, bool _isEffect);
     // True when there is no car to the left or it is still locked.
     static bool f_IsCarLeftOpen(int _idCar);
@@ -35,6 +39,8 @@ public:
 
     // _carSkill is a CarSkill name; three entries: value, step, balance.
     static std::vector<std::string> f_GetCarSkill(std::string_view _carSkill, int _idCar);
+    static void f_GetCarSkill(std::string_view _carSkill, int _idCar,
+                              std::vector<std::string>& _entries);
     static void f_CarSkillTraining(std::string_view _carSkill, int _idCar, std::string_view _value);
 
     // A crystal count stays within 0..mk_cristalCountMax in normal play; a change that would
@@ -57,6 +63,7 @@ public:
     static int f_GetMaxCountLevels();
     // One entry per level: "0" locked, "9" open, "1".."3" best stars.
     static std::vector<std::string> f_GetLevelData();
+    static void f_GetLevelData(std::vector<std::string>& _entries);
     // Records a won race of the selected level with 1 to 3 stars.
     static void f_UpdataLevelData(int _starCount);
 
@@ -73,4 +80,8 @@ private:
     static void f_CheckCristalCount(C_Enums::CristalColor _cristalColor);
     // Stores a count, stopped at the limits of a stored integer.
     static void f_SetCristalCountWithin(C_Enums::CristalColor _cristalColor, long long _count);
+
+    // f_UpdataLevelData's entries and text, their storage kept from one win to the next.
+    static inline engine::ProcessStatic<std::vector<std::string>> ml_levelEntries;
+    static inline engine::ProcessStatic<std::string> m_levelText;
 };

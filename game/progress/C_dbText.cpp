@@ -56,37 +56,55 @@ template <class T> T parsed(std::string_view text, const char* kind) {
 } // namespace
 
 std::vector<std::string> C_dbText::f_Split(std::string_view _text) {
-    std::vector<std::string> entries;
-    if (_text.empty()) {
-        return entries;
-    }
-    for (size_t start = 0;;) {
-        const size_t end = _text.find(kSeparator, start);
-        entries.emplace_back(_text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return entries;
-        }
-        start = end + 1;
-    }
+    return f_SplitAtLeast(_text, 0);
 }
 
 std::vector<std::string> C_dbText::f_SplitAtLeast(std::string_view _text, size_t _minCount) {
-    std::vector<std::string> entries = f_Split(_text);
-    if (entries.size() < _minCount) {
-        entries.resize(_minCount, "0");
-    }
+    std::vector<std::string> entries;
+    f_SplitInto(_text, _minCount, entries);
     return entries;
+}
+
+// Entries already in the list are assigned over, so that their storage is reused.
+void C_dbText::f_SplitInto(std::string_view _text, size_t _minCount,
+                           std::vector<std::string>& _entries) {
+    size_t count = 0;
+    const auto add = [&](std::string_view _entry) {
+        if (count < _entries.size()) {
+            _entries[count].assign(_entry);
+        } else {
+            _entries.emplace_back(_entry);
+        }
+        ++count;
+    };
+    for (size_t start = 0; !_text.empty();) {
+        const size_t end = _text.find(kSeparator, start);
+        add(_text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    while (count < _minCount) {
+        add("0");
+    }
+    _entries.resize(count);
 }
 
 std::string C_dbText::f_Join(const std::vector<std::string>& _entries) {
     std::string text;
+    f_JoinInto(_entries, text);
+    return text;
+}
+
+void C_dbText::f_JoinInto(const std::vector<std::string>& _entries, std::string& _text) {
+    _text.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (i > 0) {
-            text += kSeparator;
+            _text += kSeparator;
         }
-        text += _entries[i];
+        _text += _entries[i];
     }
-    return text;
 }
 
 int C_dbText::f_ToInt(std::string_view _text) {

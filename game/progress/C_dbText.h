@@ -14,7 +14,12 @@ public:
     static std::vector<std::string> f_Split(std::string_view _text);
     // The entries of _text, padded with "0" up to _minCount.
     static std::vector<std::string> f_SplitAtLeast(std::string_view _text, size_t _minCount);
+    // The same into _entries, whose storage is reused: short entries need no new memory.
+    static void f_SplitInto(std::string_view _text, size_t _minCount,
+                            std::vector<std::string>& _entries);
     static std::string f_Join(const std::vector<std::string>& _entries);
+    // The same into _text, whose storage is reused.
+    static void f_JoinInto(const std::vector<std::string>& _entries, std::string& _text);
 
     // Whole-number text (optional sign, surrounding blanks allowed); anything else is 0.
     static int f_ToInt(std::string_view _text);

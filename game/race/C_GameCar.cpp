@@ -16,6 +16,8 @@
 #include "game/shell/C_Constants.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 // Top speed that the speed coefficient is measured against.
@@ -154,7 +156,8 @@ void C_GameCar::f_Pull() {
 }
 
 float C_GameCar::f_LoadSkill(C_Enums::CarSkill _skill, int _idCar) {
-    CE_CarSkills::f_SetData(C_db::f_GetCarSkill(C_Enums::ToString(_skill), _idCar));
+    C_db::f_GetCarSkill(C_Enums::ToString(_skill), _idCar, ml_skillRecord);
+    CE_CarSkills::f_SetData(ml_skillRecord);
     return CE_CarSkills::f_GetValueNormal();
 }
 

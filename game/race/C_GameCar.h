@@ -77,6 +77,9 @@ public:
     engine::Sequence Povorot();
 
 private:
+    // The record f_LoadSkill reads, four times before every race: its storage is kept.
+    static inline engine::ProcessStatic<std::vector<std::string>> ml_skillRecord;
+
     static float f_LoadSkill(C_Enums::CarSkill _skill, int _idCar);
     engine::GameObject* f_GetModel(int _idCar) const;
     void f_SetSideX(float _x);

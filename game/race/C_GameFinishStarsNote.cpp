@@ -7,6 +7,12 @@
 
 void C_GameFinishStarsNote::update() {
     const C_GamePanel& panel = *C_GamePanel::mc_this;
-    mh_text->setText(
-        C_StarsText::f_FinishNote(panel.mc_progressRed->m_stepCur, panel.f_GetLifeForStart()));
+    const int lives = panel.mc_progressRed->m_stepCur;
+    const int stars = panel.f_GetLifeForStart();
+    if (lives == m_livesShown && stars == m_starsShown) {
+        return;
+    }
+    m_livesShown = lives;
+    m_starsShown = stars;
+    mh_text->setText(C_StarsText::f_FinishNote(lives, stars));
 }

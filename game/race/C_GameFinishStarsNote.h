@@ -13,4 +13,10 @@ public:
     engine::TextLabel* mh_text = nullptr;
 
     void update() override;
+
+private:
+    // The lives and stars the text was written for; the text is written again only when
+    // one of them changes.
+    int m_livesShown = -1;
+    int m_starsShown = -1;
 };

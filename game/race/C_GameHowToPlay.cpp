@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +25,8 @@ constexpr float kPi = 3.14159265f;
 } // namespace
 
 bool C_GameHowToPlay::f_IsFirstRaces() {
-    const std::vector<std::string> levels = C_db::f_GetLevelData();
+    std::vector<std::string>& levels = ml_levelData;
+    C_db::f_GetLevelData(levels);
     return std::none_of(levels.begin(), levels.end(), [](const std::string& _value) {
         return _value == "1" || _value == "2" || _value == "3";
     });

@@ -4,8 +4,10 @@
 // from the cars that carry them. Its rows come in one after the other and their pictures
 // pulse in turn; the first touch starts the race and takes it away. It lies above the
 // waiting car, never over it.
+#include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     void update() override;
 
 private:
+    // The level data f_IsFirstRaces reads before every race: its storage is kept.
+    static inline engine::ProcessStatic<std::vector<std::string>> ml_levelData;
+
     void f_Animate();
 
     bool m_wasShown = false;

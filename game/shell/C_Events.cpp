@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+// The list to change: the current one while nobody else holds it (a click being delivered
+// holds the list of its moment, which must stay as it is), else a copy of it.
+std::shared_ptr<C_Events::Subscribers> C_Events::f_ChangeableList() {
+    const std::shared_ptr<const Subscribers>& current = E_ButtonMenuClick;
+    if (!current) {
+        std::shared_ptr<Subscribers> list = std::move(m_spareList);
+        if (!list) {
+            return std::make_shared<Subscribers>();
+        }
+        list->clear();
+        return list;
+    }
+    if (current.use_count() == 1) {
+        // Made here, not const, and held by nobody else.
+        return std::const_pointer_cast<Subscribers>(current);
+    }
+    return std::make_shared<Subscribers>(*current);
+}
+
 void C_Events::f_Subscribe(const ButtonMenuClick& _handler) {
-    auto next = E_ButtonMenuClick ? std::make_shared<Subscribers>(*E_ButtonMenuClick)
-                                  : std::make_shared<Subscribers>();
+    std::shared_ptr<Subscribers> next = f_ChangeableList();
     next->push_back(_handler);
     E_ButtonMenuClick = std::move(next);
 }
@@ -17,10 +35,12 @@ void C_Events::f_Unsubscribe(const ButtonMenuClick& _handler) {
     if (last == E_ButtonMenuClick->rend()) {
         return;
     }
-    auto next = std::make_shared<Subscribers>(*E_ButtonMenuClick);
-    next->erase(next->begin() + (std::distance(last, E_ButtonMenuClick->rend()) - 1));
+    const auto index = std::distance(last, E_ButtonMenuClick->rend()) - 1;
+    std::shared_ptr<Subscribers> next = f_ChangeableList();
+    next->erase(next->begin() + index);
     if (next->empty()) {
         E_ButtonMenuClick.reset();
+        m_spareList = std::move(next);
     } else {
         E_ButtonMenuClick = std::move(next);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The click hub: every on-screen button reports its press here and the visible screen,
-// which is the one subscribed, handles it. The subscriber list is immutable and is
-// replaced as a whole on every change, so a click being delivered keeps its list.
+// which is the one subscribed, handles it. A click being delivered keeps the list of its
+// moment: a list held by a delivery is never changed, a change then makes a new one.
 #include "engine/base/ProcessStatic.h"
 #include "engine/core/Component.h"
 #include "game/shell/C_Enums.h"
@@ -48,4 +48,10 @@ public:
 
     // Runs every subscriber of the list as it is now, in the order of subscription.
     static void f_buttonMenuClick(C_Enums::ButtonMenu _but);
+
+private:
+    // The last list emptied, kept to be filled again: the screens subscribe and unsubscribe
+    // at every switch, and a kept list needs no new memory.
+    static inline engine::ProcessStatic<std::shared_ptr<Subscribers>> m_spareList;
+    static std::shared_ptr<Subscribers> f_ChangeableList();
 };

@@ -2,7 +2,9 @@
 // An ad object's event: handlers attach and stay until the owner clears the event.
 // Emitting is safe when a handler destroys the ad object itself: once the owner has
 // cleared the event (as it does when it is destroyed), no further handler of that
-// emission runs.
+// emission runs. Its state lives in recycled memory: ads are made for every load.
+#include "engine/base/RecycledMemory.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -48,10 +50,12 @@ public:
 
 private:
     struct State {
-        std::vector<Handler> handlers; // a cleared one stays empty until the next connect
+        // A cleared one stays empty until the next connect.
+        std::vector<Handler, engine::RecycledAllocator<Handler>> handlers;
         int emitting = 0;
     };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<State> m_state =
+        std::allocate_shared<State>(engine::RecycledAllocator<State>());
 };
 
 } // namespace platform::ads

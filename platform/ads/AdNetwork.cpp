@@ -44,7 +44,7 @@ std::optional<AdFailure> AdNetwork::loadOutcome(const std::string& adUnitId) {
 
 void AdNetwork::recordLoad(const std::string& adUnitId, const AdRequest& request) {
     s_loads.push_back({adUnitId, request, engine::Clock::timeExact()});
-    engine::Log::info("ads: load " + adUnitId);
+    engine::Log::info({"ads: load ", adUnitId});
 }
 
 FullScreenAd* AdNetwork::shownAd() {

@@ -62,12 +62,12 @@ void BannerView::deliverResult(std::optional<AdFailure> outcome, bool refresh) {
         scheduleResult(refreshPeriod, true);
     }
     if (outcome) {
-        engine::Log::info("ads: banner " + m_adUnitId +
-                          " failed to load: " + std::string(failureMessage(*outcome)));
+        engine::Log::info(
+            {"ads: banner ", m_adUnitId, " failed to load: ", failureMessage(*outcome)});
         onAdFailedToLoad.emit(std::string(failureMessage(*outcome)));
         return;
     }
-    engine::Log::info("ads: banner " + m_adUnitId + " loaded");
+    engine::Log::info({"ads: banner ", m_adUnitId, " loaded"});
     m_loaded = true;
     onAdLoaded.emit();
 }

@@ -28,12 +28,11 @@ void FullScreenAd::load(std::string adUnitId, const AdRequest& request) {
     const float latency = AdNetwork::policy().forUnit(m_adUnitId).latency;
     AdScheduler::schedule(m_owner, Channel::Load, latency, [this, outcome] {
         if (outcome) {
-            engine::Log::info("ads: " + m_adUnitId +
-                              " failed to load: " + std::string(failureMessage(*outcome)));
+            engine::Log::info({"ads: ", m_adUnitId, " failed to load: ", failureMessage(*outcome)});
             onAdFailedToLoad.emit(std::string(failureMessage(*outcome)));
             return;
         }
-        engine::Log::info("ads: " + m_adUnitId + " loaded");
+        engine::Log::info({"ads: ", m_adUnitId, " loaded"});
         m_loaded = true;
         onAdLoaded.emit();
     });
@@ -48,7 +47,7 @@ void FullScreenAd::show() {
         engine::Log::warning("ads: " + m_adUnitId + " is not loaded and cannot show");
         return;
     }
-    engine::Log::info("ads: show " + m_adUnitId);
+    engine::Log::info({"ads: show ", m_adUnitId});
     const UnitPolicy policy = AdNetwork::policy().forUnit(m_adUnitId);
     m_loaded = false;
     m_onScreen = true;
@@ -89,7 +88,7 @@ void FullScreenAd::deliverOpened() {
 
 void FullScreenAd::deliverFinished(bool watchedToEnd) {
     (void)watchedToEnd;
-    engine::Log::info("ads: " + m_adUnitId + " closed");
+    engine::Log::info({"ads: ", m_adUnitId, " closed"});
     onAdClosed.emit();
 }
 

@@ -3,6 +3,7 @@
 // through the simulated network, show, and close by themselves after the unit's
 // scripted delay or when the player closes them. A shown ad stays in the network's
 // list of ads on screen (AdNetwork::shownAd) until it closes.
+#include "engine/base/RecycledMemory.h"
 #include "platform/ads/AdEvent.h"
 #include "platform/ads/AdRequest.h"
 
@@ -11,7 +12,8 @@
 
 namespace platform::ads {
 
-class FullScreenAd {
+// Ads live in recycled memory: the ad units make a new ad for every load.
+class FullScreenAd : public engine::RecycledObject {
 public:
     enum class Kind { Interstitial, RewardedVideo };
 

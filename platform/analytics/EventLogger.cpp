@@ -6,9 +6,11 @@ void EventLogger::setSink(std::shared_ptr<EventSink> sink) {
     s_sink = std::move(sink);
 }
 
-void EventLogger::logEvent(std::string name, std::vector<Parameter> parameters) {
+void EventLogger::logEvent(std::string_view name, std::initializer_list<Parameter> parameters) {
     if (s_sink) {
-        s_sink->write(Event{std::move(name), std::move(parameters)});
+        s_event.name.assign(name);
+        s_event.parameters.assign(parameters.begin(), parameters.end());
+        s_sink->write(s_event);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/analytics/JsonLinesSink.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/RegularFile.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,39 @@ void makePrivateFolders(const fs::path& dir) {
     }
 }
 
+// No doubles, no name given twice, and texts that go into JSON as they stand.
+bool plainEvent(const Event& event) {
+    const std::vector<Parameter>& parameters = event.parameters;
+    if (!engine::JsonText::plain(event.name)) {
+        return false;
+    }
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const std::string* text = std::get_if<std::string>(&parameters[i].value);
+        if (std::holds_alternative<double>(parameters[i].value) ||
+            !engine::JsonText::plain(parameters[i].name) ||
+            (text && !engine::JsonText::plain(*text))) {
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (parameters[j].name == parameters[i].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string libraryLine(const Event& event) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const Parameter& p : event.parameters) {
+        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    }
+    nlohmann::ordered_json line;
+    line["event"] = event.name;
+    line["params"] = std::move(params);
+    return line.dump();
+}
+
 } // namespace
 
 // The file is created private to the user from the start (never readable by others, not
@@ -55,11 +89,13 @@ void JsonLinesSink::write(const Event& event) {
         return;
     }
     // After a cut line the next event starts on a line of its own.
-    const std::string text = (m_lineCut ? "\n" : "") + toLine(event) + '\n';
+    m_text.assign(m_lineCut ? "\n" : "");
+    appendLine(event, m_text);
+    m_text += '\n';
     size_t written = 0;
-    if (const int error = m_ops->writeAll(m_fd, text, written)) {
+    if (const int error = m_ops->writeAll(m_fd, m_text, written)) {
         if (written > 0) {
-            m_lineCut = text[written - 1] != '\n';
+            m_lineCut = m_text[written - 1] != '\n';
         }
         if (!m_failing) {
             engine::Log::warning("analytics: events are being dropped, cannot write " +
@@ -76,14 +112,33 @@ void JsonLinesSink::write(const Event& event) {
 }
 
 std::string JsonLinesSink::toLine(const Event& event) {
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const Parameter& p : event.parameters) {
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    std::string line;
+    appendLine(event, line);
+    return line;
+}
+
+// Events of plain texts and integers with names of their own, the common ones, are
+// written straight into the line; the JSON library writes the others (its form of
+// doubles and escapes, a name given twice keeping its first place and its last value).
+void JsonLinesSink::appendLine(const Event& event, std::string& out) {
+    if (!plainEvent(event)) {
+        out += libraryLine(event);
+        return;
     }
-    nlohmann::ordered_json line;
-    line["event"] = event.name;
-    line["params"] = std::move(params);
-    return line.dump();
+    out += "{\"event\":";
+    engine::JsonText::appendString(out, event.name);
+    out += ",\"params\":{";
+    for (const Parameter& p : event.parameters) {
+        out += &p == event.parameters.data() ? "" : ",";
+        engine::JsonText::appendString(out, p.name);
+        out += ':';
+        if (const int64_t* number = std::get_if<int64_t>(&p.value)) {
+            engine::JsonText::appendInteger(out, *number);
+        } else {
+            engine::JsonText::appendString(out, std::get<std::string>(p.value));
+        }
+    }
+    out += "}}";
 }
 
 } // namespace platform::analytics

@@ -34,13 +34,15 @@ public:
     static std::string toLine(const Event& event);
 
 private:
-    // 0 or the errno of the write that failed; `written` tells how much got out.
+    // The line appended to `out`.
+    static void appendLine(const Event& event, std::string& out);
 
     std::shared_ptr<engine::FileSystemOps> m_ops;
     std::filesystem::path m_path;
     int m_fd = -1;
     bool m_failing = false;
     bool m_lineCut = false; // a failed write left part of a line in the file
+    std::string m_text;     // the text of the last write, its storage kept for the next
 };
 
 } // namespace platform::analytics

@@ -41,6 +41,12 @@ class EveryTargetIsARow(unittest.TestCase):
             ("ReportBench balancing report, 100 novice campaigns on 15 cores", "<= 60 s",
              "26.8548 s", "yes"),
         ],
+        "SteadyAllocationBench": [
+            ("SteadyAllocationBench steady play allocations per frame", "<= 0.01", "0.0015",
+             "yes"),
+            ("SteadyAllocationBench garage left alone allocations per frame", "<= 0.01",
+             "0.0000", "yes"),
+        ],
         "WindowBench": [
             ("WindowBench first presented frame", "<= 300 ms", "662.9 ms", "NO"),
             ("WindowBench draws per race frame", "<= 15", "7", "yes"),

@@ -51,12 +51,12 @@ InputEvent keyUp(ControlKey key) {
 
 // Space holds a press at (9, 9); Escape taps (7, 7) when it goes down; Enter and P press
 // nothing.
-std::vector<InputEvent> keyEvents(ControlKey key, bool down) {
+engine::KeyEvents keyEvents(ControlKey key, bool down) {
     switch (key) {
     case ControlKey::Space:
         return {down ? press(9) : release(9)};
     case ControlKey::Escape:
-        return down ? std::vector<InputEvent>{press(7), release(7)} : std::vector<InputEvent>{};
+        return down ? engine::KeyEvents{press(7), release(7)} : engine::KeyEvents{};
     case ControlKey::Enter:
     case ControlKey::Pause:
         break;

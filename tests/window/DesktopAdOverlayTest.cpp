@@ -52,7 +52,7 @@ protected:
         // The keys that reach the game rather than an overlay.
         t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
             gameKeys.push_back(key);
-            return std::vector<engine::InputEvent>{};
+            return engine::KeyEvents{};
         });
         auto& camera = t->createObject("Main Camera");
         camera.setTag("MainCamera");

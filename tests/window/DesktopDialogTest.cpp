@@ -84,7 +84,7 @@ protected:
         // The keys that reach the game rather than an overlay.
         t->pointer().setKeyHandler([this](engine::ControlKey key, bool) {
             gameKeys.push_back(key);
-            return std::vector<engine::InputEvent>{};
+            return engine::KeyEvents{};
         });
     }
 

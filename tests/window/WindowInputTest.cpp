@@ -162,7 +162,7 @@ TEST_F(WindowInputTest, ControlKeysReachTheQueueWithoutTheirRepeats) {
     std::vector<std::pair<engine::ControlKey, bool>> keys;
     t->pointer().setKeyHandler([&](engine::ControlKey key, bool down) {
         keys.emplace_back(key, down);
-        return std::vector<engine::InputEvent>{};
+        return engine::KeyEvents{};
     });
     key(SDL_KEYDOWN, SDLK_SPACE);
     SDL_Event repeat = window_tests::keyEvent(frontEnd->window().id(), SDL_KEYDOWN, SDLK_SPACE);

@@ -1,6 +1,7 @@
 #include "engine/backends/web/WebAudio.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/world/World.h"
 
 #include <emscripten/emscripten.h>
@@ -74,7 +75,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void crystalroad_audio_mix(int16_t* out, int fra
 namespace engine::web {
 
 WebAudio::WebAudio(World& world) : m_world(world) {
-    auto mixer = std::make_unique<SampleMixer>(kRate, kChannels);
+    auto mixer = std::make_unique<WebMixer>(kRate, kChannels);
     m_mixer = mixer.get();
     m_world.audio().setMixer(std::move(mixer));
     s_current = this;
@@ -89,6 +90,14 @@ WebAudio::~WebAudio() {
 
 void WebAudio::setPaused(bool paused) {
     cr_audio_pause(paused ? 1 : 0);
+}
+
+void WebAudio::prepare(double milliseconds) {
+    if (!m_queued) { // the game's clips are registered after the front end is made
+        m_queued = true;
+        m_mixer->makeAhead(m_world.resources().clips());
+    }
+    m_mixer->prepare(milliseconds);
 }
 
 void WebAudio::mix(int16_t* out, int frames) {

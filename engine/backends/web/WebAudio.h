@@ -1,9 +1,9 @@
 #pragma once
-// The engine's sound in the page: the world's voices mixed by the engine's SampleMixer and
-// played through Web Audio. Browsers allow sound only after a touch or key, so the audio
+// The engine's sound in the page: the world's voices mixed by the page's mixer (WebMixer)
+// and played through Web Audio. Browsers allow sound only after a touch or key, so the audio
 // context is made (or resumed) at the first one; until then, or where the browser has no
 // Web Audio, the game runs silent and nothing fails.
-#include "engine/audio/SampleMixer.h"
+#include "engine/backends/web/WebMixer.h"
 #include "engine/base/ProcessStatic.h"
 
 #include <cstdint>
@@ -25,6 +25,8 @@ public:
     WebAudio& operator=(const WebAudio&) = delete;
 
     void setPaused(bool paused);
+    // Makes the game's sounds ahead, between frames, for at most `milliseconds` a call.
+    void prepare(double milliseconds);
     // Fills `frames` interleaved stereo frames; the page's audio callback calls it.
     void mix(int16_t* out, int frames);
     // The one the page's audio callback mixes from; null when there is none.
@@ -32,7 +34,8 @@ public:
 
 private:
     World& m_world;
-    SampleMixer* m_mixer = nullptr; // owned by the world's audio system
+    WebMixer* m_mixer = nullptr; // owned by the world's audio system
+    bool m_queued = false;
     static inline ProcessStatic<WebAudio*> s_current{nullptr};
 };
 

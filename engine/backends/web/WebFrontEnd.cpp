@@ -17,6 +17,11 @@
 #include <cmath>
 
 namespace engine::web {
+namespace {
+// Of each frame, what making the sounds ahead may take: all of them are made within
+// about half a second of the start on a phone.
+constexpr double kSoundMakingMs = 3.0;
+} // namespace
 
 WebFrontEnd::WebFrontEnd(World& world, const std::string& canvas, const std::string& fontFile)
     : m_world(world), m_canvas(canvas), m_renderer(canvas, fontFile), m_input(world, canvas),
@@ -81,6 +86,10 @@ bool WebFrontEnd::frame() {
     }
     m_renderer.draw(m_world, m_box, m_hooks);
     m_frameWork = emscripten_get_now() - start;
+    // The first frame is shown at once; the sounds are made over the frames after it.
+    if (m_frames > 0) {
+        m_audio.prepare(kSoundMakingMs);
+    }
     ++m_frames;
     if (m_world.application().quitRequested()) {
         end();

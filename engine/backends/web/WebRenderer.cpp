@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace engine::web {
 namespace {
@@ -48,14 +49,34 @@ GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("cannot compile a shader: ") + log);
-    }
     return shader;
+}
+
+// The program's link status is the one question asked of the context (each waits for the
+// GPU); only a failed link reads the logs that say why.
+void checkLinked(GLuint program, const GLuint (&shaders)[2]) {
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok) {
+        return;
+    }
+    std::string why;
+    char log[512] = {};
+    for (const GLuint shader : shaders) {
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        why += log;
+    }
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    throw std::runtime_error("cannot make the shader program: " + why + log);
+}
+
+// What the context refused since the last look (an upload is never asked on its own).
+void reportRefused() {
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        Log::error("WebGL refused some of the last frame's pictures (error " +
+                   std::to_string(error) + "): they may be missing");
+    }
 }
 } // namespace
 
@@ -68,6 +89,8 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
     attributes.antialias = false;
     attributes.depth = false;
     attributes.preserveDrawingBuffer = true; // screenshots read the last frame
+    // Plain WebGL 2 is all the renderer uses: no extension is switched on (each costs time).
+    attributes.enableExtensionsByDefault = false;
     m_context = emscripten_webgl_create_context(canvas.c_str(), &attributes);
     if (m_context <= 0) {
         throw std::runtime_error("the browser gives this page no WebGL 2");
@@ -98,12 +121,16 @@ WebRenderer::WebRenderer(const std::string& canvas, const std::string& fontFile)
 void WebRenderer::makeObjects() {
     emscripten_webgl_make_context_current(m_context);
     m_program = glCreateProgram();
-    glAttachShader(m_program, compile(GL_VERTEX_SHADER, kVertexShader));
-    glAttachShader(m_program, compile(GL_FRAGMENT_SHADER, kFragmentShader));
+    const GLuint shaders[2] = {compile(GL_VERTEX_SHADER, kVertexShader),
+                               compile(GL_FRAGMENT_SHADER, kFragmentShader)};
+    for (const GLuint shader : shaders) {
+        glAttachShader(m_program, shader);
+    }
     glBindAttribLocation(m_program, 0, "a_position");
     glBindAttribLocation(m_program, 1, "a_color");
     glBindAttribLocation(m_program, 2, "a_uv");
     glLinkProgram(m_program);
+    checkLinked(m_program, shaders);
     glUseProgram(m_program);
     m_areaUniform = glGetUniformLocation(m_program, "u_area");
     m_alphaOnlyUniform = glGetUniformLocation(m_program, "u_alphaOnly");
@@ -138,6 +165,12 @@ void WebRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
     if (m_lost) {
         return;
     }
+    // Asked a frame later, the context has mostly done the uploads (the glyph atlas's with
+    // the first frame's pictures): a short wait.
+    if (m_uploaded) {
+        reportRefused();
+    }
+    const size_t pictures = m_textures->size();
     drawArea(0, 0, box.drawableWidth(), box.drawableHeight(), box.drawableHeight());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -159,6 +192,7 @@ void WebRenderer::draw(World& world, const Letterbox& box, FrameHooks* hooks) {
         hooks->drawOnWindow(*this, box);
         flush();
     }
+    m_uploaded = m_textures->size() != pictures;
 }
 
 // What comes next is drawn into that part of the canvas (drawable pixels, origin top left)

@@ -65,6 +65,7 @@ private:
     DrawBatcher m_batcher;
     WebText m_text;
     int m_draws = 0;
+    bool m_uploaded = false; // pictures went up in the last frame
 };
 
 } // namespace engine::web

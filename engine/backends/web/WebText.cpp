@@ -8,14 +8,19 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 namespace engine::web {
 
 bool WebText::load(const std::string& fontFile) {
-    std::ifstream in(fontFile, std::ios::binary);
-    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    std::vector<unsigned char> font;
+    std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
+        font.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(font.data()), size)) {
+            font.clear();
+        }
+    }
     stbtt_fontinfo info{};
     if (font.empty() || !stbtt_InitFont(&info, font.data(), 0)) {
         Log::error("cannot read the font " + fontFile + ": texts are not drawn");

@@ -1,11 +1,8 @@
 #include "engine/backends/web/WebTextureCache.h"
 
-#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
 #include <GLES3/gl3.h>
-
-#include <string>
 
 namespace engine::web {
 namespace {
@@ -13,16 +10,6 @@ int largestTexture() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
-}
-
-// Reports what the context refused since the last look.
-bool refused(const char* what) {
-    const GLenum error = glGetError();
-    if (error == GL_NO_ERROR) {
-        return false;
-    }
-    Log::error(std::string("WebGL refused to ") + what + " (error " + std::to_string(error) + ")");
-    return true;
 }
 } // namespace
 
@@ -40,10 +27,6 @@ unsigned WebTextureCache::create(int width, int height, const uint8_t* pixels, b
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (refused("make a texture")) {
-        glDeleteTextures(1, &texture);
-        return 0;
-    }
     return texture;
 }
 
@@ -64,7 +47,7 @@ bool WebTextureCache::fillPage(const void* page, const Area& area, const uint8_t
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
-    return !refused("fill an atlas page");
+    return true;
 }
 
 const void* WebTextureCache::createAlone(const Image& image) {

@@ -1,10 +1,14 @@
 #include "content/sound/Synth.h"
+#include "content/sound/Music.h"
+#include "content/sound/SoundEffects.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -96,6 +100,58 @@ TEST(Synth, NoiseLeavesTheGameRandomStreamAlone) {
     EXPECT_EQ(engine::Random::value(), expected);
     EXPECT_EQ(noise(1), first);
     EXPECT_NE(noise(2), first);
+}
+
+// Notes of every kind, the noise's among them, over more samples than one part scales.
+void busyScore(Synth& s) {
+    s.add({.duration = 1.5f,
+           .frequency = 110,
+           .volume = 0.4f,
+           .wave = Wave::saw,
+           .slide = 2.0f,
+           .filter = 900});
+    s.add({.start = 0.3f, .duration = 1.2f, .volume = 0.3f, .wave = Wave::noise, .filter = -2000});
+    s.chord({.start = 0.5f, .duration = 1.0f, .volume = 0.6f, .wave = Wave::triangle},
+            {Synth::midi(60), Synth::midi(64), Synth::midi(67)});
+    s.arpeggio(
+        {.duration = 0.2f, .volume = 0.5f, .wave = Wave::square, .wobble = 0.3f, .wobbleRate = 6},
+        {Synth::midi(72), Synth::midi(76), Synth::midi(79)}, 0.25f);
+}
+
+// Made ahead a part at a time, a clip has the very samples of its notes mixed at once.
+TEST(Synth, AClipMadeInPartsHasTheSamplesOfOneMadeAtOnce) {
+    constexpr uint32_t kSeed = 99;
+    Synth atOnce(2.0f, kSeed);
+    busyScore(atOnce);
+    const auto clip = Synth::clip("busy", 2.0f, 0.6f, busyScore, kSeed);
+    int parts = 1;
+    while (!clip->prepare()) {
+        ++parts;
+    }
+    EXPECT_GT(parts, 10) << "a part is a note or a block of samples";
+    EXPECT_EQ(clip->samples(), atOnce.toSamples(0.6f));
+}
+
+// Each of the game's sounds and tunes takes many small parts, and however the parts are
+// spread, the clip is the same.
+TEST(Synth, TheGamesClipsMadeAheadAreTheClipsReadAtOnce) {
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips[2];
+    for (auto& made : clips) {
+        for (int i = 0; i < content::SoundEffects::kCount; ++i) {
+            made.push_back(content::SoundEffects::make(i, "effect"));
+        }
+        for (int i = 0; i < content::Music::kCount; ++i) {
+            made.push_back(content::Music::make(i, "music"));
+        }
+    }
+    for (size_t i = 0; i < clips[0].size(); ++i) {
+        int parts = 1;
+        while (!clips[0][i]->prepare()) {
+            ++parts;
+        }
+        EXPECT_GT(parts, 2) << "clip " << i;
+        EXPECT_EQ(clips[0][i]->samples(), clips[1][i]->samples()) << "clip " << i;
+    }
 }
 
 } // namespace
