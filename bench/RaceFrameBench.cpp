@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
                 hookComplete ? "yes" : "NO");
     printSpread("race frame step", figures.stepUs, "");
     printSpread("race frame step, two bot cars", figures.busyStepUs, " (target <= 1.5 us)");
-    printSpread("race frame draw lists", figures.drawUs, " (target <= 8 us)");
+    printSpread("race frame draw lists", figures.drawUs, " (target <= 4 us)");
     std::printf("race frame draw lists checksum: %016llx\n",
                 static_cast<unsigned long long>(figures.drawChecksum));
     std::printf("race frames: %ld, with two bot cars: %ld\n", figures.frames, figures.busyFrames);

@@ -152,6 +152,11 @@ Vec3 Transform::transformPoint(Vec3 local) const {
     return world().toWorld.apply(local);
 }
 
+Transform::PlaneMapping Transform::planeToWorld() const {
+    const Affine& a = world().toWorld;
+    return {a.xx, a.xy, a.yx, a.yy, a.t.x, a.t.y};
+}
+
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return fromWorld().apply(world);
 }

@@ -44,6 +44,12 @@ public:
     // Local point of this transform to world, and back.
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
+    // The world mapping of this object's plane (local z = 0), for mapping many points of it:
+    // x' = xx*x + xy*y + tx, y' = yx*x + yy*y + ty, as transformPoint computes them.
+    struct PlaneMapping {
+        float xx, xy, yx, yy, tx, ty;
+    };
+    PlaneMapping planeToWorld() const;
 
     // The parent chain changed above this transform (used by GameObject::setParent).
     void markStale();

@@ -61,12 +61,9 @@ Vec3 Camera::ViewMapping::toScreen(Vec3 world) const {
     return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z};
 }
 
-std::array<Vec2, 4> Camera::ViewMapping::toScreen(const std::array<Vec3, 4>& world) const {
-    using Lanes = float __attribute__((vector_size(16)));
-    const Lanes xs{world[0].x, world[1].x, world[2].x, world[3].x};
-    const Lanes ys{world[0].y, world[1].y, world[2].y, world[3].y};
-    const Lanes screenX = ((xs - centre.x) / halfWidth + 1.0f) * 0.5f * screenSize.x;
-    const Lanes screenY = ((ys - centre.y) / halfHeight + 1.0f) * 0.5f * screenSize.y;
+std::array<Vec2, 4> Camera::ViewMapping::toScreen(Lanes worldX, Lanes worldY) const {
+    const Lanes screenX = ((worldX - centre.x) / halfWidth + 1.0f) * 0.5f * screenSize.x;
+    const Lanes screenY = ((worldY - centre.y) / halfHeight + 1.0f) * 0.5f * screenSize.y;
     return {{{screenX[0], screenY[0]},
              {screenX[1], screenY[1]},
              {screenX[2], screenY[2]},

@@ -60,8 +60,10 @@ public:
         Vec2 screenSize;
         Vec3 toViewport(Vec3 world) const;
         Vec3 toScreen(Vec3 world) const;
-        // Four points at once, each placed exactly as toScreen places it (z left out).
-        std::array<Vec2, 4> toScreen(const std::array<Vec3, 4>& world) const;
+        // Four points at once, their x and y in lanes, each placed exactly as toScreen places
+        // it (z left out).
+        using Lanes = float __attribute__((vector_size(16)));
+        std::array<Vec2, 4> toScreen(Lanes worldX, Lanes worldY) const;
         float pixelsPerUnit() const { return screenSize.y / (2 * halfHeight); }
     };
     ViewMapping viewMapping() const;

@@ -18,7 +18,7 @@ UvRect tiledUv(const Material& m) {
 } // namespace
 
 bool MeshRenderer::fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) const {
-    item.kind = DrawKind::Mesh;
+    startItem(item, DrawKind::Mesh);
     item.color = multiply(color(), m_material.color);
     item.image = m_material.image.get();
     item.imageId = item.image ? item.image->id() : 0;

@@ -10,15 +10,12 @@
 
 namespace engine {
 namespace {
-// What every item starts from: copied whole, it is quicker than building one field by field.
-const DrawItem kBlankItem{};
-
 template <class T> bool drawnBefore(const T& a, const T& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.sequence < b.sequence;
 }
 
-// Renderers are visited in creation order, which in a steady scene is nearly their drawing
-// order: an insertion sort then costs about a step per key. One with many keys out of
+// The keys come in last frame's drawing order, which in a steady scene is nearly this
+// frame's: an insertion sort then costs about a step per key. One with many keys out of
 // place hands over to a full sort.
 template <class T> void sortMostlyInOrder(std::vector<T>& keys) {
     size_t budget = 8 * keys.size();
@@ -52,9 +49,14 @@ uint64_t RenderSystem::rankOf(int sortingOrder, float z) {
 
 void RenderSystem::addCamera(Camera& camera) {
     m_cameras.push_back(&camera);
+    m_cameraKeys.emplace_back();
 }
 void RenderSystem::removeCamera(Camera& camera) {
-    std::erase(m_cameras, &camera);
+    const auto found = std::find(m_cameras.begin(), m_cameras.end(), &camera);
+    if (found != m_cameras.end()) {
+        m_cameraKeys.erase(m_cameraKeys.begin() + (found - m_cameras.begin()));
+        m_cameras.erase(found);
+    }
 }
 void RenderSystem::addRenderer(Renderer& renderer) {
     renderer.m_renderIndex = m_renderers.size();
@@ -72,6 +74,9 @@ void RenderSystem::removeRenderer(Renderer& renderer) {
     }
     setActiveBit(m_renderers.size(), false);
     m_activeBits.resize((m_renderers.size() + 63) / 64);
+    for (std::vector<OrderKey>& keys : m_cameraKeys) {
+        keys.clear();
+    }
 }
 void RenderSystem::activityChanged(const Renderer& renderer) {
     setActiveBit(renderer.m_renderIndex, renderer.isActiveAndEnabled());
@@ -111,47 +116,66 @@ void RenderSystem::build() const {
               });
     m_lists.resize(m_ordered.size());
     for (size_t i = 0; i < m_ordered.size(); ++i) {
-        buildList(*m_ordered[i].camera, m_lists[i]);
+        buildList(m_ordered[i], m_lists[i]);
     }
 }
 
-// The keys of the renderers the camera sees, in drawing order.
-void RenderSystem::orderRenderers(const Camera& camera) const {
-    m_keys.clear();
+void RenderSystem::addKey(const Camera& camera, size_t index, std::vector<OrderKey>& keys) const {
+    const Renderer& renderer = *m_renderers[index];
+    if (camera.seesLayer(renderer.gameObject().layer())) {
+        const int order = renderer.sortingOrder();
+        const float z = renderer.transform().position().z;
+        keys.push_back({rankOf(order, z), static_cast<uint32_t>(index), order, z});
+    }
+}
+
+// The keys of the renderers the camera sees, in drawing order: first those of its last list
+// that are still active, in that order, then the others in creation order.
+void RenderSystem::orderRenderers(const Camera& camera, std::vector<OrderKey>& keys) const {
+    m_lastKeys.swap(keys);
+    keys.clear();
     // Room for every renderer: the keys grow only in a frame that added renderers.
-    m_keys.reserve(m_renderers.size());
-    for (size_t word = 0; word < m_activeBits.size(); ++word) {
-        for (uint64_t bits = m_activeBits[word]; bits != 0; bits &= bits - 1) {
-            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-            const Renderer& renderer = *m_renderers[index];
-            if (camera.seesLayer(renderer.gameObject().layer())) {
-                const int order = renderer.sortingOrder();
-                const float z = renderer.transform().position().z;
-                m_keys.push_back({rankOf(order, z), static_cast<uint32_t>(index), order, z});
-            }
+    keys.reserve(m_renderers.size());
+    m_keyedBits.assign(m_activeBits.size(), 0);
+    for (const OrderKey& last : m_lastKeys) {
+        const size_t index = last.sequence;
+        if (activeBit(index)) {
+            m_keyedBits[index / 64] |= uint64_t{1} << (index % 64);
+            addKey(camera, index, keys);
         }
     }
-    sortMostlyInOrder(m_keys);
+    for (size_t word = 0; word < m_activeBits.size(); ++word) {
+        for (uint64_t bits = m_activeBits[word] & ~m_keyedBits[word]; bits != 0; bits &= bits - 1) {
+            addKey(camera, word * 64 + static_cast<size_t>(std::countr_zero(bits)), keys);
+        }
+    }
+    sortMostlyInOrder(keys);
 }
 
-void RenderSystem::buildList(const Camera& camera, DrawList& list) const {
+void RenderSystem::buildList(const OrderedCamera& ordered, DrawList& list) const {
+    const Camera& camera = *ordered.camera;
     list.camera = &camera;
     list.clearFlags = camera.clearFlags();
     list.background = camera.backgroundColor();
-    orderRenderers(camera);
+    std::vector<OrderKey>& keys = m_cameraKeys[ordered.sequence];
+    orderRenderers(camera, keys);
     const Camera::ViewMapping view = camera.viewMapping();
-    list.items.clear();
+    // Last frame's items are filled over: a renderer sets only the fields its kind uses.
     list.items.reserve(m_renderers.size());
-    for (const OrderKey& key : m_keys) {
-        DrawItem& item = list.items.emplace_back(kBlankItem);
-        if (!m_renderers[key.sequence]->fillDrawItem(view, item)) {
-            list.items.pop_back();
-            continue;
+    size_t made = 0;
+    for (const OrderKey& key : keys) {
+        if (made == list.items.size()) {
+            list.items.emplace_back();
         }
-        item.sortingOrder = key.sortingOrder;
-        item.z = key.z;
-        item.sequence = key.sequence;
+        DrawItem& item = list.items[made];
+        if (m_renderers[key.sequence]->fillDrawItem(view, item)) {
+            item.sortingOrder = key.sortingOrder;
+            item.z = key.z;
+            item.sequence = key.sequence;
+            ++made;
+        }
     }
+    list.items.resize(made);
 }
 
 } // namespace engine

@@ -46,8 +46,9 @@ private:
     };
     static uint64_t rankOf(int sortingOrder, float z);
     void build() const;
-    void buildList(const Camera& camera, DrawList& list) const;
-    void orderRenderers(const Camera& camera) const;
+    void buildList(const OrderedCamera& camera, DrawList& list) const;
+    void orderRenderers(const Camera& camera, std::vector<OrderKey>& keys) const;
+    void addKey(const Camera& camera, size_t index, std::vector<OrderKey>& keys) const;
     bool activeBit(size_t index) const;
     void setActiveBit(size_t index, bool active);
 
@@ -55,7 +56,12 @@ private:
     std::vector<Renderer*> m_renderers;
     // One bit per renderer, set while it is active and enabled: a list visits only those.
     std::vector<uint64_t> m_activeBits;
-    mutable std::vector<OrderKey> m_keys;
+    // Per camera, beside m_cameras: the keys of its last list, in drawing order. Emptied when
+    // a renderer is removed, as the places of those after it change.
+    mutable std::vector<std::vector<OrderKey>> m_cameraKeys;
+    mutable std::vector<OrderKey> m_lastKeys;
+    // One bit per renderer already given a key in the list being ordered.
+    mutable std::vector<uint64_t> m_keyedBits;
     mutable std::vector<OrderedCamera> m_ordered;
     mutable std::vector<DrawList> m_lists;
     mutable bool m_stale = true;

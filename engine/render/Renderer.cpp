@@ -6,8 +6,6 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/RenderSystem.h"
 
-#include <array>
-
 namespace engine {
 
 Renderer::Renderer() {
@@ -22,17 +20,30 @@ void Renderer::activityChanged() {
     scene().system<RenderSystem>().activityChanged(*this);
 }
 
+// The corners in lanes, top left, top right, bottom right, bottom left; each placed as
+// Transform::transformPoint places a point.
+namespace {
+// Rare in a steady scene: kept out of line, so that the fills stay small.
+[[gnu::cold]] void makeNewItem(DrawItem& item, DrawKind kind) {
+    item = DrawItem{};
+    item.kind = kind;
+}
+} // namespace
+
+void Renderer::startItem(DrawItem& item, DrawKind kind) {
+    if (item.kind != kind) {
+        makeNewItem(item, kind);
+    }
+}
+
 void Renderer::setLocalQuad(const Camera::ViewMapping& view, DrawItem& item, Rect local) const {
-    const float left = local.x;
+    using Lanes = Camera::ViewMapping::Lanes;
     const float right = local.x + local.width;
-    const float bottom = local.y;
     const float top = local.y + local.height;
-    const std::array<Vec3, 4> localCorners{
-        {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}}};
-    const Transform& trans = transform();
-    item.corners = view.toScreen(
-        {trans.transformPoint(localCorners[0]), trans.transformPoint(localCorners[1]),
-         trans.transformPoint(localCorners[2]), trans.transformPoint(localCorners[3])});
+    const Lanes x{local.x, right, right, local.x};
+    const Lanes y{top, top, local.y, local.y};
+    const Transform::PlaneMapping m = transform().planeToWorld();
+    item.corners = view.toScreen(m.xx * x + m.xy * y + m.tx, m.yx * x + m.yy * y + m.ty);
 }
 
 } // namespace engine

@@ -16,8 +16,12 @@ std::shared_ptr<const Sprite> Sprite::fromImage(std::shared_ptr<const Image> ima
     return sprite;
 }
 
+// Each quotient in a lane of its own: one vector division instead of several.
+using Lanes = float __attribute__((vector_size(16)));
+
 Vec2 Sprite::worldSize() const {
-    return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};
+    const Lanes size = Lanes{rect.width, rect.height, 0, 0} / pixelsPerUnit;
+    return {size[0], size[1]};
 }
 
 UvRect Sprite::uv() const {
@@ -26,7 +30,9 @@ UvRect Sprite::uv() const {
     }
     const auto w = static_cast<float>(image->width());
     const auto h = static_cast<float>(image->height());
-    return {rect.x / w, rect.y / h, (rect.x + rect.width) / w, (rect.y + rect.height) / h};
+    const Lanes uv =
+        Lanes{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height} / Lanes{w, h, w, h};
+    return {uv[0], uv[1], uv[2], uv[3]};
 }
 
 } // namespace engine

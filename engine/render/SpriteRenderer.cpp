@@ -12,6 +12,7 @@ bool SpriteRenderer::fillDrawItem(const Camera::ViewMapping& view, DrawItem& ite
     if (!m_sprite) {
         return false;
     }
+    startItem(item, DrawKind::Sprite);
     const Vec2 size = m_sprite->worldSize();
     Rect local{-m_sprite->pivot.x * size.x, -m_sprite->pivot.y * size.y, size.x, size.y};
     item.uv = m_sprite->uv();
@@ -19,7 +20,6 @@ bool SpriteRenderer::fillDrawItem(const Camera::ViewMapping& view, DrawItem& ite
         local.x = -(local.x + local.width);
         std::swap(item.uv.left, item.uv.right);
     }
-    item.kind = DrawKind::Sprite;
     item.color = color();
     item.image = m_sprite->image.get();
     item.imageId = item.image ? item.image->id() : 0;

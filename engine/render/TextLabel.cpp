@@ -12,7 +12,7 @@ bool TextLabel::fillDrawItem(const Camera::ViewMapping& view, DrawItem& item) co
         return false;
     }
     const Vec3 screen = view.toScreen(transform().position());
-    item.kind = DrawKind::Text;
+    startItem(item, DrawKind::Text);
     item.color = color();
     item.text = &m_text;
     item.position = {screen.x, screen.y};

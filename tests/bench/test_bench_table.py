@@ -24,9 +24,9 @@ class EveryTargetIsARow(unittest.TestCase):
     # The rows of each plain benchmark's real output: figure, goal, measured, met.
     EXPECTED = {
         "RaceFrameBench": [
-            ("RaceFrameBench race frame step, two bot cars median", "<= 1.5 us", "1.253 us",
+            ("RaceFrameBench race frame step, two bot cars median", "<= 1.5 us", "0.761 us",
              "yes"),
-            ("RaceFrameBench race frame draw lists median", "<= 8 us", "9.498 us", "NO"),
+            ("RaceFrameBench race frame draw lists median", "<= 4 us", "4.789 us", "NO"),
             ("RaceFrameBench race frames that allocate", "0", "0", "yes"),
         ],
         "CampaignBench": [

@@ -241,6 +241,49 @@ TEST_F(DrawListTest, TextIsPlacedAtItsAnchorInScreenPixels) {
     EXPECT_EQ(item.anchor, engine::TextAnchor::LowerRight);
 }
 
+// A sprite, a mesh, a text (empty for its last frames) and a mirrored sprite take turns in each
+// place of the list: every item is what its renderer makes into a new item, nothing left from
+// another kind.
+TEST_F(DrawListTest, AnItemCarriesNothingOfTheOneBeforeItInItsPlace) {
+    std::vector<engine::Renderer*> renderers{&addSprite("sprite", {0.1f, 0.2f, 0})};
+    auto& mesh = t->createObject("mesh").addComponent<engine::MeshRenderer>();
+    mesh.material().tiling = {2, 3};
+    renderers.push_back(&mesh);
+    auto& label = t->createObject("label").addComponent<engine::TextLabel>();
+    label.setText("lap 2");
+    label.setAlignment(engine::TextAlignment::Left);
+    label.setAnchor(engine::TextAnchor::UpperLeft);
+    label.transform().setLocalRotationZ(30);
+    renderers.push_back(&label);
+    renderers.push_back(&addSprite("mirrored", {-0.3f, 0, 0}));
+    static_cast<SpriteRenderer*>(renderers.back())->setFlipX(true);
+    for (int frame = 0; frame < 8; ++frame) {
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            renderers[i]->setSortingOrder(static_cast<int>((i + static_cast<size_t>(frame)) % 4));
+        }
+        if (frame == 5) {
+            label.setText(""); // nothing to draw: its place goes to the next one
+        }
+        for (const DrawItem& item : items()) {
+            DrawItem fresh;
+            ASSERT_TRUE(renderers.at(item.sequence)->fillDrawItem(camera->viewMapping(), fresh));
+            EXPECT_EQ(item.kind, fresh.kind);
+            EXPECT_EQ(item.color, fresh.color);
+            EXPECT_EQ(item.image, fresh.image);
+            EXPECT_EQ(item.imageId, fresh.imageId);
+            EXPECT_EQ(item.corners, fresh.corners);
+            EXPECT_EQ(item.uv, fresh.uv);
+            EXPECT_EQ(item.repeat, fresh.repeat);
+            EXPECT_EQ(item.text, fresh.text);
+            EXPECT_EQ(item.position, fresh.position);
+            EXPECT_EQ(item.fontSize, fresh.fontSize);
+            EXPECT_EQ(item.rotation, fresh.rotation);
+            EXPECT_EQ(item.alignment, fresh.alignment);
+            EXPECT_EQ(item.anchor, fresh.anchor);
+        }
+    }
+}
+
 TEST_F(DrawListTest, OneListPerEnabledCameraInDepthOrder) {
     auto& effectsObject = t->createObject("Effects Camera");
     effectsObject.transform().setPosition({10, 0, -10});
@@ -271,6 +314,76 @@ TEST_F(DrawListTest, OneListPerEnabledCameraInDepthOrder) {
     t.step();
     ASSERT_EQ(t->render().drawLists().size(), 1u);
     EXPECT_EQ(t->render().drawLists()[0].camera, camera);
+}
+
+// Two cameras over frames in which renderers move nearer and further, change sorting
+// order, layer and enabled state, and are destroyed and made: every frame, each list holds
+// exactly the renderers its camera sees, in drawing order.
+TEST_F(DrawListTest, EachFrameIsOrderedAfreshWhateverChanged) {
+    auto& effectsObject = t->createObject("Effects Camera");
+    auto& effects = effectsObject.addComponent<Camera>();
+    effects.setDepth(1);
+    effects.setCullingMask(1u << 8);
+    camera->setCullingMask(~(1u << 8));
+    std::vector<SpriteRenderer*> live; // in creation order: an item's sequence is its place
+    uint64_t seed = 11;
+    auto next = [&seed](uint64_t below) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % below;
+    };
+    for (int i = 0; i < 120; ++i) {
+        live.push_back(&addSprite("s", {0, 0, static_cast<float>(i % 7)}));
+    }
+    auto expected = [&](const Camera& c) {
+        std::vector<std::tuple<int, float, uint32_t>> keys;
+        for (uint32_t i = 0; i < live.size(); ++i) {
+            const SpriteRenderer& r = *live[i];
+            if (r.isActiveAndEnabled() && c.seesLayer(r.gameObject().layer())) {
+                keys.emplace_back(r.sortingOrder(), -r.transform().position().z + 0.0f, i);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<uint32_t> order;
+        for (const auto& key : keys) {
+            order.push_back(std::get<2>(key));
+        }
+        return order;
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int change = 0; change < 12; ++change) {
+            SpriteRenderer& r = *live[next(live.size())];
+            switch (next(6)) {
+            case 0:
+                r.transform().setPosition({0, 0, static_cast<float>(next(9)) - 4});
+                break;
+            case 1:
+                r.setSortingOrder(static_cast<int>(next(3)));
+                break;
+            case 2:
+                r.setEnabled(!r.enabled());
+                break;
+            case 3:
+                r.gameObject().setLayer(next(2) ? 8 : 0);
+                break;
+            case 4:
+                t->destroy(r.gameObject());
+                std::erase(live, &r);
+                break;
+            default:
+                live.push_back(&addSprite("new", {0, 0, static_cast<float>(next(5))}));
+            }
+        }
+        t.step();
+        const std::vector<DrawList>& lists = t->render().drawLists();
+        ASSERT_EQ(lists.size(), 2u);
+        for (const DrawList& list : lists) {
+            std::vector<uint32_t> order;
+            for (const DrawItem& item : list.items) {
+                order.push_back(item.sequence);
+            }
+            EXPECT_EQ(order, expected(*list.camera)) << "frame " << frame;
+        }
+    }
 }
 
 } // namespace
