@@ -24,42 +24,44 @@ class EveryTargetIsARow(unittest.TestCase):
     # The rows of each plain benchmark's real output: figure, goal, measured, met.
     EXPECTED = {
         "RaceFrameBench": [
-            ("RaceFrameBench race frame step, two bot cars median", "<= 1.5 us", "0.761 us",
-             "yes"),
-            ("RaceFrameBench race frame draw lists median", "<= 4 us", "4.789 us", "NO"),
+            ("RaceFrameBench race frame step, two bot cars median", "<= 1.5 us", "0.821 us", "yes"),
+            ("RaceFrameBench race frame draw lists median", "<= 4 us", "5.119 us", "NO"),
             ("RaceFrameBench race frames that allocate", "0", "0", "yes"),
         ],
         "CampaignBench": [
-            ("CampaignBench whole run", "<= 0.6 s", "1.26072 s", "NO"),
+            ("CampaignBench whole run", "<= 0.3 s", "0.342184 s", "NO"),
         ],
         "StartBench": [
-            ("StartBench headless start, exec to exit after the first frame", "<= 5 ms",
-             "8.04 ms", "NO"),
-            ("StartBench headless start peak memory", "<= 8 MB", "6.5 MB", "yes"),
+            ("StartBench headless start, exec to exit after the first frame", "<= 3 ms", "2.74 ms", "yes"),
+            ("StartBench headless start / static hello-world", "<= 3.5", "4.25", "NO"),
+            ("StartBench headless start peak memory", "<= 8 MB", "6.1 MB", "yes"),
         ],
         "ReportBench": [
-            ("ReportBench balancing report, 100 novice campaigns on 15 cores", "<= 60 s",
-             "26.8548 s", "yes"),
+            ("ReportBench balancing report, 100 novice campaigns on 15 cores", "<= 60 s", "4.51729 s", "yes"),
+            ("ReportBench campaigns per second per core", ">= 0.15", "1.40316", "yes"),
         ],
         "SteadyAllocationBench": [
-            ("SteadyAllocationBench steady play allocations per frame", "<= 0.01", "0.0015",
-             "yes"),
-            ("SteadyAllocationBench garage left alone allocations per frame", "<= 0.01",
-             "0.0000", "yes"),
+            ("SteadyAllocationBench steady play allocations per frame", "<= 0.01", "0.0012", "yes"),
+            ("SteadyAllocationBench garage left alone allocations per frame", "<= 0.01", "0.0000", "yes"),
         ],
         "WindowBench": [
-            ("WindowBench first presented frame", "<= 300 ms", "662.9 ms", "NO"),
+            ("WindowBench first presented frame", "<= 300 ms", "183.2 ms", "yes"),
             ("WindowBench draws per race frame", "<= 15", "7", "yes"),
-            ("WindowBench race / pixel-matched", "<= 1.1", "1.06", "yes"),
-            ("WindowBench race / bare", "-", "4.04", ""),
-            ("WindowBench peak memory", "<= 150 MB", "132.0 MB", "yes"),
+            ("WindowBench race / pixel-matched", "<= 1.1", "1.04", "yes"),
+            ("WindowBench race / bare", "-", "1.22", ""),
+            ("WindowBench peak memory", "<= 150 MB", "131.2 MB", "yes"),
         ],
         "WindowBench2=WindowBench on cores 0,1": [
-            ("WindowBench on cores 0,1 first presented frame", "<= 300 ms", "319.0 ms", "NO"),
+            ("WindowBench on cores 0,1 first presented frame", "<= 300 ms", "163.7 ms", "yes"),
             ("WindowBench on cores 0,1 draws per race frame", "<= 15", "7", "yes"),
-            ("WindowBench on cores 0,1 race / pixel-matched", "<= 1.1", "1.07", "yes"),
-            ("WindowBench on cores 0,1 race / bare", "-", "4.94", ""),
-            ("WindowBench on cores 0,1 peak memory", "<= 150 MB", "132.1 MB", "yes"),
+            ("WindowBench on cores 0,1 race / pixel-matched", "<= 1.1", "1.00", "yes"),
+            ("WindowBench on cores 0,1 race / bare", "-", "3.91", ""),
+            ("WindowBench on cores 0,1 peak memory", "<= 150 MB", "131.7 MB", "yes"),
+        ],
+        "web=browser": [
+            ("browser browser first game frame", "<= 250 ms", "381 ms", "NO"),
+            ("browser browser first game frame at 4x CPU", "<= 1000 ms", "1528 ms", "NO"),
+            ("browser browser download", "<= 0.5 MB", "0.47 MB", "yes"),
         ],
     }
 
@@ -81,12 +83,12 @@ class EveryTargetIsARow(unittest.TestCase):
 
     def test_google_benchmark_rows_carry_time_allocations_and_the_goal(self):
         rows = {r[0]: r for r in rows_of("FrameBench")}
-        self.assertEqual(len(rows), 10)
+        self.assertEqual(len(rows), 11)
         name = "FrameBench BM_ActiveTriggers/1600/iterations:4780/manual_time"
-        self.assertEqual(rows[name], (name, "<= 30 us", "52.7 us, 0 allocs/frame", "NO"))
+        self.assertEqual(rows[name], (name, "<= 30 us", "37.9 us, 0 allocs/frame", "NO"))
         self.assertEqual(rows["FrameBench BM_Frame"],
-                         ("FrameBench BM_Frame", "-", "5.49 us, 0 allocs/frame", ""))
-        self.assertEqual(rows["FrameBench BM_AllocationHook/iterations:1"][2], "5.58e+04 ns")
+                         ("FrameBench BM_Frame", "-", "5.82 us, 0 allocs/frame", ""))
+        self.assertEqual(rows["FrameBench BM_AllocationHook/iterations:1"][2], "3.16e+04 ns")
 
 
 class MissingFiguresAreNo(unittest.TestCase):
@@ -100,8 +102,8 @@ class MissingFiguresAreNo(unittest.TestCase):
         (self.folder / f"{run}.txt").write_text(text)
 
     def test_a_run_without_figures_gives_a_no_row(self):
-        # The browser benchmark's real output, which names goals but no target.
-        shutil.copy(OUTPUTS / "web.txt", self.folder / "web.txt")
+        # An earlier browser benchmark's real output, which named goals but no target.
+        shutil.copy(HERE / "figureless" / "web-goals-only.txt", self.folder / "web.txt")
         self.write("WindowBench", "WindowBench: the race could not be measured\n")
         self.write("StartBench", "")
         for run, label in [("web", "browser"), ("WindowBench", "WindowBench"),
@@ -153,8 +155,8 @@ class Load(unittest.TestCase):
 
     def test_the_load_of_a_real_run_is_printed(self):
         lines = bench_table.load_lines(OUTPUTS)
-        self.assertEqual(lines[0], "load average before the runs: 56.88 59.27 47.25")
-        self.assertEqual(lines[1], "load average after the runs: 113.31 78.71 58.31")
+        self.assertEqual(lines[0], "load average before the runs: 13.56 14.23 22.92")
+        self.assertEqual(lines[1], "load average after the runs: 2.87 7.23 17.85")
         self.assertRegex(lines[2], r"^cores busy during the runs \(theirs included\): "
                                    r"[0-9.]+ of 15$")
 
